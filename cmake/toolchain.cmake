@@ -28,11 +28,15 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # Only other people's headers are precompiled, so that editing one of ours rebuilds just its users.
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-add_library(tolvo_pch OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(tolvo_pch PRIVATE
-  <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <optional> <set> <span> <stdexcept>
-  <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/core.h> <glm/glm.hpp>
-  <glm/gtc/quaternion.hpp>)
+foreach(pch tolvo_pch tolvo_hot_pch)
+  add_library(${pch} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_precompile_headers(${pch} PRIVATE
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <optional> <set> <span> <stdexcept>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/core.h> <glm/glm.hpp>
+    <glm/gtc/quaternion.hpp>)
+endforeach()
+# GCC crashes on a header precompiled at another optimisation level, hence the two.
+target_compile_options(tolvo_hot_pch PRIVATE -O2)
 
 # Sets `variable` to every .cpp file below the given folders.
 function(tolvo_sources variable)
@@ -46,9 +50,11 @@ function(tolvo_library name kind)
   cmake_parse_arguments(ARG "HOT" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} ${kind} ${ARG_SOURCES} ${PROJECT_BINARY_DIR}/empty.cpp)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-  target_precompile_headers(${name} REUSE_FROM tolvo_pch)
   if(ARG_HOT AND NOT TOLVO_SANITIZE)
     target_compile_options(${name} PRIVATE -O2)
+    target_precompile_headers(${name} REUSE_FROM tolvo_hot_pch)
+  else()
+    target_precompile_headers(${name} REUSE_FROM tolvo_pch)
   endif()
 endfunction()
 
