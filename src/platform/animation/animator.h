@@ -7,7 +7,9 @@
 // state has just been entered has already posed its objects, so nothing is seen in its rest pose.
 #pragma once
 
+#include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/animation/clip.h"
@@ -28,6 +30,21 @@ public:
         // Not before this much of the clip has played; 1 is all of it.
         Transition& AtExitTime(float normalizedTime = 1);
         Transition& Fade(float seconds);  // 0.15 unless set.
+
+    private:
+        friend class Animator;
+        enum class Test { Trigger, Set, Clear, Equals, Above, Below };
+        struct Condition {
+            std::string parameter;
+            Test test = Test::Set;
+            float value = 0;
+            int index = -1;  // Of the parameter, once it has been looked up.
+        };
+
+        std::string target;
+        std::vector<Condition> conditions;
+        std::optional<float> exitTime;
+        float fade = 0.15f;
     };
 
     class State {
@@ -40,6 +57,10 @@ public:
         float speed = 1;
         Event<> onEnter;
         Event<float> onExit;  // With the normalised time it had reached.
+
+    private:
+        friend class Animator;
+        std::list<Transition> transitions;
     };
 
     Animator();
@@ -75,8 +96,11 @@ public:
     bool unscaledTime = false;
 
 private:
+    friend void Animation::Step();
+
     void OnEnable() override;
     void OnDisable() override;
+    void Advance();
 
     struct Machine;
     std::unique_ptr<Machine> machine;

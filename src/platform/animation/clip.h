@@ -70,6 +70,7 @@ public:
     Vec3 rootVelocity;
     float rootTurnRate = 0;
     std::vector<std::function<void(float, Pose&)>> drivers;
+    std::vector<std::function<void(float)>> setters;
     std::vector<Cue> cues;
 };
 

@@ -28,8 +28,11 @@ public:
     bool unscaledTime = false;
 
 private:
+    friend void Animation::Step();
+
     void OnEnable() override;
     void OnDisable() override;
+    void Advance();
 
     struct Playback;
     std::unique_ptr<Playback> playback;
@@ -57,8 +60,11 @@ public:
     Event<std::string> onComplete;
 
 private:
+    friend void Animation::Step();
+
     void OnEnable() override;
     void OnDisable() override;
+    void Advance();
 
     struct Tracks;
     std::unique_ptr<Tracks> tracks;
