@@ -6,6 +6,10 @@
 
 namespace tolvo {
 
+namespace physics {
+class Dynamics;
+}
+
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 class Body : public Component {
@@ -34,8 +38,16 @@ public:
     Vec3 angularVelocity;  // Radians a second.
 
 private:
+    friend class physics::Dynamics;
+
     void OnEnable() override;
     void OnDisable() override;
+
+    // Waiting for the next step.
+    Vec3 impulse;
+    Vec3 velocityChange;
+    Vec3 angularImpulse;
+    Vec3 angularVelocityChange;
 };
 
 // For builders: a body that only makes its triggers fire.

@@ -1,7 +1,8 @@
 // Shapes that bodies bump into, triggers notice and rays hit. Sizes are in the object's own space and scale with it.
 // A collider belongs to the nearest `Body` on or above its object; without one it is static, yet follows its object.
 // Two colliders report a trigger contact when either is a trigger and at least one belongs to a body, kinematic or
-// not. The callbacks go to the components on both colliders' objects and on their bodies' objects.
+// not, and they do not share it. The callbacks go to the components on both colliders' objects and on their bodies'
+// objects. Steady motion is swept, so nothing is too fast to be noticed; a sudden jump touches only where it lands.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,11 @@
 namespace tolvo {
 
 class Body;
+
+namespace physics {
+class Shape;
+struct Geometry;
+}  // namespace physics
 
 class Collider : public Component {
 public:
@@ -25,14 +31,22 @@ public:
     float bounciness = 0;
 
 private:
+    friend class physics::Shape;
+
     void OnEnable() override;
     void OnDisable() override;
+    virtual physics::Geometry Describe() const = 0;
+
+    std::shared_ptr<physics::Shape> shape;  // While live.
 };
 
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vec3 boxSize = kOne, Vec3 boxCenter = kZero) : size(boxSize) { center = boxCenter; }
     Vec3 size;
+
+private:
+    physics::Geometry Describe() const override;
 };
 
 class SphereCollider : public Collider {
@@ -41,6 +55,9 @@ public:
         center = sphereCenter;
     }
     float radius;
+
+private:
+    physics::Geometry Describe() const override;
 };
 
 // The points within `radius` of the segment from `start` to `end`, both measured from `center`.
@@ -50,14 +67,20 @@ public:
     Vec3 start;
     Vec3 end;
     float radius;
+
+private:
+    physics::Geometry Describe() const override;
 };
 
 // The mesh's own triangles, or their convex hull, which is the only form a moving body can have.
 class MeshCollider : public Collider {
 public:
-    explicit MeshCollider(MeshPtr shape, bool hull = false) : mesh(std::move(shape)), convex(hull) {}
+    explicit MeshCollider(MeshPtr solid, bool hull = false) : mesh(std::move(solid)), convex(hull) {}
     MeshPtr mesh;
     bool convex;
+
+private:
+    physics::Geometry Describe() const override;
 };
 
 // For builders: `AsTrigger(node.Add<BoxCollider>(size))`.
