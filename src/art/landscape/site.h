@@ -25,6 +25,12 @@ inline Patch Corridor(Vec2 from, Vec2 to, float halfWidth) {
     return {from, to, halfWidth};
 }
 
+// To the nearest of them.
+float DistanceTo(const std::vector<Patch>& patches, Vec2 point);
+Rect AreaOf(const std::vector<Patch>& patches);
+// Two shader parameters for each: its start and its run, then its radius.
+void AppendPatches(std::vector<Vec4>& parameters, const std::vector<Patch>& patches);
+
 struct Site {
     static constexpr int kMaxPainted = 12;  // Trails and ponds together.
 
