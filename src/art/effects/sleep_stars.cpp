@@ -23,7 +23,8 @@ class Circling : public Component {
 Node SleepStars(Place place, float radius) {
     const Shape star = Extrude(StarOutline(5, 0.34f, 0.18f), 0.14f, 0.05f).Paint(paint::kYellow);
     const Node root = Create(place, "SleepStars");
-    const Node ring = Prop(root, "Stars", star.At(0, 0, 1).Around(kStarCount).Scaled(radius), {.emission = Rgb(0x8A6A10)});
+    const Node ring =
+        Prop(root, "Stars", star.At(0, 0, 1).Around(kStarCount).Scaled(radius), {.emission = Rgb(0x8A6A10)});
     ring->Get<MeshRenderer>()->castShadows = false;
     ring.Add<Circling>();
     return root;

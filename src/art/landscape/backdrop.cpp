@@ -76,7 +76,9 @@ Shape Mountain(Environment environment) {
     switch (environment) {
         case Environment::Desert:
             return Lathe({{0.9f, 0}, {0.52f, 0.36f}, {0.46f, 0.55f}, {0.42f, 0.74f}, {0.36f, 0.78f}, {0, 0.78f}}, 8)
-                .Lumpy(0.04f, 0.3f).Faceted().Paint(colors.mountain, colors.summit);
+                .Lumpy(0.04f, 0.3f)
+                .Faceted()
+                .Paint(colors.mountain, colors.summit);
         case Environment::Bamboo:
         case Environment::Rain:
             return Lathe({{0.8f, 0}, {0.48f, 0.4f}, {0.36f, 0.8f}, {0.26f, 0.98f}, {0.13f, 1.07f}, {0, 1.1f}}, 10)
@@ -112,12 +114,16 @@ void Encircle(Node parent, const Ring& ring, const MeshPtr& shape, const Materia
 
 // A flat disc on the sky, `degrees` across.
 Shape SkyDisc(float degrees, float bearing, float elevation, int sides) {
-    return Disc(kSkyDistance * Radians(degrees) / 2, sides).Turned(-90, 0, 0).At(0, 0, kSkyDistance).Turned(-elevation, bearing, 0);
+    return Disc(kSkyDistance * Radians(degrees) / 2, sides)
+        .Turned(-90, 0, 0)
+        .At(0, 0, kSkyDistance)
+        .Turned(-elevation, bearing, 0);
 }
 
 Shape NightSky() {
     Dice dice(kStarCount);
-    Shape sky = SkyDisc(5, 8, 17, 24).Paint(Rgb(0xFFF8D8)) + SkyDisc(1.1f, 7.2f, 17.8f, 10).Scaled(0.99f).Paint(Rgb(0xEADFB8)) +
+    Shape sky = SkyDisc(5, 8, 17, 24).Paint(Rgb(0xFFF8D8)) +
+                SkyDisc(1.1f, 7.2f, 17.8f, 10).Scaled(0.99f).Paint(Rgb(0xEADFB8)) +
                 SkyDisc(0.8f, 9, 16.2f, 10).Scaled(0.99f).Paint(Rgb(0xEADFB8));
     for (int i = 0; i < kStarCount; ++i) {
         const Vec3 star{dice.Range(0.14f, 0.36f), dice.Range(0, 360), dice.Range(8, 50)};
@@ -142,7 +148,8 @@ Node Backdrop(Place place, Environment environment, float distance) {
         Scenery(horizon, "Stars", NightSky(), sky);
         return root;
     }
-    if (environment == Environment::Evening) Scenery(horizon, "SettingSun", SkyDisc(9, -6, 12, 28).Paint(Rgb(0xFFB86C), Rgb(0xFFF6C8)), sky);
+    if (environment == Environment::Evening)
+        Scenery(horizon, "SettingSun", SkyDisc(9, -6, 12, 28).Paint(Rgb(0xFFB86C), Rgb(0xFFF6C8)), sky);
     const Node clouds = horizon.Child("Clouds");
     Encircle(clouds, kLowClouds, Cloud(colors.cloud, 1), sky);
     Encircle(clouds, kHighClouds, Cloud(colors.cloud, 2), sky);

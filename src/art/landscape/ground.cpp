@@ -72,7 +72,8 @@ Mesh Chunk(const Terrain& terrain, glm::uvec2 first, glm::uvec2 last, Rect shade
             const Vec3 position = terrain.GridPoint(column, row);
             const Vec2 point{position.x, position.z};
             const auto corner = static_cast<std::uint32_t>(mesh.vertices.size());
-            mesh.vertices.push_back({position, terrain.NormalAt(point), glm::clamp((point - shaded.min) / shaded.Size(), 0.f, 1.f)});
+            mesh.vertices.push_back(
+                {position, terrain.NormalAt(point), glm::clamp((point - shaded.min) / shaded.Size(), 0.f, 1.f)});
             if (row == last.y || column == last.x) continue;
             const std::uint32_t opposite = corner + width + 1;
             mesh.indices.insert(mesh.indices.end(), {corner, opposite, corner + 1, corner, corner + width, opposite});
@@ -87,12 +88,13 @@ std::vector<Vec4> Paints(const Terrain& terrain, Environment environment) {
     const Palette& colors = PaletteOf(environment);
     std::vector<Patch> painted = site.trails;
     painted.insert(painted.end(), site.ponds.begin(), site.ponds.end());
-    std::vector parameters{Parameter(colors.ground, 1 / site.scale),
-                           Parameter(colors.patches, FloraOf(environment).bareGlade),
-                           Parameter(colors.glade, terrain.period > 0 ? -1 : GladeRadius(site)),
-                           Parameter(colors.trail, static_cast<float>(site.trails.size())),
-                           Parameter(environment == Environment::Snow ? colors.trail : kSand, static_cast<float>(painted.size())),
-                           Vec4(kBeachWidth)};
+    std::vector parameters{
+        Parameter(colors.ground, 1 / site.scale),
+        Parameter(colors.patches, FloraOf(environment).bareGlade),
+        Parameter(colors.glade, terrain.period > 0 ? -1 : GladeRadius(site)),
+        Parameter(colors.trail, static_cast<float>(site.trails.size())),
+        Parameter(environment == Environment::Snow ? colors.trail : kSand, static_cast<float>(painted.size())),
+        Vec4(kBeachWidth)};
     AppendPatches(parameters, painted);
     return parameters;
 }

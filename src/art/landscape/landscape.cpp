@@ -37,7 +37,8 @@ void SetPlants(Node root, const std::vector<Plant>& plants) {
     const Node bed = root.Child("Plants");
     for (const Plant& plant : plants) {
         const Node node = bed.Child("Plant").At(plant.position).Turned({0, plant.yaw, 0}).Scaled(plant.scale);
-        const Ref<MeshRenderer> renderer = node.Add<MeshRenderer>(plant.kind->near, Material{.color = plant.tint, .gloss = 0.05f});
+        const Ref<MeshRenderer> renderer =
+            node.Add<MeshRenderer>(plant.kind->near, Material{.color = plant.tint, .gloss = 0.05f});
         renderer->distantMesh = plant.kind->far;
         renderer->distantBelow = plant.kind->bounds.max.y > kTreeHeight ? kTreeDetailShare : kShrubDetailShare;
         renderer->castShadows = renderer->receiveShadows = false;
@@ -45,7 +46,9 @@ void SetPlants(Node root, const std::vector<Plant>& plants) {
 }
 
 Site TrackSite(const StripPlan& plan) {
-    const auto along = [&](float z, float halfWidth) { return Corridor({-plan.blockLength, z}, {plan.blockLength, z}, halfWidth); };
+    const auto along = [&](float z, float halfWidth) {
+        return Corridor({-plan.blockLength, z}, {plan.blockLength, z}, halfWidth);
+    };
     return {.radius = 0,
             .approach = {},
             .clearings = {along((plan.halfWidth - plan.nearSide) / 2, (plan.halfWidth + plan.nearSide) / 2)},
@@ -84,7 +87,8 @@ Strip EndlessStrip(Place place, Environment environment, const StripPlan& plan) 
     const Node backdrop = Backdrop(strip.root, environment);
     backdrop.Add<FollowCamera>();
     // Plain ground fills the view where the blocks end before the horizon does.
-    const Shape plain = Lathe({{kHorizon * 1.5f, -0.3f}, {plan.blockLength / 2, -0.3f}}).Paint(PaletteOf(environment).patches);
+    const Shape plain =
+        Lathe({{kHorizon * 1.5f, -0.3f}, {plan.blockLength / 2, -0.3f}}).Paint(PaletteOf(environment).patches);
     Prop(backdrop, "Plain", plain, {.gloss = 0})->Get<MeshRenderer>()->castShadows = false;
     return strip;
 }

@@ -50,7 +50,8 @@ Terrain::Terrain(Site plan, float repeatEvery) : site(std::move(plan)), period(r
     focus = AreaOf(open);
     if (!site.ponds.empty()) {
         const Rect water = AreaOf(site.ponds);
-        focus = {glm::clamp(water.min, focus.min - kPondFocus, focus.min), glm::clamp(water.max, focus.max, focus.max + kPondFocus)};
+        focus = {glm::clamp(water.min, focus.min - kPondFocus, focus.min),
+                 glm::clamp(water.max, focus.max, focus.max + kPondFocus)};
         open.insert(open.end(), site.ponds.begin(), site.ponds.end());
     }
     if (period > 0) focus = {{-period / 2, focus.min.y}, {period / 2, focus.max.y}};
@@ -84,7 +85,8 @@ float Terrain::Elevation(Vec2 point) const {
     float height = 0;
     for (const Relief& relief : kReliefs) {
         if (distance <= relief.from) break;
-        height += 2 * relief.height * SmoothStep(relief.from, relief.to, distance) * Swell(point, relief.wavelength * site.scale);
+        height += 2 * relief.height * SmoothStep(relief.from, relief.to, distance) *
+                  Swell(point, relief.wavelength * site.scale);
     }
     return height * site.scale;
 }

@@ -15,7 +15,8 @@ Node Sheet(Place place, Environment environment, Rect area, const std::vector<Pa
     material.parameters = {Parameter(PaletteOf(environment).water), Vec4(shores.size(), side, 0, 0)};
     AppendPatches(material.parameters, shores);
     const Vec2 middle = area.Center();
-    const Node water = Prop(place, "Water", Panel(area.Size()).Turned(90, 0, 0).At(middle.x, 0, middle.y), std::move(material));
+    const Node water =
+        Prop(place, "Water", Panel(area.Size()).Turned(90, 0, 0).At(middle.x, 0, middle.y), std::move(material));
     const Ref<MeshRenderer> renderer = water->Get<MeshRenderer>();
     renderer->castShadows = false;
     renderer->sortingLayer = "Background";  // Splashes and spray go over it, wherever the sheet's middle is.

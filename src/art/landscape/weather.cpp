@@ -14,11 +14,13 @@ constexpr float kEndless = 1e6f;
 class StayInView : public Component {
     void LateUpdate() override {
         const std::vector<Ref<Camera>> cameras = Camera::OnScreen();
-        const auto shown = std::ranges::find(cameras, Camera::Clear::Sky, [](const auto& camera) { return camera->clear; });
+        const auto shown =
+            std::ranges::find(cameras, Camera::Clear::Sky, [](const auto& camera) { return camera->clear; });
         if (shown == cameras.end()) return;
         const Camera& camera = **shown;
         const float zoom = std::max(1.f, std::tan(Radians(30)) / std::tan(Radians(camera.fieldOfView / 2)));
-        const Vec3 middle = camera.object->Position() + camera.object->Forward() * std::min(kBoxDistance * zoom, kFarthestBox);
+        const Vec3 middle =
+            camera.object->Position() + camera.object->Forward() * std::min(kBoxDistance * zoom, kFarthestBox);
         const Vec3 corner = middle - kBox / 2.f;
         for (Particle& particle : object->Get<ParticleSystem>()->particles) {
             particle.position = corner + glm::mod(particle.position - corner, kBox);

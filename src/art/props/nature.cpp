@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color kSnow = Rgb(0xFAFDFF);
 
-int Sides(Detail detail, int far, int near, int hero) {
+int Sides(Fidelity detail, int far, int near, int hero) {
     return std::array{far, near, hero}[static_cast<int>(detail)];
 }
 
@@ -21,8 +21,8 @@ Color Sunlit(Color leaves) {
 }
 
 // Flared at the foot, and sunk a little so that it also stands on a slope.
-Shape Trunk(float radius, float height, Detail detail) {
-    const Shape trunk = detail == Detail::Far
+Shape Trunk(float radius, float height, Fidelity detail) {
+    const Shape trunk = detail == Fidelity::Far
                             ? Lathe({{radius * 1.3f, -0.4f}, {radius * 0.75f, height}}, 4)
                             : Lathe({{radius * 1.9f, -0.3f}, {radius * 1.05f, 0.45f}, {radius * 0.75f, height}},
                                     Sides(detail, 4, 6, 10));
@@ -55,9 +55,10 @@ Shape Blade(float radius, float height) {
     return Shape(std::move(mesh));
 }
 
-Shape BambooStalk(Color color, float height, Detail detail) {
+Shape BambooStalk(Color color, float height, Fidelity detail) {
     constexpr float kRadius = 0.12f, kJoint = 1.25f;
-    if (detail == Detail::Far) return Lathe({{kRadius * 1.3f, -0.3f}, {kRadius, height}}, 3).Paint(Shade(color), Sunlit(color));
+    if (detail == Fidelity::Far)
+        return Lathe({{kRadius * 1.3f, -0.3f}, {kRadius, height}}, 3).Paint(Shade(color), Sunlit(color));
     Shape stalk;
     for (float y = -0.2f; y < height - kJoint / 2; y += kJoint) {
         stalk += Lathe({{kRadius * 0.9f, y}, {kRadius * 1.15f, y + kJoint}}, Sides(detail, 3, 5, 8))
@@ -78,14 +79,14 @@ Color BarkGrain(const Vertex& vertex) {
 
 }  // namespace
 
-Shape Foliage(Color leaves, float radius, int seed, Detail detail) {
+Shape Foliage(Color leaves, float radius, int seed, Fidelity detail) {
     return Ellipsoid({radius, radius * 0.88f, radius}, Sides(detail, 7, 10, 16))
         .Lumpy(radius * 0.05f, radius * 0.8f, seed)
         .Paint(Shade(leaves), Sunlit(leaves));
 }
 
-Shape RoundTree(Color leaves, int seed, Detail detail) {
-    if (detail == Detail::Far) return Trunk(0.3f, 2.6f, detail) + Foliage(leaves, 1.95f, seed, detail).At(0, 3.6f, 0);
+Shape RoundTree(Color leaves, int seed, Fidelity detail) {
+    if (detail == Fidelity::Far) return Trunk(0.3f, 2.6f, detail) + Foliage(leaves, 1.95f, seed, detail).At(0, 3.6f, 0);
     Dice dice(seed);
     Shape crown = Foliage(leaves, 1.6f, seed, detail).At(0, 4, 0);
     for (int i = 0; i < 3; ++i) {
@@ -96,29 +97,33 @@ Shape RoundTree(Color leaves, int seed, Detail detail) {
     return Trunk(0.28f, 2.8f, detail) + crown.Paint(Shade(leaves), Sunlit(leaves));
 }
 
-Shape Poplar(Color leaves, Detail detail) {
+Shape Poplar(Color leaves, Fidelity detail) {
     const Shape crown = Ellipsoid({1.35f, 2.4f, 1.35f}, Sides(detail, 7, 11, 16)).Tapered(0.6f, 0.6f);
     return Trunk(0.2f, 1.8f, detail) + crown.Paint(Shade(leaves), Sunlit(leaves)).At(0, 3.6f, 0);
 }
 
-Shape Pine(Color needles, bool snowy, Detail detail) {
+Shape Pine(Color needles, bool snowy, Fidelity detail) {
     const int sides = Sides(detail, 6, 9, 14);
-    Shape tree = Trunk(0.24f, 1.4f, Detail::Far);
+    Shape tree = Trunk(0.24f, 1.4f, Fidelity::Far);
     for (int tier = 0; tier < 3; ++tier) {
         const float radius = 1.75f - 0.45f * tier, height = 2.5f - 0.2f * tier;
         Shape boughs;
-        if (detail == Detail::Far) {
-            boughs = Lathe({{radius, 0}, {0, height}}, sides).Paint(Shade(needles), snowy ? kSnow * 1.2f : Sunlit(needles));
+        if (detail == Fidelity::Far) {
+            boughs =
+                Lathe({{radius, 0}, {0, height}}, sides).Paint(Shade(needles), snowy ? kSnow * 1.2f : Sunlit(needles));
         } else {
-            boughs = Lathe({{0, 0.1f}, {radius * 0.9f, -0.08f}, {radius, 0.12f}, {0, height}}, sides).Paint(Shade(needles), Sunlit(needles));
-            if (snowy) boughs += Lathe({{radius * 0.8f, 0.5f}, {radius * 0.84f, 0.66f}, {0, height + 0.12f}}, sides).Paint(kSnow);
+            boughs = Lathe({{0, 0.1f}, {radius * 0.9f, -0.08f}, {radius, 0.12f}, {0, height}}, sides)
+                         .Paint(Shade(needles), Sunlit(needles));
+            if (snowy)
+                boughs +=
+                    Lathe({{radius * 0.8f, 0.5f}, {radius * 0.84f, 0.66f}, {0, height + 0.12f}}, sides).Paint(kSnow);
         }
         tree += boughs.Turned(0, 20.f * tier, 0).At(0, 1 + 1.35f * tier, 0);
     }
     return tree;
 }
 
-Shape Acacia(Color leaves, Detail detail) {
+Shape Acacia(Color leaves, Fidelity detail) {
     const int sides = Sides(detail, 3, 5, 9);
     const Shape wood = TaperedTube({{0, -0.3f, 0}, {0.15f, 1.9f, 0}, {-0.7f, 4.3f, 0}}, 0.32f, 0.13f, sides) +
                        TaperedTube({{0.12f, 1.7f, 0}, {1.5f, 3.5f, 0.3f}}, 0.18f, 0.1f, sides);
@@ -127,50 +132,57 @@ Shape Acacia(Color leaves, Detail detail) {
            pad.Scaled(1.5f, 0.55f, 1.4f).At(1.6f, 3.7f, 0.3f);
 }
 
-Shape Palm(Color leaves, Detail detail) {
+Shape Palm(Color leaves, Fidelity detail) {
     constexpr Vec3 kTop{0.8f, 4.8f, 0};
     const std::vector<Vec3> spine = Spline({{0, -0.3f, 0}, {0.2f, 2.4f, 0}, kTop}, Sides(detail, 1, 3, 4));
     Shape tree;
     for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
         const float radius = Lerp(0.27f, 0.17f, static_cast<float>(i) / spine.size());
-        tree += Lathe({{radius * 0.85f, 0}, {radius * 1.12f, Distance(spine[i], spine[i + 1])}}, Sides(detail, 4, 6, 10))
-                    .Paint(paint::kDarkWood, paint::kWood)
-                    .Turned(FromToRotation(kUp, spine[i + 1] - spine[i]))
-                    .At(spine[i]);
+        tree +=
+            Lathe({{radius * 0.85f, 0}, {radius * 1.12f, Distance(spine[i], spine[i + 1])}}, Sides(detail, 4, 6, 10))
+                .Paint(paint::kDarkWood, paint::kWood)
+                .Turned(FromToRotation(kUp, spine[i + 1] - spine[i]))
+                .At(spine[i]);
     }
     const int segments = Sides(detail, 2, 4, 7);
     Shape crown = Leaf(2.5f, 1, 0.65f, -1, segments).Around(6) + Leaf(1.9f, 0.8f, 0.6f, 0.45f, segments).Around(5);
     crown = crown.Paint(Shade(leaves), Sunlit(leaves));
-    if (detail != Detail::Far) crown += Sphere(0.2f, Sides(detail, 0, 5, 8)).Paint(paint::kBark).At(0.25f, -0.15f, 0).Around(3);
+    if (detail != Fidelity::Far)
+        crown += Sphere(0.2f, Sides(detail, 0, 5, 8)).Paint(paint::kBark).At(0.25f, -0.15f, 0).Around(3);
     return tree + crown.At(kTop);
 }
 
-Shape BambooClump(Color stalks, int seed, Detail detail) {
+Shape BambooClump(Color stalks, int seed, Fidelity detail) {
     Dice dice(seed);
     const Shape sprig = Leaf(1.15f, 0.36f, 0.15f, -0.1f, 2).Paint(stalks * Color{0.68f, 0.9f, 0.8f}).Around(3);
     Shape clump;
     for (int i = 0; i < 4; ++i) {
         const float height = 1.25f * (3 + dice.Below(3)) - 0.2f;
         Shape stalk = BambooStalk(stalks, height, detail) + sprig.Turned(-15, 0, 0).At(0, height, 0);
-        if (detail != Detail::Far) stalk += sprig.Turned(0, 60, 12).At(0, height - 1.25f, 0);
-        stalk += sprig.Turned(10, 30, 0).At(0, height - (detail == Detail::Far ? 1.2f : 2.4f), 0);
-        clump += stalk.Turned(0, 0, -dice.Range(1, 9)).At(dice.Range(0.3f, 0.7f), 0, 0).Turned(0, 90.f * i + dice.Range(0, 50), 0);
+        if (detail != Fidelity::Far) stalk += sprig.Turned(0, 60, 12).At(0, height - 1.25f, 0);
+        stalk += sprig.Turned(10, 30, 0).At(0, height - (detail == Fidelity::Far ? 1.2f : 2.4f), 0);
+        clump += stalk.Turned(0, 0, -dice.Range(1, 9))
+                     .At(dice.Range(0.3f, 0.7f), 0, 0)
+                     .Turned(0, 90.f * i + dice.Range(0, 50), 0);
     }
     return clump;
 }
 
-Shape Cactus(Detail detail) {
+Shape Cactus(Fidelity detail) {
     constexpr Color kSkin = Rgb(0x4DB36A);
     const int sides = Sides(detail, 5, 8, 12);
-    const Shape arm = Tube(Spline({{0, 0, 0}, {0.7f, 0.12f, 0}, {0.88f, 0.9f, 0}}, Sides(detail, 1, 2, 4)), 0.25f, sides) +
-                      Lathe({{0.25f, 0}, {0.18f, 0.17f}, {0, 0.25f}}, sides).Turned(0, 0, -10).At(0.88f, 0.89f, 0);
-    const Shape body = Capsule(0.42f, 3.8f, sides).At(0, 1.4f, 0) + arm.At(0, 1.5f, 0) + arm.Turned(0, 180, 0).At(0, 1, 0);
+    const Shape arm =
+        Tube(Spline({{0, 0, 0}, {0.7f, 0.12f, 0}, {0.88f, 0.9f, 0}}, Sides(detail, 1, 2, 4)), 0.25f, sides) +
+        Lathe({{0.25f, 0}, {0.18f, 0.17f}, {0, 0.25f}}, sides).Turned(0, 0, -10).At(0.88f, 0.89f, 0);
+    const Shape body =
+        Capsule(0.42f, 3.8f, sides).At(0, 1.4f, 0) + arm.At(0, 1.5f, 0) + arm.Turned(0, 180, 0).At(0, 1, 0);
     const Shape cactus = body.Paint(Shade(kSkin), Sunlit(kSkin));
-    return detail == Detail::Far ? cactus : cactus + Sphere(0.16f, 6).Paint(paint::kPink).At(0.1f, 3.33f, 0);
+    return detail == Fidelity::Far ? cactus : cactus + Sphere(0.16f, 6).Paint(paint::kPink).At(0.1f, 3.33f, 0);
 }
 
-Shape Bush(Color leaves, int seed, Detail detail) {
-    if (detail == Detail::Far) return Dome(1, 6).Scaled(1.05f, 1.1f, 0.8f).At(0, -0.1f, 0).Paint(Shade(leaves), Sunlit(leaves));
+Shape Bush(Color leaves, int seed, Fidelity detail) {
+    if (detail == Fidelity::Far)
+        return Dome(1, 6).Scaled(1.05f, 1.1f, 0.8f).At(0, -0.1f, 0).Paint(Shade(leaves), Sunlit(leaves));
     Dice dice(seed);
     Shape bush = Sphere(0.65f, Sides(detail, 0, 10, 14)).At(0, 0.38f, 0);
     for (const float side : {-0.62f, 0.62f}) {
@@ -184,7 +196,7 @@ Shape Fern(Color leaves) {
         .Paint(Shade(leaves), Sunlit(leaves));
 }
 
-Shape Rock(Color stone, int seed, Detail detail) {
+Shape Rock(Color stone, int seed, Fidelity detail) {
     return Ellipsoid({0.85f, 0.65f, 0.7f}, Sides(detail, 5, 7, 9))
         .Lumpy(0.16f, 0.55f, seed)
         .Faceted()
@@ -192,7 +204,7 @@ Shape Rock(Color stone, int seed, Detail detail) {
         .At(0, 0.28f, 0);
 }
 
-Shape Log(float length, float radius, Detail detail) {
+Shape Log(float length, float radius, Fidelity detail) {
     const int sides = Sides(detail, 5, 8, 14);
     const Shape end = CutEnd(radius, sides).At(0, length / 2, 0);
     const Shape knot = Cone(radius * 0.36f, radius * 0.26f, radius, 6).Paint(paint::kBark, paint::kWood);
@@ -200,9 +212,10 @@ Shape Log(float length, float radius, Detail detail) {
            knot.Turned(0, 0, -25).At(length * 0.18f, radius, 0);
 }
 
-Shape Stump(float radius, float height, Detail detail) {
+Shape Stump(float radius, float height, Fidelity detail) {
     const int sides = Sides(detail, 5, 8, 14);
-    return Lathe({{radius * 1.5f, -0.1f}, {radius * 1.08f, height * 0.35f}, {radius, height}, {0, height}}, sides).PaintBy(BarkGrain) +
+    return Lathe({{radius * 1.5f, -0.1f}, {radius * 1.08f, height * 0.35f}, {radius, height}, {0, height}}, sides)
+               .PaintBy(BarkGrain) +
            CutEnd(radius, sides).At(0, height, 0);
 }
 

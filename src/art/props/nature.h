@@ -7,25 +7,25 @@
 namespace tolvo::art {
 
 // `Far` has about a quarter of the triangles of `Near`; `Hero` is for a prop in the middle of the picture.
-enum class Detail { Far, Near, Hero };
+enum class Fidelity { Far, Near, Hero };
 
-Shape RoundTree(Color leaves = paint::kLeaf, int seed = 0, Detail detail = Detail::Hero);
-Shape Poplar(Color leaves, Detail detail = Detail::Hero);
-Shape Pine(Color needles, bool snowy, Detail detail = Detail::Hero);
-Shape Acacia(Color leaves, Detail detail = Detail::Hero);
-Shape Palm(Color leaves, Detail detail = Detail::Hero);
-Shape BambooClump(Color stalks, int seed = 0, Detail detail = Detail::Hero);
-Shape Cactus(Detail detail = Detail::Hero);
+Shape RoundTree(Color leaves = paint::kLeaf, int seed = 0, Fidelity detail = Fidelity::Hero);
+Shape Poplar(Color leaves, Fidelity detail = Fidelity::Hero);
+Shape Pine(Color needles, bool snowy, Fidelity detail = Fidelity::Hero);
+Shape Acacia(Color leaves, Fidelity detail = Fidelity::Hero);
+Shape Palm(Color leaves, Fidelity detail = Fidelity::Hero);
+Shape BambooClump(Color stalks, int seed = 0, Fidelity detail = Fidelity::Hero);
+Shape Cactus(Fidelity detail = Fidelity::Hero);
 // A ball of leaves around the origin, for trees of a scene's own making.
-Shape Foliage(Color leaves, float radius, int seed = 0, Detail detail = Detail::Hero);
+Shape Foliage(Color leaves, float radius, int seed = 0, Fidelity detail = Fidelity::Hero);
 
 // About one unit tall.
-Shape Bush(Color leaves = paint::kLeaf, int seed = 0, Detail detail = Detail::Hero);
+Shape Bush(Color leaves = paint::kLeaf, int seed = 0, Fidelity detail = Fidelity::Hero);
 Shape Fern(Color leaves);
-Shape Rock(Color stone = paint::kStone, int seed = 0, Detail detail = Detail::Hero);
+Shape Rock(Color stone = paint::kStone, int seed = 0, Fidelity detail = Fidelity::Hero);
 // Lies along x, centred on the origin.
-Shape Log(float length, float radius, Detail detail = Detail::Hero);
-Shape Stump(float radius, float height, Detail detail = Detail::Hero);
+Shape Log(float length, float radius, Fidelity detail = Fidelity::Hero);
+Shape Stump(float radius, float height, Fidelity detail = Fidelity::Hero);
 
 // About 0.3 units tall.
 Shape GrassTuft(Color grass);

@@ -31,9 +31,9 @@ Shape Gable(Vec3 size, float bevel) {
     return Extrude({{-size.x / 2, 0}, {size.x / 2, 0}, {0, size.y}}, size.z, bevel);
 }
 
-Shape Window(Detail detail) {
+Shape Window(Fidelity detail) {
     const Shape pane = Panel({0.8f, 1}).Paint(Rgb(0x6FB9EA), Rgb(0xCDF0FF)).At(0, 0, -0.06f);
-    return detail == Detail::Far ? pane : pane + Panel({1.05f, 1.25f}).Paint(paint::kCream).At(0, 0, -0.03f);
+    return detail == Fidelity::Far ? pane : pane + Panel({1.05f, 1.25f}).Paint(paint::kCream).At(0, 0, -0.03f);
 }
 
 }  // namespace
@@ -45,7 +45,8 @@ Shape Fence(const std::vector<Vec3>& points, float height, Color wood) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const Vec3 run = points[i + 1] - points[i];
         const int bays = std::max(1, RoundToInt(Length(run) / kPostSpacing));
-        fence += post.At(points[i]).Repeated(bays, run / static_cast<float>(bays)) + Rails(points[i], points[i + 1], height, wood);
+        fence += post.At(points[i]).Repeated(bays, run / static_cast<float>(bays)) +
+                 Rails(points[i], points[i + 1], height, wood);
     }
     return fence;
 }
@@ -75,7 +76,10 @@ Shape WatchTower(float deckHeight) {
                         Box({0.16f, 2.6f, 0.16f}).Paint(paint::kDarkWood).At(1.4f, 1.3f, 1.4f).Around(4) +
                         Box({4, 1.3f, 4}, 0.12f).Tapered(0.06f, 0.06f).Paint(paint::kRed).At(0, 3.25f, 0);
     return frame.Around(4) + cabin.At(0, deckHeight, 0) +
-           Ladder(deckHeight).Paint(paint::kCutWood).Turned(Degrees(std::atan2(0.8f, deckHeight)), 0, 0).At(0, 0, -2.35f);
+           Ladder(deckHeight)
+               .Paint(paint::kCutWood)
+               .Turned(Degrees(std::atan2(0.8f, deckHeight)), 0, 0)
+               .At(0, 0, -2.35f);
 }
 
 Shape Crate(float size) {
@@ -115,7 +119,8 @@ Shape Snowman() {
 Shape Bench() {
     const Shape frame = Box({0.1f, 0.45f, 0.5f}).At(0.75f, 0.22f, 0) + Box({0.1f, 0.6f, 0.08f}).At(0.75f, 0.7f, 0.3f);
     return frame.Paint(paint::kIron).MirroredX() +
-           (Box({1.9f, 0.1f, 0.6f}, 0.04f).At(0, 0.5f, 0) + Box({1.9f, 0.36f, 0.09f}, 0.04f).At(0, 0.88f, 0.24f)).Paint(paint::kWood);
+           (Box({1.9f, 0.1f, 0.6f}, 0.04f).At(0, 0.5f, 0) + Box({1.9f, 0.36f, 0.09f}, 0.04f).At(0, 0.88f, 0.24f))
+               .Paint(paint::kWood);
 }
 
 Shape StreetLamp() {
@@ -123,15 +128,15 @@ Shape StreetLamp() {
            Sphere(0.3f, 8).Paint(Rgb(0xFFF3B8)).At(0, 3.22f, 0);
 }
 
-Shape House(Color walls, Color roof, int storeys, Detail detail) {
-    const float height = kStoreyHeight * storeys + 0.4f, bevel = detail == Detail::Far ? 0 : 0.14f;
+Shape House(Color walls, Color roof, int storeys, Fidelity detail) {
+    const float height = kStoreyHeight * storeys + 0.4f, bevel = detail == Fidelity::Far ? 0 : 0.14f;
     const Shape windows = Window(detail).At(1.4f, 1.6f, -2.5f).MirroredX().Repeated(storeys, kUp * kStoreyHeight);
     const Shape top = storeys <= 2 ? Gable({6, 2.2f, 5.7f}, bevel).Paint(roof).Turned(0, 90, 0) +
                                          Box({0.6f, 1.4f, 0.6f}).Paint(paint::kCream).At(1.4f, 1.7f, 0.8f)
                                    : Box({5.5f, 0.5f, 5.5f}, bevel).Paint(roof) +
                                          Box({2, 1, 2}).Paint(paint::kSteel).At(0.7f, 0.7f, 0.5f);
-    return Box({5, height + 1, 5}, bevel).Paint(walls.Shaded(0.9f), walls).At(0, height / 2 - 0.5f, 0) + windows.Around(4) +
-           Box({1, 1.9f, 0.16f}).Paint(roof).At(0, 0.95f, -2.5f) + top.At(0, height, 0);
+    return Box({5, height + 1, 5}, bevel).Paint(walls.Shaded(0.9f), walls).At(0, height / 2 - 0.5f, 0) +
+           windows.Around(4) + Box({1, 1.9f, 0.16f}).Paint(roof).At(0, 0.95f, -2.5f) + top.At(0, height, 0);
 }
 
 }  // namespace tolvo::art

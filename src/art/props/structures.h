@@ -22,6 +22,6 @@ Shape Snowman();
 Shape Bench();
 Shape StreetLamp();
 // About 5 units wide. Up to two storeys it has a pitched roof.
-Shape House(Color walls, Color roof, int storeys = 1, Detail detail = Detail::Hero);
+Shape House(Color walls, Color roof, int storeys = 1, Fidelity detail = Fidelity::Hero);
 
 }  // namespace tolvo::art
