@@ -1,0 +1,32 @@
+// The spawn rules of one board. A new piece comes from the first of these that has something to say: the spawner's
+// forced queue, the level's, the spawner's table or colours, the level's table, the level's weighted colours.
+#pragma once
+
+#include "board/fwd.h"
+#include "board/level_records.h"
+#include "board/tile_data.h"
+
+namespace tolvo::match3 {
+
+class TileManagerMatch3 {
+public:
+    // Takes its own copy of the level's rules, which play uses up.
+    void InitData();
+    TileData GetTileData(Ref<Grid> spawner);
+
+    static TileData GetTileDataByPQueue(const P_ForcedSpawnQueue& entry);
+    static TileData GetTileDataBySpawnTable(const P_SpawnTable& entry, const std::vector<P_Color>& colors);
+    static TileColor GetTileColorFromSpawnTable(const std::vector<P_Color>& colors);
+    // Only ice cubes, bees, muffins and coconuts can be spawned; any other name gives a plain piece.
+    static TileType GetTileType(std::string_view name);
+    static TileColor GetTileColor(std::string_view name);
+
+private:
+    P_Object_18* CheckInLayer18(Ref<Grid> grid);
+
+    std::vector<P_Object_18> spawnerList;
+    std::vector<P_SpawnTable> spawnTableList;
+    std::vector<P_ForcedSpawnQueue> forcedSpawnQueueList;
+};
+
+}  // namespace tolvo::match3

@@ -1,0 +1,22 @@
+// What a booster does to the cell it is dropped on, timed to its character's animation. The caller holds the board for
+// the `time` that comes back. A hole, an empty cell or a busy piece is refused, and `time` is then left alone.
+#pragma once
+
+#include "board/fwd.h"
+
+namespace tolvo::match3 {
+
+enum class BoosterType { BREAKER, COLUMN_BREAKER, ROW_BREAKER };
+
+namespace ComboController {
+
+// `skeleton` may be empty. It has a clip "animation" of 0.5, 0.7 or 1 s, whose blow lands half-way through.
+// The row booster's parent object sweeps to the right edge, and is put back when the character comes to rest.
+bool ActiveCombo(BoosterType type, Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time);
+bool ActiveBreakerCombo(Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time);
+bool ActiveColumnBreakerCombo(Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time);
+bool ActiveRowBreakerCombo(Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time);
+
+}  // namespace ComboController
+
+}  // namespace tolvo::match3
