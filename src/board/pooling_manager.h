@@ -11,7 +11,7 @@ namespace tolvo::match3 {
 
 class PoolingManager : public Component {
 public:
-    using EffectList = std::deque<Ref<Object>>;
+    using EffectList = std::vector<Ref<Object>>;
 
     static inline Ref<PoolingManager> poolingManager;
 

@@ -31,7 +31,7 @@ public:
     Sprite rainbowSprite, magnetSprite, xRainbowSprite, bombRainbowSprite;
     Template sugar_C5, sugar_C6;  // The whole look of a colour sugar, with a `sugarColor` on the root.
     Template cowPrefab;           // Holds a `Skeleton2D` with the clips "idle" and "smile".
-    // In world units: a watermelon's burst, a colour sugar's ring (grown from 0.1 to 3), and a colour floor's sparkle,
+    // In cell units: a watermelon's burst, a colour sugar's ring (grown from 0.1 to 3), and a colour floor's sparkle,
     // whose sprites fade in.
     Template redeffect, colorCircle, starseffect;
 

@@ -32,7 +32,6 @@ public:
     Ref<Clear_JuiceScript> clearJuice;
     Ref<PopupGame> popupGame;
     Ref<LoadModeGame> loadModeGame;
-    Ref<Object> effectRoot;  // An unscaled holder that stays put, for the effects that have no other parent.
 
     Ref<ui::Text> moves;
     Ref<Object> scoreRibbon;
@@ -45,9 +44,9 @@ public:
     Ref<Object> _moves, _goal, boss_health, _score;
     Ref<Object> background, top, bottom;
 
-    // In world units. The first two hold a `Skeleton2D` with a clip "animation": a sugar crumbling and a cage breaking.
+    // In cell units. These two hold a `Skeleton2D` with a clip "animation": a sugar crumbling and a cage breaking.
     Template muffinEff, _lock;
-    Template leavesEff3;     // In cell units: looping particles behind what a fountain throws.
+    Template leavesEff3;     // Looping particles behind what a fountain throws.
     Template leavesEff;      // A fountain's leaves, which the board builder puts on it.
     bool isTurnHelp = true;  // The hint timer may run.
 
@@ -71,8 +70,6 @@ public:
     void Release();
     // Releases after `seconds`, having called `then` if there is one.
     void HoldFor(float seconds, std::function<void()> then = {});
-    // Something that may yet win the level lands in `seconds`; no verdict is given before.
-    void ExpectGoalItem(float seconds);
     // Nothing is resolving, moving or holding the board.
     bool IsSettled() const;
     // It is settled and would take a swap now.
@@ -90,8 +87,6 @@ public:
     void YesTouch();
     void RePlay();
 
-    // Makes an effect that goes with the board.
-    Node SpawnEffect(const Template& effect, Vec3 position);
     void SugarEff(Ref<Tile> tile);
     void showSugarEff(Vec3 position, Ref<Tile> tile);
     void showIceCageEff(Vec3 position);
@@ -137,7 +132,6 @@ private:
     float executionDelay = -1;
     float executionDelayTime = 0;  // A second wait before a cascade, on boards with colour floors.
     float phaseSeconds = 0;
-    double goalItemsDue = 0;
     int latestCheck = 0;
     bool isPassFirstTime = false;
     bool isWinEffect = false;

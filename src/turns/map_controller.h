@@ -50,6 +50,9 @@ public:
     Cells processingGrids;          // Those that a piece is moving into.
     Ref<Tile> helpTile1, helpTile2;
 
+    // Empty off the board.
+    Ref<Grid> CellAt(int column, int row) const;
+
     // Plays the intro, and opens play when it ends.
     void GoPlay();
     void StartProcessingPhase(bool newTurn);
