@@ -22,6 +22,8 @@ Widget<ui::Text> Writing(Place place, std::string text, float size = 26);
 Sprite IconSprite(std::string_view icon);
 Widget<ui::Image> Icon(Place place, std::string_view icon, float size = 64);
 Widget<ui::Image> Picture(Place place, Sprite sprite, Vec2 size);
+// One of the rounded nine-slice pictures, such as "ui/gloss", with corners of the given radius.
+Widget<ui::Image> Sliced(Place place, std::string_view picture, Vec2 size, Color color, float radius);
 // A flat rounded rectangle, and a flat disc.
 Widget<ui::Image> Plate(Place place, Vec2 size, Color color = theme::kSmoke, float radius = 20);
 Widget<ui::Image> Disc(Place place, float size, Color color = kWhite);

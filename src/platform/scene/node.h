@@ -15,7 +15,7 @@ class Scene;
 class Node : public Ref<Object> {
 public:
     Node() = default;
-    Node(Ref<Object> target) : Ref<Object>(target) {}
+    Node(const Ref<Object>& target) : Ref<Object>(target) {}
 
     Node At(Vec3 position) const;
     Node Turned(Vec3 eulerDegrees) const;

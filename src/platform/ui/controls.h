@@ -2,6 +2,7 @@
 // Pressing a control selects it (see `Pointer::Selected`). They all work while the time scale is 0.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/input/pointer.h"
@@ -14,9 +15,26 @@ class Control : public Component, public PointerHandler {
 public:
     // Its own flag and those of the groups above it.
     bool IsInteractable() const;
-    bool IsPressed() const;
+    bool IsPressed() const { return heldBy.has_value(); }
+
+    void OnPointerDown(const PointerEvent& event) final;
+    void OnPointerHold(const PointerEvent& event) final;
+    void OnPointerUp(const PointerEvent& event) final;
+    void OnPointerClick(const PointerEvent& event) final;
 
     bool interactable = true;
+
+private:
+    // These follow the one finger that pressed it while it was interactable.
+    virtual void OnPressed() {}
+    virtual void OnHeldAt(Vec2 /*screenPoint*/) {}
+    virtual void OnReleased() {}
+    virtual void OnClicked() {}
+
+    void OnDisable() override;
+
+    std::optional<int> heldBy;
+    std::optional<int> releasedBy;
 };
 
 class Button : public Control {
@@ -24,22 +42,33 @@ public:
     Event<> onClick;
     Event<> onDown;
     Event<> onUp;
+
+private:
+    void OnPressed() override { onDown(); }
+    void OnReleased() override { onUp(); }
+    void OnClicked() override { onClick(); }
 };
 
 class Toggle : public Control {
 public:
-    bool IsOn() const;
+    bool IsOn() const { return isOn; }
     // Fires `onChanged` if it changes.
     void SetOn(bool on);
 
     Ref<Object> checkMark;  // Shown while it is on.
     Event<bool> onChanged;
+
+private:
+    void OnCreate() override;
+    void OnClicked() override { SetOn(!isOn); }
+
+    bool isOn = false;
 };
 
 // Also a progress bar, when it is not interactable.
 class Slider : public Control {
 public:
-    float Value() const;
+    float Value() const { return Clamp(current, minValue, maxValue); }
     // Clamps, and fires `onChanged` if it changes.
     void SetValue(float value);
 
@@ -48,6 +77,13 @@ public:
     Ref<Element> fill;
     Ref<Element> handle;
     Event<float> onChanged;
+
+private:
+    void OnHeldAt(Vec2 screenPoint) override;
+    void LateUpdate() override { ShowValue(); }
+    void ShowValue() const;
+
+    float current = 0;
 };
 
 // Takes the typed text while it is selected.
@@ -61,17 +97,37 @@ public:
     Ref<Object> placeholder;
     Event<std::string> onChanged;
     Event<std::string> onEndEdit;  // On enter, or on losing the selection.
+
+private:
+    void OnPressed() override { Focus(); }
+    void Update() override;
+    void LateUpdate() override;
+    void Type(std::string_view keys);
+    void EndEdit();
+
+    bool editing = false;
 };
 
 // An on-screen stick, fixed in its element's rectangle. Each follows its own finger.
 class Joystick : public Component, public PointerHandler {
 public:
     // Within the unit circle, and zero when let go or hidden.
-    Vec2 Direction() const;
+    Vec2 Direction() const { return direction; }
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerHold(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
 
     Ref<Element> handle;
     bool horizontal = true;
     bool vertical = true;
+
+private:
+    void OnDisable() override;
+    void Deflect(Vec2 towards);
+
+    Vec2 direction;
+    std::optional<int> heldBy;
 };
 
 // Drags and flings `content` within its own rectangle, and never past the content's ends.
@@ -81,10 +137,26 @@ public:
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
 
-    Ref<Element> content;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+
+    Ref<Element> content;  // A child of its object.
     bool horizontal = false;
     bool vertical = true;
     Event<Vec2> onScrolled;
+
+private:
+    void LateUpdate() override;
+    void OnDisable() override;
+    // The local positions that the content may take.
+    Rect Travel() const;
+    void MoveContent(Vec2 position);
+
+    bool dragging = false;
+    Vec2 grip;  // From the finger to the content's pivot.
+    Vec2 lastPosition;
+    Vec2 velocity;
 };
 
 }  // namespace tolvo::ui

@@ -3,6 +3,8 @@
 // local position, so elements are moved, turned and scaled, by tweens too, like any other object.
 #pragma once
 
+#include <optional>
+
 #include "platform/base/color.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/node.h"
@@ -38,6 +40,24 @@ public:
     Rect Area() const;
     Rect ScreenArea() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
+    // Where a screen point falls on its plane; nothing if it is seen edge-on or squashed flat.
+    std::optional<Vec2> Project(Vec2 screenPoint) const;
+
+private:
+    // Takes up a new parent without moving, as re-parenting promises.
+    void NoticeParent() const;
+    void Measure() const;
+    void FollowParent();
+    void Reshape(Vec2 anchoredPosition);
+    void ResizeChildren() const;
+
+    Vec2 anchorMin = kCenter;
+    Vec2 anchorMax = kCenter;
+    Vec2 pivot = kCenter;
+    Vec2 sizeBeyondAnchors{100, 100};
+    mutable EntityId measuredParent{.slot = ~0u};
+    mutable Vec2 anchorPoint;  // In the parent's space; where the pivot is at an anchored position of zero.
+    mutable Vec2 anchorSpan;
 };
 
 // Makes an object with an `Element` of that size, centred in its parent.
@@ -52,13 +72,26 @@ public:
     Ref<Camera> camera;
     float planeDistance = 10;
     Vec2 referenceSize{540, 960};
+    bool inWorld = false;  // Stays where its object is put, for every camera to see: a sign, a bar over a head.
 
     void Paint(Painter& painter) const override;
     bool IsSeenBy(const Camera& viewer) const override;
     bool IsOverlay() const override;
+
+    // The outermost canvas on or above an object, which decides how it is seen.
+    static Ref<Canvas> Of(Ref<Object> shown);
+    // The camera through which the player sees and touches it; none for an overlay.
+    Ref<Camera> Viewer() const;
+    // Covers the screen or its camera's view.
+    void Fit();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 Node CreateCanvas(Place place, std::string name, int sortingOrder = 0);
+Node CreateCameraCanvas(Place place, std::string name, Ref<Camera> camera, Vec2 referenceSize, int sortingOrder = 0);
 
 // Something visible in an element's rectangle.
 class Graphic : public Component {
