@@ -50,6 +50,11 @@ struct VideoEvents {
     Event<> opened;
     Event<std::string> rewarded;
     Event<> closed;
+    // The offline card never raises these.
+    Event<> started;
+    Event<> ended;
+    Event<std::string> clicked;
+    Event<std::string> showFailed;
 };
 VideoEvents& Video();
 
