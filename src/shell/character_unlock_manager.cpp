@@ -1,5 +1,6 @@
 #include "shell/character_unlock_manager.h"
 
+#include "platform/physics/navigation.h"
 #include "platform/services/log.h"
 #include "platform/tween/designed_tween.h"
 #include "platform/ui/graphics.h"
@@ -28,7 +29,8 @@ void CharacterUnlockManager::ShowTheCurrentCharacter() {
     banner->Show();
     const int levelWon = (LevelLeadger::Level() + kLevelCount - 1) % kLevelCount;
     const Animals& animal = safariAnimals->animals.at(levelWon);
-    Instantiate(animal.lCanimalPrefab, AnimalParent).At(kModelPosition).Turned(kModelAngles);
+    const Node model = Instantiate(animal.lCanimalPrefab, AnimalParent).At(kModelPosition).Turned(kModelAngles);
+    if (const auto agent = model->Get<NavAgent>()) agent->SetEnabled(false);
     rawImage->Show();
     After(kPreloadDelay, [] { LevelManager::instance->StartRoutine(LevelManager::instance->LoadScene()); });
 }

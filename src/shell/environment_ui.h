@@ -39,7 +39,7 @@ public:
     Ref<ui::Image> nextEnv, fillBar;
     Ref<Object> pointer;
     std::vector<Ref<Object>> pointerPositions;  // Siblings of the pointer.
-    std::vector<Ref<ui::Image>> levelCircles;  // Each one's first child is its number.
+    std::vector<Ref<ui::Image>> levelCircles;   // Each one's first child is its number.
     Sprite greenCircle, greyCircle;
 
 private:

@@ -167,7 +167,8 @@ void itwana::Play() {
     if (a == kStab) return;
     // A punch and a shake bring their own curves.
     if (method != Method::Punch && method != Method::Shake) running.Eased(static_cast<Ease>(easeType));
-    if (loopType != LoopType::none) running.Looped(kForever, loopType == LoopType::loop ? Loop::Restart : Loop::PingPong);
+    if (loopType != LoopType::none)
+        running.Looped(kForever, loopType == LoopType::loop ? Loop::Restart : Loop::PingPong);
 }
 
 Tween itwana::TweenTransform() {

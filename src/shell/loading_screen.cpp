@@ -42,7 +42,8 @@ Routine LoadingHandler::HandleLoading(std::string sceneName, float) {
 }
 
 void LoadingScene::Start() {
-    if (Scenes::CurrentBuildIndex() != kHomeBuildIndex) StartRoutine(LoadingHandler::loading->HandleLoading(sceneLoading));
+    if (Scenes::CurrentBuildIndex() != kHomeBuildIndex)
+        StartRoutine(LoadingHandler::loading->HandleLoading(sceneLoading));
 }
 
 void LoadingEffect::Update() {

@@ -12,14 +12,38 @@ namespace {
 using T = ThemeHandler;
 
 const std::map<int, Animal T::*> kRecords = {
-    {0, &T::tiger},      {1, &T::deer},          {2, &T::bear},     {3, &T::elephant},  {4, &T::gorilla},
-    {5, &T::bear2},      {6, &T::deer},          {8, &T::rabbit},   {9, &T::panda},     {10, &T::giraffe},
-    {11, &T::cat},       {12, &T::cat2},         {13, &T::lion},    {14, &T::dog},      {15, &T::bear3},
-    {16, &T::horse},     {18, &T::cowWouded},    {21, &T::cat3},    {22, &T::bear4},    {23, &T::mooose},
-    {24, &T::gorilla2},  {32, &T::dog2},         {35, &T::crocodile}, {36, &T::wolf},   {41, &T::wolf2},
-    {48, &T::elephantNail}, {51, &T::tigerL1},   {54, &T::tigerL12}, {67, &T::elephantNailSnow},
+    {0, &T::tiger},
+    {1, &T::deer},
+    {2, &T::bear},
+    {3, &T::elephant},
+    {4, &T::gorilla},
+    {5, &T::bear2},
+    {6, &T::deer},
+    {8, &T::rabbit},
+    {9, &T::panda},
+    {10, &T::giraffe},
+    {11, &T::cat},
+    {12, &T::cat2},
+    {13, &T::lion},
+    {14, &T::dog},
+    {15, &T::bear3},
+    {16, &T::horse},
+    {18, &T::cowWouded},
+    {21, &T::cat3},
+    {22, &T::bear4},
+    {23, &T::mooose},
+    {24, &T::gorilla2},
+    {32, &T::dog2},
+    {35, &T::crocodile},
+    {36, &T::wolf},
+    {41, &T::wolf2},
+    {48, &T::elephantNail},
+    {51, &T::tigerL1},
+    {54, &T::tigerL12},
+    {67, &T::elephantNailSnow},
 };
-constexpr int kWorkingRecordLevels[] = {7, 17, 19, 20, 26, 27, 29, 30, 31, 33, 34, 38, 39, 40, 43, 44, 45, 49, 52, 55, 69};
+constexpr int kWorkingRecordLevels[] = {7,  17, 19, 20, 26, 27, 29, 30, 31, 33, 34,
+                                        38, 39, 40, 43, 44, 45, 49, 52, 55, 69};
 
 // Anything else on the body, such as the colour a game tints it, stays.
 void Wear(Material& worn, const Material& coat, bool glows) {

@@ -34,9 +34,9 @@ public:
         autumnEnvironment, rainEnvironment, nightEnvironment;
     Material tigerMagicMaterial, TigerMagic2Material;
     // The names are only slots: each stands for whatever animal its level shows.
-    Animal tiger, deer, bear, elephant, rabbit, gorilla, panda, giraffe, cat, cat2, lion, dog, wolf, horse, bear2, bear3,
-        cowWouded, cat3, bear4, mooose, gorilla2, gorillaWound, dog2, crocodile, wolf2, elephantNail, tigerL1, tigerL12,
-        elephantNailSnow, tempAnimal;
+    Animal tiger, deer, bear, elephant, rabbit, gorilla, panda, giraffe, cat, cat2, lion, dog, wolf, horse, bear2,
+        bear3, cowWouded, cat3, bear4, mooose, gorilla2, gorillaWound, dog2, crocodile, wolf2, elephantNail, tigerL1,
+        tigerL12, elephantNailSnow, tempAnimal;
 
 private:
     void OnCreate() override;

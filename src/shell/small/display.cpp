@@ -57,7 +57,8 @@ void ScrollableList::Start() {
 
     for (int i = 0; i < itemCount; ++i) {
         const int row = i / columnCount + 1;
-        const Node item = Instantiate(itemPrefab, object).Named(fmt::format("{} item at ({},{})", object->name, i, row));
+        const Node item =
+            Instantiate(itemPrefab, object).Named(fmt::format("{} item at ({},{})", object->name, i, row));
         const auto element = item->Get<ui::Element>();
         const Vec2 size = element->Size() * (fullWidth / columnCount / element->Size().x);
         if (i == 0) {
