@@ -95,7 +95,7 @@ Widget<ui::Text> Hint(Place place, std::string line, Gesture gesture) {
     return {hint, label.part};
 }
 
-auto Resting(Spot spot) {
+auto Resting(HintSpot spot) {
     return [spot](const ui::Element& frame, float) { return spot.In(frame); };
 }
 
@@ -106,9 +106,9 @@ Vec2 Seen(const ui::Element& frame, Vec3 point) {
 
 }  // namespace
 
-Spot::Spot(Vec2 offset) : locate([offset](const ui::Element&) { return offset; }) {}
+HintSpot::HintSpot(Vec2 offset) : locate([offset](const ui::Element&) { return offset; }) {}
 
-Spot::Spot(Ref<Object> target, Vec3 localOffset) {
+HintSpot::HintSpot(Ref<Object> target, Vec3 localOffset) {
     locate = [=](const ui::Element& frame) {
         if (!target) return Vec2();
         const Ref<ui::Element> element = target->Get<ui::Element>();
@@ -117,35 +117,35 @@ Spot::Spot(Ref<Object> target, Vec3 localOffset) {
     };
 }
 
-Spot Spot::InWorld(Vec3 point) {
-    Spot spot(Vec2{});
+HintSpot HintSpot::InWorld(Vec3 point) {
+    HintSpot spot(Vec2{});
     spot.locate = [point](const ui::Element& frame) { return Seen(frame, point); };
     return spot;
 }
 
-Widget<ui::Text> TapHint(Place place, std::string line, Spot spot) {
+Widget<ui::Text> TapHint(Place place, std::string line, HintSpot spot) {
     return Hint(place, std::move(line), {1, 0.25f, 0.45f, false, Resting(spot)});
 }
 
-Widget<ui::Text> HoldHint(Place place, std::string line, Spot spot) {
+Widget<ui::Text> HoldHint(Place place, std::string line, HintSpot spot) {
     return Hint(place, std::move(line), {2.4f, 0.13f, 0.86f, false, Resting(spot)});
 }
 
-Widget<ui::Text> DragHint(Place place, std::string line, Spot from, Spot to) {
+Widget<ui::Text> DragHint(Place place, std::string line, HintSpot from, HintSpot to) {
     const auto path = [=](const ui::Element& frame, float progress) {
         return Lerp(from.In(frame), to.In(frame), SmoothStep(0.1f, 0.95f, progress));
     };
     return Hint(place, std::move(line), {1.7f, 0.18f, 0.8f, true, path});
 }
 
-Widget<ui::Text> RubHint(Place place, std::string line, Spot from, Spot to) {
+Widget<ui::Text> RubHint(Place place, std::string line, HintSpot from, HintSpot to) {
     const auto path = [=](const ui::Element& frame, float progress) {
         return Lerp(from.In(frame), to.In(frame), (1 - std::cos(progress * kTau)) / 2);
     };
     return Hint(place, std::move(line), {1.8f, 0, 1, false, path});
 }
 
-Widget<ui::Text> CircleHint(Place place, std::string line, Spot center, float radius) {
+Widget<ui::Text> CircleHint(Place place, std::string line, HintSpot center, float radius) {
     const auto path = [=](const ui::Element& frame, float progress) {
         return center.In(frame) + radius * Vec2(std::sin(progress * kTau), std::cos(progress * kTau));
     };

@@ -10,14 +10,14 @@ namespace tolvo::art {
 
 // Where the fingertip goes: an offset from the centre of the hint's parent, or wherever the main camera shows an
 // object or a world point just now.
-class Spot {
+class HintSpot {
 public:
-    Spot(float x, float y) : Spot(Vec2{x, y}) {}
-    Spot(Vec2 offset);
-    Spot(Ref<Object> target, Vec3 localOffset = {});
+    HintSpot(float x, float y) : HintSpot(Vec2{x, y}) {}
+    HintSpot(Vec2 offset);
+    HintSpot(Ref<Object> target, Vec3 localOffset = {});
     template <std::derived_from<Ref<Object>> Handle>
-    Spot(const Handle& target) : Spot(Ref<Object>(target), Vec3{}) {}
-    static Spot InWorld(Vec3 point);
+    HintSpot(const Handle& target) : HintSpot(Ref<Object>(target), Vec3{}) {}
+    static HintSpot InWorld(Vec3 point);
 
     Vec2 In(const ui::Element& frame) const { return locate(frame); }
 
@@ -26,11 +26,11 @@ private:
 };
 
 // The part is the line's text; its plate is the child "Line", should it have to move.
-Widget<ui::Text> TapHint(Place place, std::string line, Spot spot = {0, -120});
-Widget<ui::Text> HoldHint(Place place, std::string line, Spot spot = {0, -120});
-Widget<ui::Text> DragHint(Place place, std::string line, Spot from, Spot to);
+Widget<ui::Text> TapHint(Place place, std::string line, HintSpot spot = {0, -120});
+Widget<ui::Text> HoldHint(Place place, std::string line, HintSpot spot = {0, -120});
+Widget<ui::Text> DragHint(Place place, std::string line, HintSpot from, HintSpot to);
 // Held down, to and fro between two spots: aiming, rubbing, sawing.
-Widget<ui::Text> RubHint(Place place, std::string line, Spot from = {-110, -120}, Spot to = {110, -120});
-Widget<ui::Text> CircleHint(Place place, std::string line, Spot center = {0, 0}, float radius = 90);
+Widget<ui::Text> RubHint(Place place, std::string line, HintSpot from = {-110, -120}, HintSpot to = {110, -120});
+Widget<ui::Text> CircleHint(Place place, std::string line, HintSpot center = {0, 0}, float radius = 90);
 
 }  // namespace tolvo::art
