@@ -1,0 +1,305 @@
+#include "art/sculpt/body_plan.h"
+
+namespace tolvo::art {
+namespace {
+
+constexpr float kLimbBlend = 0.09f;
+constexpr float kNeckBlend = 0.1f;
+constexpr float kHeadBlend = 0.05f;
+constexpr float kEyesLookAhead = 0.3f;  // Eyes turn this much from the skin's normal towards the front.
+
+// Where an anchor is, and how long its unit.
+struct Frame {
+    Vec3 origin;
+    float unit = 1;
+    Bone bone = Bone::Torso;
+    Quat turn = kNoRotation;
+    Vec3 stretch = kOne;  // Of positions, not of radii.
+};
+
+Ball Between(const Ball& a, const Ball& b, float t) {
+    return {glm::mix(a.center, b.center, t), glm::mix(a.radius, b.radius, t)};
+}
+
+// Cuts the corners of a path, keeping its ends.
+std::vector<Ball> Rounded(const std::vector<Ball>& beads) {
+    if (beads.size() < 3) return beads;
+    std::vector<Ball> round{beads.front()};
+    for (std::size_t i = 1; i + 1 < beads.size(); ++i) {
+        const Ball in = Between(beads[i], beads[i - 1], 0.4f);
+        const Ball out = Between(beads[i], beads[i + 1], 0.4f);
+        round.insert(round.end(), {in, Between(beads[i], Between(in, out, 0.5f), 0.5f), out});
+    }
+    round.push_back(beads.back());
+    return round;
+}
+
+class FigureBuilder {
+public:
+    explicit FigureBuilder(const Species& species) : species(species) {}
+
+    Figure Build() {
+        anatomy.plan = species.plan;
+        AddTorso();
+        AddFeatures([](Anchor anchor) { return anchor == Anchor::Body; });
+        AddLimbs();
+        AddTail();
+        AddHead();
+        PlaceEyes();
+        AddFeatures([](Anchor anchor) { return anchor != Anchor::Body; });
+        PlaceEyes();
+        PlaceSpots();
+        if (species.muzzle) HollowMouth();
+        MirrorAnatomy();
+        return figure;
+    }
+
+private:
+    bool OnAllFours() const { return species.plan == BodyPlan::FourLegged || species.plan == BodyPlan::Reptile; }
+
+    Shape& Add(Field& field, Shape shape, Bone bone, float blend, Ink ink = Ink::Coat) {
+        shape.bone = bone;
+        shape.blend = blend;
+        shape.ink = ink;
+        return field.shapes.emplace_back(std::move(shape));
+    }
+
+    void Chain(Shape& shape, Bone first, int count) {
+        shape.bone = first;
+        shape.boneCount = count;
+        for (int i = 0; i < count; ++i) anatomy.joints[first + i] = shape.PointAlong(static_cast<float>(i) / count);
+    }
+
+    void AddTorso() {
+        anatomy.hips = species.hips;
+        anatomy.chest = species.chest;
+        const Ball middle = Between(species.hips, species.chest, 0.5f);
+        anatomy.joints.fill(middle.center);
+        Add(figure.skin, Shape::Through({species.hips, species.chest}, {species.width, 1, 1}), Bone::Torso, 0);
+        frames[Anchor::Body] = {middle.center, middle.radius};
+        frames[Anchor::Chest] = {species.chest.center, species.chest.radius};
+        frames[Anchor::Hips] = {species.hips.center, species.hips.radius};
+    }
+
+    void AddLimbs() {
+        anatomy.hindShin = AddLeg(species.hind, species.hips, Bone::HindLegRight, Anchor::HindPaw);
+        anatomy.frontShin =
+            OnAllFours() ? AddLeg(species.front, species.chest, Bone::FrontLegRight, Anchor::FrontPaw) : AddArm();
+        frames[Anchor::Shoulder] = {anatomy.joints[Bone::FrontLegRight], species.chest.radius, Bone::FrontLegRight};
+    }
+
+    // Returns the shin.
+    Ball AddLeg(const Limb& limb, const Ball& girdle, Bone bone, Anchor paw) {
+        const bool sprawls = species.plan == BodyPlan::Reptile;
+        const Ball top{{limb.spread * (sprawls ? 0.6f : 1), girdle.center.y - 0.25f * girdle.radius, girdle.center.z},
+                       limb.topRadius};
+        const Ball ankle{{limb.spread, 1.15f * limb.endRadius, girdle.center.z}, limb.endRadius};
+        Ball knee = Between(top, ankle, 0.55f);
+        knee.radius = glm::mix(top.radius, ankle.radius, 0.75f);
+        if (sprawls) knee.center = {limb.spread * 0.95f, glm::mix(top.center.y, ankle.center.y, 0.25f), top.center.z};
+        Shape leg = Shape::Through({top, knee, ankle});
+        Chain(leg, bone, 2);
+        if (species.plan == BodyPlan::Bird) {
+            Add(figure.solids, leg, bone, 0, Ink::Horn);
+        } else if (species.plan != BodyPlan::Swimmer) {
+            Add(figure.skin, leg, bone, kLimbBlend);
+        }
+        anatomy.joints[bone + 2] = ankle.center;
+        frames[paw] = {{ankle.center.x, 0, ankle.center.z}, limb.endRadius, bone + 2};
+        return Between(knee, ankle, 0.3f);
+    }
+
+    // Wings and flippers have the same bones, but their shapes are features.
+    Ball AddArm() {
+        const Limb& limb = species.front;
+        const Vec3 offset = Vec3{0.82f * species.width, 0.3f, 0} * species.chest.radius;
+        const Ball shoulder{species.chest.center + offset, limb.topRadius};
+        const Ball wrist{shoulder.center + limb.reach, limb.endRadius};
+        Ball elbow = Between(shoulder, wrist, 0.5f);
+        elbow.center += Vec3{0.12f, 0, -0.1f} * Length(limb.reach);
+        Shape arm = Shape::Through({shoulder, elbow, wrist});
+        Chain(arm, Bone::FrontLegRight, 2);
+        if (species.plan == BodyPlan::Upright) Add(figure.skin, arm, Bone::FrontLegRight, kLimbBlend / 3);
+        anatomy.joints[Bone::FrontPawRight] = wrist.center;
+        frames[Anchor::FrontPaw] = {wrist.center, wrist.radius, Bone::FrontPawRight};
+        return Between(elbow, wrist, 0.5f);
+    }
+
+    void AddTail() {
+        std::vector<Ball> beads = species.tail;
+        for (Ball& bead : beads) bead.center += species.hips.center;
+        if (beads.empty()) {
+            const Vec3 rump = species.hips.center - kForward * species.hips.radius;
+            for (int i = 0; i < 3; ++i) anatomy.joints[Bone::Tail1 + i] = rump;
+            frames[Anchor::Tail] = {rump, species.hips.radius, Bone::Tail1};
+            return;
+        }
+        Chain(Add(figure.skin, Shape::Through(Rounded(beads)), Bone::Tail1, kHeadBlend), Bone::Tail1, 3);
+        frames[Anchor::Tail] = {beads.back().center, beads.back().radius, Bone::Tail3};
+    }
+
+    void AddHead() {
+        const Ball& head = anatomy.head = species.head;
+        const Vec3 toHead = Normalized(head.center - species.chest.center);
+        const Ball base{species.chest.center + toHead * species.chest.radius * 0.4f, species.neckRadii.x};
+        const Ball top{head.center - toHead * head.radius * 0.5f, species.neckRadii.y};
+        Add(figure.skin, Shape::Through({base, top}), Bone::Neck, kNeckBlend);
+        Add(figure.skin, Shape::Through({head}, species.skull), Bone::Head, kHeadBlend);
+        const Vec3 collar = glm::mix(species.chest.center + toHead * species.chest.radius,
+                                     head.center - toHead * head.radius, 0.5f);
+        anatomy.neck = {collar, figure.skin.Exit(collar, kRight).x};
+        anatomy.joints[Bone::Neck] = base.center;
+        anatomy.joints[Bone::Head] = top.center;
+        for (int i = 0; i < 3; ++i) anatomy.joints[Bone::Trunk1 + i] = head.center;
+        frames[Anchor::Neck] = {collar, anatomy.neck.radius, Bone::Neck};
+        frames[Anchor::Head] = {head.center, head.radius, Bone::Head};
+        const Vec3 ear = anatomy.joints[Bone::EarRight] = head.center + species.ear.center * head.radius;
+        frames[Anchor::Ear] = {ear, species.ear.radius * head.radius, Bone::EarRight, species.earTurn};
+        species.muzzle ? AddMuzzle(*species.muzzle) : HingeBeak();
+    }
+
+    void HingeBeak() {
+        const Ball& head = species.head;
+        frames[Anchor::Muzzle] = frames[Anchor::Head];
+        frames[Anchor::Jaw] = {head.center, head.radius, Bone::Jaw};
+        anatomy.joints[Bone::Jaw] = head.center + Vec3{0, -0.25f, 0.65f} * head.radius;
+        anatomy.mouth = {head.center + Vec3{0, -0.3f, 1} * head.radius, 0.2f * head.radius};
+    }
+
+    void AddMuzzle(const Species::Muzzle& muzzle) {
+        const float unit = species.head.radius;
+        const Vec3 center = species.head.center + muzzle.center * unit;
+        const Vec3 radii = muzzle.radii * unit;
+        Add(figure.skin, Shape::Through({{center, 1}}, radii), Bone::Head, muzzle.blend * unit, muzzle.ink);
+        frames[Anchor::Muzzle] = {center, radii.x, Bone::Head, kNoRotation, radii / radii.x};
+
+        // The jaw is a dish whose rim hides inside the muzzle while the mouth is shut.
+        jawCenter = center - Vec3{0, 0.5f * radii.y, 0.16f * radii.z};
+        jawRadii = radii * Vec3{0.84f, 0.78f, 0.98f};
+        const auto part = [&](Medium medium, Vec3 offset, Vec3 size, Ink ink) {
+            const Shape shape = Shape::Through({{jawCenter + offset * jawRadii, 1}}, size * jawRadii);
+            Add(figure.jaw, shape, Bone::Jaw, 0.25f * jawRadii.y, ink).medium = medium;
+        };
+        part(Medium::Flesh, kZero, kOne, muzzle.jawInk);
+        part(Medium::Hollow, {0, 0.9f, 0}, {2.2f, 1.05f, 2.2f}, Ink::Mouth);
+        part(Medium::Paint, {0, 0.1f, 0}, {0.86f, 0.6f, 0.86f}, Ink::Mouth);
+        const Vec3 tongue = jawCenter + Vec3{0, -0.14f, 0.08f} * jawRadii;
+        Add(figure.solids, Shape::Through({{tongue, 1}}, jawRadii * Vec3{0.5f, 0.2f, 0.58f}), Bone::Jaw, 0, Ink::Tongue)
+            .medium = Medium::Solid;
+        anatomy.joints[Bone::Jaw] = jawCenter - kForward * jawRadii.z * 0.9f;
+        anatomy.mouth = {jawCenter, jawRadii.x};
+        frames[Anchor::Jaw] = {jawCenter, jawRadii.x, Bone::Jaw, kNoRotation, jawRadii / jawRadii.x};
+    }
+
+    // The paint reaches a little beyond the shut jaw, which draws the smile.
+    void HollowMouth() {
+        const Shape cavity = Shape::Through({{jawCenter, 1}}, jawRadii * 0.9f);
+        Add(figure.skin, cavity, Bone::Head, 0.1f * jawRadii.y).medium = Medium::Hollow;
+        const Shape lining = Shape::Through({{jawCenter + Vec3{0, 0.06f, 0.02f} * jawRadii, 1}}, jawRadii * 1.02f);
+        Add(figure.skin, lining, Bone::Head, 0, Ink::Mouth).medium = Medium::Paint;
+    }
+
+    void PlaceEyes() {
+        const Vec3 eye = figure.skin.Exit(species.head.center, species.eyeDirection);
+        anatomy.eyeRadius = species.eyeRadius * species.head.radius;
+        const Vec3 normal = figure.skin.Normal(eye, anatomy.eyeRadius / 2);
+        figure.eyeFacing = LookRotation(glm::mix(normal, kForward, kEyesLookAhead));
+        anatomy.joints[Bone::EyeRight] = anatomy.joints[Bone::LashRight] = eye;
+        anatomy.spots[Spot::EyeRight] = {eye + normal * anatomy.eyeRadius * 0.4f, normal, Bone::Head};
+        anatomy.joints[Bone::BrowRight] =
+            figure.skin.NearestSkin(eye + LookRotation(normal) * kUp * anatomy.eyeRadius * 1.55f);
+        frames[Anchor::Eye] = {eye, anatomy.eyeRadius, Bone::Head, LookRotation(normal)};
+    }
+
+    void AddFeatures(bool (*wanted)(Anchor)) {
+        for (const Feature& feature : species.features) {
+            if (wanted(feature.anchor)) AddFeature(feature);
+        }
+    }
+
+    void AddFeature(const Feature& feature) {
+        const Frame& frame = frames[feature.anchor];
+        std::vector<Ball> beads = Rounded(feature.beads);
+        for (Ball& bead : beads) {
+            bead = {frame.origin + frame.turn * (bead.center * frame.stretch) * frame.unit, bead.radius * frame.unit};
+
+            if (feature.snap) bead.center = figure.skin.NearestSkin(bead.center);
+        }
+        const bool onJaw = feature.anchor == Anchor::Jaw && species.muzzle;
+        Field& field = feature.medium == Medium::Solid ? figure.solids : onJaw ? figure.jaw : figure.skin;
+        Shape& shape = Add(field, Shape::Through(beads, feature.squash, frame.turn * feature.turn), frame.bone,
+                           feature.blend * frame.unit, feature.ink);
+        shape.medium = feature.medium;
+        if (feature.isTrunk) Chain(shape, Bone::Trunk1, 3);
+    }
+
+    void Place(Spot spot, Vec3 from, Vec3 direction) {
+        const Vec3 position = figure.skin.Exit(from, direction);
+        const Per<Bone, float> weights = figure.skin.WeightsAt(position, kHeadBlend / 2);
+        const auto bone = static_cast<Bone>(std::ranges::max_element(weights) - weights.begin());
+        anatomy.spots[spot] = {position, figure.skin.Normal(position, kHeadBlend / 4), bone};
+    }
+
+    void PlaceLimbSpots(Spot leg, const Ball& shin, Bone paw, bool isFlesh) {
+        const Vec3 ankle = anatomy.joints[paw];
+        if (!isFlesh) {
+            anatomy.spots[leg] = {shin.center + kRight * shin.radius, kRight, paw + -1};
+            anatomy.spots[Next(leg, 1)] = {ankle + kForward * shin.radius, kForward, paw};
+            anatomy.spots[Next(leg, 2)] = {ankle - kUp * shin.radius, -kUp, paw};
+            return;
+        }
+        Place(leg, shin.center, kRight);
+        Place(Next(leg, 1), ankle, {0, 0.1f, 1});
+        Place(Next(leg, 2), ankle, {0, -1, 0.15f});
+    }
+    static Spot Next(Spot spot, int steps) { return static_cast<Spot>(static_cast<int>(spot) + steps); }
+
+    void PlaceSpots() {
+        const Vec3 head = species.head.center;
+        const Vec3 middle = anatomy.joints[Bone::Body];
+        const bool level = OnAllFours() || species.plan == BodyPlan::Swimmer;
+        Place(Spot::Head, head, kUp);
+        Place(Spot::Forehead, head, {0, 0.8f, 1});
+        Place(Spot::Nose, frames[Anchor::Muzzle].origin, {0, 0.2f, 1});
+        Place(Spot::Mouth, species.muzzle ? jawCenter : head, {0, -0.25f, 1});
+        Place(Spot::CheekRight, head, {1, -0.3f, 0.5f});
+        Place(Spot::Neck, anatomy.neck.center, kRight);
+        Place(Spot::Chest, species.chest.center, {0, level ? -0.3f : 0, 1});
+        Place(Spot::Belly, middle, level ? -kUp : kForward);
+        Place(Spot::Back, glm::mix(middle, species.hips.center, 0.3f), level ? kUp : -kForward);
+        Place(Spot::Rump, species.hips.center, {0, 1, -0.5f});
+        Place(Spot::Tail, frames[Anchor::Tail].origin, {0, 1, -0.5f});
+        Place(Spot::ShoulderRight, species.chest.center, kRight);
+        Place(Spot::FlankRight, middle, {1, 0.15f, 0});
+        Place(Spot::ThighRight, species.hips.center, {1, -0.1f, 0});
+        const bool hasLegs = species.plan != BodyPlan::Bird && species.plan != BodyPlan::Swimmer;
+        PlaceLimbSpots(Spot::FrontLegRight, anatomy.frontShin, Bone::FrontPawRight, hasLegs);
+        PlaceLimbSpots(Spot::HindLegRight, anatomy.hindShin, Bone::HindPawRight, hasLegs);
+    }
+
+    void MirrorAnatomy() {
+        for (const Bone bone : Every<Bone>()) {
+            if (bone >= Bone::EarLeft) anatomy.joints[bone] = Mirrored(anatomy.joints[Mirrored(bone)]);
+        }
+        for (const Spot spot : Every<Spot>()) {
+            if (spot < Spot::EyeLeft) continue;
+            const SkinPoint& right = anatomy.spots[Mirrored(spot)];
+            anatomy.spots[spot] = {Mirrored(right.position), Mirrored(right.normal), Mirrored(right.bone)};
+        }
+    }
+
+    const Species& species;
+    Figure figure;
+    Anatomy& anatomy = figure.anatomy;
+    Per<Anchor, Frame> frames;
+    Vec3 jawCenter;
+    Vec3 jawRadii;
+};
+
+}  // namespace
+
+Figure BuildFigure(const Species& species) {
+    return FigureBuilder(species).Build();
+}
+
+}  // namespace tolvo::art

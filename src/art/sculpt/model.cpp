@@ -1,0 +1,94 @@
+#include "art/sculpt/model.h"
+
+#include <stdexcept>
+
+namespace tolvo::art {
+namespace {
+
+// Creases turn warm rather than grey.
+constexpr Color kCreaseTint{0.66f, 0.56f, 0.58f, 1};
+constexpr float kSlightestWeight = 0.02f;
+
+template <class T>
+void Write(std::string& bytes, const T* items, std::size_t count = 1) {
+    static_assert(std::is_trivially_destructible_v<T>);
+    bytes.append(reinterpret_cast<const char*>(items), count * sizeof(T));
+}
+
+std::string_view Take(std::string_view& bytes, std::size_t count) {
+    if (bytes.size() < count) throw std::runtime_error("A baked creature is cut short");
+    const std::string_view taken = bytes.substr(0, count);
+    bytes.remove_prefix(count);
+    return taken;
+}
+
+template <class T>
+void Read(std::string_view& bytes, T& item) {
+    std::ranges::copy(Take(bytes, sizeof(T)), reinterpret_cast<char*>(&item));
+}
+
+template <class T>
+void WriteList(std::string& bytes, const std::vector<T>& items) {
+    const auto count = static_cast<std::uint32_t>(items.size());
+    Write(bytes, &count);
+    Write(bytes, items.data(), count);
+}
+
+template <class T>
+void ReadList(std::string_view& bytes, std::vector<T>& items) {
+    std::uint32_t count = 0;
+    Read(bytes, count);
+    const std::string_view data = Take(bytes, count * sizeof(T));
+    items.resize(count);
+    std::ranges::copy(data, reinterpret_cast<char*>(items.data()));
+}
+
+}  // namespace
+
+Mesh Model::ToMesh(Detail detail, int skin) const {
+    const Palette& palette = coat.skins.at(skin);
+    Mesh mesh{.indices = meshes[detail].indices};
+    for (const InkedVertex& vertex : meshes[detail].vertices) {
+        const Color color = palette[vertex.ink] * Lerp(kCreaseTint, kWhite, vertex.openness);
+        mesh.vertices.push_back({vertex.position, vertex.normal, {vertex.stripe, vertex.cover}, color});
+        mesh.skin.push_back(vertex.skin);
+    }
+    for (const Vec3& joint : anatomy.joints) mesh.bindPoses.push_back(Compose(-joint));
+    return mesh;
+}
+
+std::string Model::ToBytes() const {
+    std::string bytes;
+    Write(bytes, &anatomy);
+    Write(bytes, &coat);
+    for (const InkedMesh& mesh : meshes) {
+        WriteList(bytes, mesh.vertices);
+        WriteList(bytes, mesh.indices);
+    }
+    return bytes;
+}
+
+Model Model::FromBytes(std::string_view bytes) {
+    Model model;
+    Read(bytes, model.anatomy);
+    Read(bytes, model.coat);
+    for (InkedMesh& mesh : model.meshes) {
+        ReadList(bytes, mesh.vertices);
+        ReadList(bytes, mesh.indices);
+    }
+    return model;
+}
+
+SkinWeights Strongest(Per<Bone, float> weights) {
+    SkinWeights skin;
+    float total = 0;
+    for (std::size_t i = 0; i < skin.bones.size(); ++i) {
+        const auto strongest = std::ranges::max_element(weights);
+        skin.bones[i] = static_cast<std::uint8_t>(strongest - weights.begin());
+        total += skin.weights[i] = std::max(std::exchange(*strongest, 0.f) - kSlightestWeight, 0.f);
+    }
+    for (float& weight : skin.weights) weight /= total;
+    return skin;
+}
+
+}  // namespace tolvo::art
