@@ -48,7 +48,7 @@ struct Per : std::array<T, static_cast<std::size_t>(Key::Count)> {
 
 // Every value of such an enumeration, in order.
 template <class Key>
-constexpr auto Every() {
+constexpr auto AllOf() {
     std::array<Key, static_cast<std::size_t>(Key::Count)> keys{};
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<Key>(i);
     return keys;
@@ -84,6 +84,7 @@ struct SkinPoint {
 // One species at rest, in metres.
 struct Anatomy {
     BodyPlan plan = BodyPlan::FourLegged;
+    bool hops = false;  // Rather than walks.
     Bounds bounds;
     Ball head;
     Ball neck;  // Where a collar would sit.
@@ -96,6 +97,7 @@ struct Anatomy {
     Per<Bone, Vec3> joints;
     Per<Spot, SkinPoint> spots;
 
+    bool OnAllFours() const { return plan == BodyPlan::FourLegged || plan == BodyPlan::Reptile; }
     float Height() const { return bounds.max.y; }
     float Length() const { return bounds.Size().z; }
     float Width() const { return bounds.Size().x; }

@@ -40,6 +40,7 @@ public:
 
     Figure Build() {
         anatomy.plan = species.plan;
+        anatomy.hops = species.hops;
         AddTorso();
         AddFeatures([](Anchor anchor) { return anchor == Anchor::Body; });
         AddLimbs();
@@ -55,8 +56,6 @@ public:
     }
 
 private:
-    bool OnAllFours() const { return species.plan == BodyPlan::FourLegged || species.plan == BodyPlan::Reptile; }
-
     Shape& Add(Field& field, Shape shape, Bone bone, float blend, Ink ink = Ink::Coat) {
         shape.bone = bone;
         shape.blend = blend;
@@ -83,8 +82,9 @@ private:
 
     void AddLimbs() {
         anatomy.hindShin = AddLeg(species.hind, species.hips, Bone::HindLegRight, Anchor::HindPaw);
-        anatomy.frontShin =
-            OnAllFours() ? AddLeg(species.front, species.chest, Bone::FrontLegRight, Anchor::FrontPaw) : AddArm();
+        anatomy.frontShin = anatomy.OnAllFours()
+                                ? AddLeg(species.front, species.chest, Bone::FrontLegRight, Anchor::FrontPaw)
+                                : AddArm();
         frames[Anchor::Shoulder] = {anatomy.joints[Bone::FrontLegRight], species.chest.radius, Bone::FrontLegRight};
     }
 
@@ -145,8 +145,8 @@ private:
         const Ball top{head.center - toHead * head.radius * 0.5f, species.neckRadii.y};
         Add(figure.skin, Shape::Through({base, top}), Bone::Neck, kNeckBlend);
         Add(figure.skin, Shape::Through({head}, species.skull), Bone::Head, kHeadBlend);
-        const Vec3 collar = glm::mix(species.chest.center + toHead * species.chest.radius,
-                                     head.center - toHead * head.radius, 0.5f);
+        const Vec3 collar =
+            glm::mix(species.chest.center + toHead * species.chest.radius, head.center - toHead * head.radius, 0.5f);
         anatomy.neck = {collar, figure.skin.Exit(collar, kRight).x};
         anatomy.joints[Bone::Neck] = base.center;
         anatomy.joints[Bone::Head] = top.center;
@@ -257,7 +257,7 @@ private:
     void PlaceSpots() {
         const Vec3 head = species.head.center;
         const Vec3 middle = anatomy.joints[Bone::Body];
-        const bool level = OnAllFours() || species.plan == BodyPlan::Swimmer;
+        const bool level = anatomy.OnAllFours() || species.plan == BodyPlan::Swimmer;
         Place(Spot::Head, head, kUp);
         Place(Spot::Forehead, head, {0, 0.8f, 1});
         Place(Spot::Nose, frames[Anchor::Muzzle].origin, {0, 0.2f, 1});
@@ -278,10 +278,10 @@ private:
     }
 
     void MirrorAnatomy() {
-        for (const Bone bone : Every<Bone>()) {
+        for (const Bone bone : AllOf<Bone>()) {
             if (bone >= Bone::EarLeft) anatomy.joints[bone] = Mirrored(anatomy.joints[Mirrored(bone)]);
         }
-        for (const Spot spot : Every<Spot>()) {
+        for (const Spot spot : AllOf<Spot>()) {
             if (spot < Spot::EyeLeft) continue;
             const SkinPoint& right = anatomy.spots[Mirrored(spot)];
             anatomy.spots[spot] = {Mirrored(right.position), Mirrored(right.normal), Mirrored(right.bone)};

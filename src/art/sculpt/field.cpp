@@ -69,7 +69,8 @@ Bounds Shape::ComputeBounds() const {
     const Vec3 reach{Length(rows[0]), Length(rows[1]), Length(rows[2])};
     Bounds bounds;
     for (const Ball& bead : beads) {
-        for (const float side : {-1.f, 1.f}) bounds.Include(origin + toModel * bead.center + reach * bead.radius * side);
+        for (const float side : {-1.f, 1.f})
+            bounds.Include(origin + toModel * bead.center + reach * bead.radius * side);
     }
     return bounds;
 }
@@ -88,7 +89,8 @@ float Field::Distance(Vec3 point) const {
     float distance = kFar;
     for (const Shape& shape : shapes) {
         if (shape.medium == Medium::Flesh) distance = SmoothMin(distance, shape.Measure(point).distance, shape.blend);
-        if (shape.medium == Medium::Hollow) distance = -SmoothMin(-distance, shape.Measure(point).distance, shape.blend);
+        if (shape.medium == Medium::Hollow)
+            distance = -SmoothMin(-distance, shape.Measure(point).distance, shape.blend);
     }
     return distance;
 }

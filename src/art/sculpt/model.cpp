@@ -45,6 +45,26 @@ void ReadList(std::string_view& bytes, std::vector<T>& items) {
 
 }  // namespace
 
+void Model::Resize(float height) {
+    const float floor = anatomy.bounds.min.y;
+    const float scale = height / anatomy.bounds.Size().y;
+    const auto place = [&](Vec3& point) { point = (point - kUp * floor) * scale; };
+    for (InkedMesh& mesh : meshes) {
+        for (InkedVertex& vertex : mesh.vertices) place(vertex.position);
+    }
+    for (Vec3& joint : anatomy.joints) place(joint);
+    for (SkinPoint& spot : anatomy.spots) place(spot.position);
+    for (Ball* ball : {&anatomy.head, &anatomy.neck, &anatomy.chest, &anatomy.hips, &anatomy.frontShin,
+                       &anatomy.hindShin, &anatomy.mouth}) {
+        place(ball->center);
+        ball->radius *= scale;
+    }
+    place(anatomy.bounds.min);
+    place(anatomy.bounds.max);
+    anatomy.eyeRadius *= scale;
+    coat.pattern.spacing *= scale;
+}
+
 Mesh Model::ToMesh(Detail detail, int skin) const {
     const Palette& palette = coat.skins.at(skin);
     Mesh mesh{.indices = meshes[detail].indices};

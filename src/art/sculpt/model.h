@@ -30,6 +30,8 @@ struct Model {
     Coat coat;
     Per<Detail, InkedMesh> meshes;
 
+    // Stands it on y = 0 at this height.
+    void Resize(float height);
     // Its texture coordinates are each vertex's stripe and cover.
     Mesh ToMesh(Detail detail, int skin) const;
 

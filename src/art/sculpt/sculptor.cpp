@@ -29,7 +29,7 @@ class StripeRuler {
 public:
     explicit StripeRuler(const Anatomy& anatomy) : joints(anatomy.joints) {
         using enum Bone;
-        for (const Bone bone : Every<Bone>()) {
+        for (const Bone bone : AllOf<Bone>()) {
             const Bone parent = ParentOf(bone);
             const bool leadsOn = bone + 1 != Count && ParentOf(bone + 1) == bone;
             axes[bone] = leadsOn ? Normalized(joints[bone + 1] - joints[bone]) : axes[parent];
@@ -76,7 +76,10 @@ public:
             const float left = budget.triangles - mesh.indices.size() / 3.f;
             AddSimplified(mesh, skin, std::max(left, budget.triangles * kLeastSkinShare));
         }
-        ScaleToMetres(model);
+        for (const InkedVertex& vertex : model.meshes[Detail::CloseUp].vertices) {
+            model.anatomy.bounds.Include(vertex.position);
+        }
+        model.Resize(species.height);
         return model;
     }
 
@@ -108,7 +111,8 @@ private:
     static void AddSimplified(InkedMesh& mesh, Piece& piece, float triangles) {
         Simplify(piece.surface, triangles);
         std::vector<std::uint32_t> indices(piece.surface.indices.size());
-        meshopt_optimizeVertexCache(indices.data(), piece.surface.indices.data(), indices.size(), piece.vertices.size());
+        meshopt_optimizeVertexCache(indices.data(), piece.surface.indices.data(), indices.size(),
+                                    piece.vertices.size());
         std::unordered_map<std::uint32_t, std::uint32_t> places;
         for (const std::uint32_t index : indices) {
             const auto [place, isNew] = places.try_emplace(index, mesh.vertices.size());
@@ -125,7 +129,7 @@ private:
         vertex.openness = Clamp01(0.15f + field.Distance(position + vertex.normal * reach) / reach);
         const Pattern& pattern = species.coat.pattern;
         if (pattern.kind == PatternKind::Plain || ink != pattern.over) return vertex;
-        for (const Bone bone : Every<Bone>()) {
+        for (const Bone bone : AllOf<Bone>()) {
             vertex.stripe += weights[bone] * ruler.Along(bone, position) / pattern.spacing;
             vertex.cover += weights[bone] * CoverOn(bone, vertex.normal) * pattern.cover;
         }
@@ -139,28 +143,6 @@ private:
         // Stripes and spots thin out towards the belly.
         const bool fades = pattern.kind == PatternKind::Stripes || pattern.kind == PatternKind::Spots;
         return bone == Bone::Torso && fades ? SmoothStep(-0.9f, 0.4f, normal.y) : 1;
-    }
-
-    void ScaleToMetres(Model& model) const {
-        Anatomy& anatomy = model.anatomy;
-        for (const InkedVertex& vertex : model.meshes[Detail::CloseUp].vertices) anatomy.bounds.Include(vertex.position);
-        const float floor = anatomy.bounds.min.y;
-        const float scale = species.height / anatomy.bounds.Size().y;
-        const auto place = [&](Vec3& point) { point = (point - kUp * floor) * scale; };
-        for (InkedMesh& mesh : model.meshes) {
-            for (InkedVertex& vertex : mesh.vertices) place(vertex.position);
-        }
-        for (Vec3& joint : anatomy.joints) place(joint);
-        for (SkinPoint& spot : anatomy.spots) place(spot.position);
-        for (Ball* ball : {&anatomy.head, &anatomy.neck, &anatomy.chest, &anatomy.hips, &anatomy.frontShin,
-                           &anatomy.hindShin, &anatomy.mouth}) {
-            place(ball->center);
-            ball->radius *= scale;
-        }
-        place(anatomy.bounds.min);
-        place(anatomy.bounds.max);
-        anatomy.eyeRadius *= scale;
-        model.coat.pattern.spacing *= scale;
     }
 
     const Species& species;

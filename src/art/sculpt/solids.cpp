@@ -45,7 +45,8 @@ void AddTube(InkedMesh& mesh, const Shape& shape, float tolerance) {
         shape.AddWeight(last > 0 ? static_cast<float>(index) / last : 0, 1, weights);
         for (int i = 0; i < sides; ++i) {
             const float angle = kTau * i / sides;
-            const Vec3 out = facing * Vec3(Vec2{std::cos(angle), std::sin(angle)} * std::cos(latitude), std::sin(latitude));
+            const Vec3 out =
+                facing * Vec3(Vec2{std::cos(angle), std::sin(angle)} * std::cos(latitude), std::sin(latitude));
             mesh.vertices.push_back({shape.origin + shape.toModel * (beads[index].center + out * beads[index].radius),
                                      glm::normalize(out * shape.toLocal), shape.ink, Strongest(weights)});
         }

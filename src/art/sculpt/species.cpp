@@ -14,8 +14,8 @@ using Names = std::vector<std::string_view>;
 const Names kPlans{"fourLegged", "reptile", "upright", "bird", "swimmer"};
 const Names kInks{"coat", "light", "dark",  "pattern", "hair",  "accent", "horn", "pink",
                   "nose", "iris",  "white", "black",   "mouth", "tongue", "glint"};
-const Names kAnchors{"model", "body", "chest", "hips",     "neck",     "head",    "muzzle",
-                     "jaw",   "ear",  "eye",   "shoulder", "frontPaw", "hindPaw", "tail",   "paws"};
+const Names kAnchors{"model", "body", "chest",    "hips",     "neck",    "head", "muzzle", "jaw",
+                     "ear",   "eye",  "shoulder", "frontPaw", "hindPaw", "tail", "paws"};
 const Names kMedia{"flesh", "hollow", "paint", "solid"};
 const Names kPatterns{"plain", "stripes", "patches", "blotches", "spots"};
 constexpr Anchor kAllPaws = Anchor::Count;
@@ -114,7 +114,7 @@ Color ReadColor(const Value& value) {
 
 Palette ReadPalette(const Value& value, Palette palette) {
     value.Allow(kInks);
-    for (const Ink ink : Every<Ink>()) {
+    for (const Ink ink : AllOf<Ink>()) {
         const std::string_view name = kInks[static_cast<std::size_t>(ink)];
         if (value.Has(name)) palette[ink] = ReadColor(value[name]);
     }
@@ -233,14 +233,16 @@ void ReadFace(const Value& row, Species& species) {
     muzzle.Allow({"at", "size", "ink", "jaw", "blend"});
     const auto [y, z] = muzzle["at"].Numbers<2>();
     const Ink ink = muzzle.OneOf("ink", kInks, Ink::Light);
-    species.muzzle = {{0, y, z}, muzzle.Sizes("size"), ink, muzzle.OneOf("jaw", kInks, ink), muzzle.Number("blend", 0.2f)};
+    species.muzzle = {
+        {0, y, z}, muzzle.Sizes("size"), ink, muzzle.OneOf("jaw", kInks, ink), muzzle.Number("blend", 0.2f)};
 }
 
 Species ReadRow(const Value& row, const Value& shared, const Palette& inks) {
-    row.Allow({"name", "plan", "height", "hips", "chest", "head", "width", "skull", "neck", "legs", "frontLegs", "arms",
-               "tail", "muzzle", "ears", "eyes", "features", "pattern", "skins"});
+    row.Allow({"name", "plan",      "hops", "height", "hips",   "chest", "head", "width",    "skull",   "neck",
+               "legs", "frontLegs", "arms", "tail",   "muzzle", "ears",  "eyes", "features", "pattern", "skins"});
     Species species{.name = row["name"].Text(),
                     .plan = row["plan"].OneOf<BodyPlan>(kPlans),
+                    .hops = row.Flag("hops"),
                     .height = row["height"].Size(),
                     .hips = ReadMiddleBall(row["hips"]),
                     .chest = ReadMiddleBall(row["chest"]),

@@ -48,6 +48,7 @@ struct Limb {
 struct Species {
     std::string name;
     BodyPlan plan = BodyPlan::FourLegged;
+    bool hops = false;
     float height = 1;  // In metres, ears and horns included.
     Ball hips;
     Ball chest;
