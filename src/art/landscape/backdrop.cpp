@@ -3,6 +3,7 @@
 #include "art/props/nature.h"
 #include "art/shapes/noise.h"
 #include "platform/time/time.h"
+#include "shell/environment_lighting.h"
 
 namespace tolvo::art {
 namespace {
@@ -23,33 +24,26 @@ constexpr float kCloudDegreesPerSecond = 0.25f;
 constexpr int kStarCount = 420;
 constexpr float kSkyDistance = 1.4f;
 
-class SetDaylight : public Component {
-public:
-    explicit SetDaylight(Environment shown) : light(DaylightOf(shown)) {}
-
-private:
-    void OnEnable() override {
-        Lighting& lighting = Lighting::Current();
-        lighting.sky = light.sky;
-        lighting.ambient = light.ambient;
-        lighting.fogColor = light.sky.horizon;
-        lighting.fogMode = FogMode::ExponentialSquared;
-        lighting.fogDensity = light.fogDensity;
-    }
-
-    Daylight light;
-};
-
 class Drift : public Component {
     void Update() override { object->Rotate({0, kCloudDegreesPerSecond * Time::Delta(), 0}); }
 };
 
 void AddSun(Node root, Environment environment) {
-    const Daylight& light = DaylightOf(environment);
-    const Ref<Sun> sun = root.Child("Sun").Turned(light.sunAngles).Add<Sun>();
-    sun->color = light.sunColor;
-    sun->intensity = light.sunIntensity;
-    root.Add<SetDaylight>(environment);
+    using Preset = shell::Env_WRT_Lighting;
+    constexpr std::array kPresets{Preset::green, Preset::snow, Preset::bamboo, Preset::desert, Preset::evening,
+                                  Preset::rain,  Preset::city, Preset::autumn, Preset::night};
+    const auto presets = std::make_shared<shell::EnvironmentLighting>();
+    for (std::size_t i = 0; i < kPresets.size(); ++i) {
+        const Daylight& light = DaylightOf(kEnvironments[i]);
+        presets->PresetOf(kPresets[i])
+            ->push_back({light.sky, light.sky.horizon, FogMode::ExponentialSquared, light.fogDensity, light.sunColor,
+                         light.sunIntensity, light.sunAngles, light.ambient});
+    }
+    const Node sun = root.Child("Sun");
+    const auto lighting = sun.Add<shell::SetEnvironmentLighting>();
+    lighting->environmentLighting = presets;
+    lighting->directionalLight = sun.Add<Sun>();
+    lighting->env_WRT_Lighting = kPresets.at(static_cast<std::size_t>(environment));
 }
 
 Shape Hill(const Palette& colors) {
