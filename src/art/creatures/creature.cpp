@@ -66,7 +66,9 @@ std::optional<Vec3> Pierce(Ray ray, Vec3 a, Vec3 b, Vec3 c) {
 // The parts of the face get scaled away, and would take along whatever hung on them.
 Bone Steady(Bone bone) {
     const Bone right = std::min(bone, Mirrored(bone));
-    return right >= Bone::EyeRight && right <= Bone::BrowRight ? Bone::Head : bone;
+    const bool isFace =
+        bone == Bone::Smile || bone == Bone::Pout || (right >= Bone::EyeRight && right <= Bone::BrowRight);
+    return isFace ? Bone::Head : bone;
 }
 
 }  // namespace

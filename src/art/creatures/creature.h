@@ -92,7 +92,7 @@ public:
     // One box around the standing body, on the root object.
     Creature WithBoxCollider(bool trigger = false) const;
 
-    // The bone's object. Things put under it keep their size in metres. Eyes, lashes and the torso get scaled.
+    // Things put under it keep their size in metres. The torso and the face get scaled.
     Node BoneNode(Bone bone) const;
     // An object on the skin that moves with it. Its +z points out of the body.
     Node Point(Spot spot) const;

@@ -10,6 +10,9 @@ constexpr float kBlinkPeriod = 3.4f;
 constexpr float kBlinkTime = 0.18f;
 constexpr float kGoldenRatio = 0.618034f;
 
+constexpr Bone kScaledBones[] = {Bone::Torso,   Bone::Smile,     Bone::Pout,    Bone::EyeRight,
+                                 Bone::EyeLeft, Bone::LashRight, Bone::LashLeft};
+
 bool MayFidget(Bone bone) {
     return bone == Bone::EarRight || bone == Bone::EarLeft || (bone >= Bone::Tail1 && bone <= Bone::Tail3);
 }
@@ -35,9 +38,7 @@ Clip CreatureRig::MakeClip(std::string name, Motion motion) {
         const Per<Bone, BonePose> poses = rig->PoseAt(motion, seconds);
         pose.SetPosition(rig->bones[Bone::Body], poses[Bone::Body].position);
         for (const Bone bone : AllOf<Bone>()) pose.SetRotation(rig->bones[bone], poses[bone].rotation);
-        for (const Bone bone : {Bone::Torso, Bone::EyeRight, Bone::EyeLeft, Bone::LashRight, Bone::LashLeft}) {
-            pose.SetScale(rig->bones[bone], poses[bone].scale);
-        }
+        for (const Bone bone : kScaledBones) pose.SetScale(rig->bones[bone], poses[bone].scale);
     });
 }
 

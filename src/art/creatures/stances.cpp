@@ -57,8 +57,8 @@ Posture OnSide(const Skeleton& skeleton) {
     Posture posture;
     const bool topples = skeleton.anatomy.plan != BodyPlan::Swimmer && skeleton.anatomy.plan != BodyPlan::Reptile;
     posture.turns[Body].z = topples ? 82 : 30;
-    posture.turns[Head].z = topples ? -24 : -10;
-    Lower(skeleton, posture, Neck, {0, 0, -45}, {0, 0, topples ? 20 : 0});
+    posture.turns[Head] = topples ? Vec3{0, 12, -42} : Vec3{0, 0, -10};
+    Lower(skeleton, posture, Neck, {0, 0, -45}, {0, 0, topples ? -8 : 0});
     for (const Bone leg : {FrontLegRight, HindLegRight}) {
         Lower(skeleton, posture, leg, {-20, 0, 20}, {-20, 0, -10});
         Lower(skeleton, posture, Mirrored(leg), {12, 0, topples ? 45 : -80}, {12, 0, -10});
@@ -82,6 +82,13 @@ Posture Sitting(const Skeleton& skeleton) {
     return posture;
 }
 
+Posture Slumped(Posture posture) {
+    posture.turns[Neck] = {6, 0, 9};
+    posture.turns[Head] = {8, 0, 13};
+    posture.TurnBoth(FrontLegRight, {-12, 0, 8});
+    return posture;
+}
+
 Posture OnBack(const Skeleton& skeleton) {
     Posture posture;
     const bool level = skeleton.anatomy.OnAllFours() || skeleton.anatomy.plan == BodyPlan::Swimmer;
@@ -96,7 +103,7 @@ Posture OnBack(const Skeleton& skeleton) {
 Stances::Stances(const Skeleton& skeleton)
     : sitting(Sitting(skeleton)), onSide(OnSide(skeleton)), onBack(OnBack(skeleton)) {
     const bool twoLegged = skeleton.anatomy.plan == BodyPlan::Upright || skeleton.anatomy.plan == BodyPlan::Bird;
-    asleep = twoLegged ? onSide : OnBelly(skeleton);
+    asleep = twoLegged ? Slumped(sitting) : OnBelly(skeleton);
 }
 
 }  // namespace tolvo::art

@@ -23,6 +23,8 @@ Bone ParentOf(Bone bone) {
         case FrontLegRight:
         case HindLegRight: return Body;
         case Jaw:
+        case Smile:
+        case Pout:
         case Trunk1:
         case EarRight:
         case EyeRight:
@@ -42,13 +44,12 @@ Spot Mirrored(Spot spot) {
 
 std::string_view NameOf(Bone bone) {
     static constexpr Per<Bone, std::string_view> kNames{
-        {"Body",          "Torso",          "Neck",          "Head",         "Jaw",
-         "Trunk1",        "Trunk2",         "Trunk3",        "Tail1",        "Tail2",
-         "Tail3",         "EarRight",       "EyeRight",      "LashRight",    "BrowRight",
-         "FrontLegRight", "FrontShinRight", "FrontPawRight", "HindLegRight", "HindShinRight",
-         "HindPawRight",  "EarLeft",        "EyeLeft",       "LashLeft",     "BrowLeft",
-         "FrontLegLeft",  "FrontShinLeft",  "FrontPawLeft",  "HindLegLeft",  "HindShinLeft",
-         "HindPawLeft"}};
+        {"Body",           "Torso",         "Neck",         "Head",          "Jaw",           "Smile",
+         "Pout",           "Trunk1",        "Trunk2",       "Trunk3",        "Tail1",         "Tail2",
+         "Tail3",          "EarRight",      "EyeRight",     "LashRight",     "BrowRight",     "FrontLegRight",
+         "FrontShinRight", "FrontPawRight", "HindLegRight", "HindShinRight", "HindPawRight",  "EarLeft",
+         "EyeLeft",        "LashLeft",      "BrowLeft",     "FrontLegLeft",  "FrontShinLeft", "FrontPawLeft",
+         "HindLegLeft",    "HindShinLeft",  "HindPawLeft"}};
     return kNames[bone];
 }
 

@@ -14,13 +14,13 @@ namespace tolvo::art {
 
 enum class BodyPlan : std::uint8_t { FourLegged, Reptile, Upright, Bird, Swimmer };
 
-// About 1,200, 4,000 and 10,000 triangles.
+// At most 1,400, 4,000 and 10,000 triangles.
 enum class Detail : std::uint8_t { Crowd, Normal, CloseUp, Count };
 
 // Parents come before their children, the bones of a chain follow each other, and the left side repeats the right.
 // clang-format off
 enum class Bone : std::uint8_t {
-    Body, Torso, Neck, Head, Jaw, Trunk1, Trunk2, Trunk3, Tail1, Tail2, Tail3,
+    Body, Torso, Neck, Head, Jaw, Smile, Pout, Trunk1, Trunk2, Trunk3, Tail1, Tail2, Tail3,
     EarRight, EyeRight, LashRight, BrowRight,
     FrontLegRight, FrontShinRight, FrontPawRight, HindLegRight, HindShinRight, HindPawRight,
     EarLeft, EyeLeft, LashLeft, BrowLeft,

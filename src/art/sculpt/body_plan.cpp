@@ -6,7 +6,17 @@ namespace {
 constexpr float kLimbBlend = 0.09f;
 constexpr float kNeckBlend = 0.1f;
 constexpr float kHeadBlend = 0.05f;
+constexpr float kLipThickness = 0.021f;
 constexpr float kEyesLookAhead = 0.3f;  // Eyes turn this much from the skin's normal towards the front.
+
+// How far around the muzzle it goes to each side, and its heights in jaw radii.
+struct LipLine {
+    float degrees;
+    float middle;
+    float corner;
+};
+constexpr LipLine kSmile{66, -0.1f, 0.52f};
+constexpr LipLine kPout{40, 0.06f, -0.2f};
 
 // Where an anchor is, and how long its unit.
 struct Frame {
@@ -50,7 +60,11 @@ public:
         AddFeatures([](Anchor anchor) { return anchor != Anchor::Body; });
         PlaceEyes();
         PlaceSpots();
-        if (species.muzzle) HollowMouth();
+        if (species.muzzle) {
+            AddLips(Bone::Smile, kSmile);
+            AddLips(Bone::Pout, kPout);
+            HollowMouth();
+        }
         MirrorAnatomy();
         return figure;
     }
@@ -150,7 +164,7 @@ private:
         anatomy.neck = {collar, figure.skin.Exit(collar, kRight).x};
         anatomy.joints[Bone::Neck] = base.center;
         anatomy.joints[Bone::Head] = top.center;
-        for (int i = 0; i < 3; ++i) anatomy.joints[Bone::Trunk1 + i] = head.center;
+        for (Bone bone = Bone::Smile; bone <= Bone::Trunk3; bone = bone + 1) anatomy.joints[bone] = head.center;
         frames[Anchor::Neck] = {collar, anatomy.neck.radius, Bone::Neck};
         frames[Anchor::Head] = {head.center, head.radius, Bone::Head};
         const Vec3 ear = anatomy.joints[Bone::EarRight] = head.center + species.ear.center * head.radius;
@@ -181,9 +195,9 @@ private:
             Add(figure.jaw, shape, Bone::Jaw, 0.25f * jawRadii.y, ink).medium = medium;
         };
         part(Medium::Flesh, kZero, kOne, muzzle.jawInk);
-        part(Medium::Hollow, {0, 0.9f, 0}, {2.2f, 1.05f, 2.2f}, Ink::Mouth);
-        part(Medium::Paint, {0, 0.1f, 0}, {0.86f, 0.6f, 0.86f}, Ink::Mouth);
-        const Vec3 tongue = jawCenter + Vec3{0, -0.14f, 0.08f} * jawRadii;
+        part(Medium::Hollow, {0, 1.12f, 0}, {3, 1.05f, 3}, Ink::Mouth);
+        part(Medium::Paint, {0, 0.2f, 0}, {0.88f, 0.5f, 0.88f}, Ink::Mouth);
+        const Vec3 tongue = jawCenter + Vec3{0, 0.07f, 0.08f} * jawRadii;
         Add(figure.solids, Shape::Through({{tongue, 1}}, jawRadii * Vec3{0.5f, 0.2f, 0.58f}), Bone::Jaw, 0, Ink::Tongue)
             .medium = Medium::Solid;
         anatomy.joints[Bone::Jaw] = jawCenter - kForward * jawRadii.z * 0.9f;
@@ -191,11 +205,25 @@ private:
         frames[Anchor::Jaw] = {jawCenter, jawRadii.x, Bone::Jaw, kNoRotation, jawRadii / jawRadii.x};
     }
 
-    // The paint reaches a little beyond the shut jaw, which draws the smile.
+    // A line that starts along the lips and curls up into the cheeks, or down. Only one shows at a time.
+    void AddLips(Bone bone, LipLine line) {
+        constexpr int kSteps = 4;
+        const Vec3 from = jawCenter - kForward * jawRadii.z * 0.2f;
+        std::vector<Ball> beads;
+        for (int i = -kSteps; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            const float lift = (glm::mix(line.middle, line.corner, std::pow(std::abs(t), 2.5f))) * jawRadii.y;
+            const Vec3 aside = Euler(0, line.degrees * t, 0) * kForward * jawRadii;
+            beads.push_back(
+                {figure.skin.Exit(from + kUp * lift, aside), species.head.radius * kLipThickness * (1 - 0.3f * t * t)});
+        }
+        Add(figure.solids, Shape::Through(beads), bone, 0, Ink::Lip).medium = Medium::Solid;
+    }
+
     void HollowMouth() {
         const Shape cavity = Shape::Through({{jawCenter, 1}}, jawRadii * 0.9f);
         Add(figure.skin, cavity, Bone::Head, 0.1f * jawRadii.y).medium = Medium::Hollow;
-        const Shape lining = Shape::Through({{jawCenter + Vec3{0, 0.06f, 0.02f} * jawRadii, 1}}, jawRadii * 1.02f);
+        const Shape lining = Shape::Through({{jawCenter + Vec3{0, 0.03f, 0} * jawRadii, 1}}, jawRadii * 0.955f);
         Add(figure.skin, lining, Bone::Head, 0, Ink::Mouth).medium = Medium::Paint;
     }
 

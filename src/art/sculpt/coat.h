@@ -9,7 +9,7 @@ namespace tolvo::art {
 
 // clang-format off
 enum class Ink : std::uint8_t {
-    Coat, Light, Dark, Pattern, Hair, Accent, Horn, Pink, Nose, Iris, White, Black, Mouth, Tongue, Glint, Count
+    Coat, Light, Dark, Pattern, Hair, Accent, Horn, Pink, Nose, Iris, White, Black, Lip, Mouth, Tongue, Glint, Count
 };
 // clang-format on
 
@@ -26,6 +26,7 @@ struct Pattern {
     float cover = 0.5f;
     float onHead = 0;  // How much of that cover the head gets.
     float onLegs = 1;
+    float onBody = 1;
 };
 
 struct Coat {

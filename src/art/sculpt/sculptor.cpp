@@ -12,7 +12,9 @@ namespace {
 constexpr float kCellSize = 1 / 85.f;
 constexpr float kJointSoftness = 0.017f;
 constexpr float kCreaseReach = 0.07f;
-constexpr float kJointRelief = 0.03f;
+constexpr float kJointRelief = 0.02f;
+constexpr float kHeadEmphasis = 1.5f;
+constexpr float kStripeSoftness = 0.036f;
 
 struct Budget {
     Detail detail;
@@ -20,33 +22,42 @@ struct Budget {
     float tolerance;
 };
 constexpr Budget kBudgets[] = {
-    {Detail::CloseUp, 10000, 0.0007f}, {Detail::Normal, 4000, 0.002f}, {Detail::Crowd, 1200, 0.009f}};
+    {Detail::CloseUp, 10000, 0.0007f}, {Detail::Normal, 4000, 0.0025f}, {Detail::Crowd, 1400, 0.007f}};
 constexpr float kJawShare = 0.06f;
-constexpr float kLeastSkinShare = 0.62f;
+constexpr float kSolidShare = 0.33f;
+constexpr float kFeatheredSolidShare = 0.55f;
+constexpr int kCoarseningTries = 6;
 
-// The stripes of a bone cross it at right angles, and carry on from those of its parent.
+// Measures along the body from the tail and the paws towards the nose. Each bone carries on from its parent, so that
+// stripes flow from one onto the next.
 class StripeRuler {
 public:
-    explicit StripeRuler(const Anatomy& anatomy) : joints(anatomy.joints) {
+    explicit StripeRuler(const Anatomy& anatomy) : anatomy(anatomy) {
         using enum Bone;
         for (const Bone bone : AllOf<Bone>()) {
             const Bone parent = ParentOf(bone);
             const bool leadsOn = bone + 1 != Count && ParentOf(bone + 1) == bone;
-            axes[bone] = leadsOn ? Normalized(joints[bone + 1] - joints[bone]) : axes[parent];
+            axes[bone] = leadsOn ? Normalized(anatomy.joints[bone] - anatomy.joints[bone + 1]) : axes[parent];
             if (bone == Body) axes[bone] = Normalized(anatomy.chest.center - anatomy.hips.center);
-            if (bone == Head) axes[bone] = Normalized(Vec3{0, -0.2f, 1});
-            if (bone == Tail1 || bone == Tail2 || ((bone == HindLegRight || bone == HindLegLeft) && leadsOn) ||
-                bone == HindShinRight || bone == HindShinLeft) {
-                axes[bone] = -axes[bone];
-            }
-            starts[bone] = bone == Body ? 0 : Along(parent, joints[bone]);
+            if (bone == Neck) axes[bone] = -axes[bone];
+            if (bone == Head) axes[bone] = kForward;
+            starts[bone] = bone <= Torso ? 0 : Along(parent, anatomy.joints[bone]);
         }
     }
 
-    float Along(Bone bone, Vec3 point) const { return starts[bone] + glm::dot(point - joints[bone], axes[bone]); }
+    float Along(Bone bone, Vec3 point) const {
+        const Ball& chest = anatomy.chest;
+        float fan = 0;
+        if (bone <= Bone::Torso && anatomy.OnAllFours() && point.z > chest.center.z) {
+            // Straight stripes would ring the chest like a target, so they fan out from the withers.
+            fan = chest.radius * std::atan2(point.z - chest.center.z, chest.center.y + 1.2f * chest.radius - point.y);
+            point.z = chest.center.z;
+        }
+        return starts[bone] + glm::dot(point - anatomy.joints[bone], axes[bone]) + fan;
+    }
 
 private:
-    const Per<Bone, Vec3>& joints;
+    const Anatomy& anatomy;
     Per<Bone, Vec3> axes;
     Per<Bone, float> starts{};
 };
@@ -71,10 +82,9 @@ public:
         if (!figure.jaw.shapes.empty()) jaw.emplace(Begin(figure.jaw, kCellSize * girth / 2, kJawShare));
         Model model{figure.anatomy, species.coat};
         for (const Budget& budget : kBudgets) {
-            InkedMesh& mesh = model.meshes[budget.detail] = MeshSolids(figure, budget.tolerance * girth);
+            InkedMesh& mesh = model.meshes[budget.detail] = SolidsWithin(budget);
             if (jaw) AddSimplified(mesh, *jaw, budget.triangles * kJawShare);
-            const float left = budget.triangles - mesh.indices.size() / 3.f;
-            AddSimplified(mesh, skin, std::max(left, budget.triangles * kLeastSkinShare));
+            AddSimplified(mesh, skin, budget.triangles - mesh.indices.size() / 3.f);
         }
         for (const InkedVertex& vertex : model.meshes[Detail::CloseUp].vertices) {
             model.anatomy.bounds.Include(vertex.position);
@@ -84,6 +94,16 @@ public:
     }
 
 private:
+    InkedMesh SolidsWithin(const Budget& budget) const {
+        const float allowed = budget.triangles * (species.plan == BodyPlan::Bird ? kFeatheredSolidShare : kSolidShare);
+        InkedMesh mesh;
+        for (int i = 0; i < kCoarseningTries; ++i) {
+            mesh = MeshSolids(figure, budget.tolerance * girth * (1 + 0.4f * i));
+            if (mesh.indices.size() / 3 <= allowed) break;
+        }
+        return mesh;
+    }
+
     // A first, gentle simplification spares most vertices the costly questions.
     Piece Begin(const Field& field, float cellSize, float share) const {
         Piece piece{field, MeshField(field, cellSize)};
@@ -94,11 +114,18 @@ private:
             if (done[index]) continue;
             done[index] = true;
             piece.vertices[index] = Describe(field, piece.surface.positions[index], piece.surface.inks[index]);
-            // The simplifier knows nothing of bones. Shown a ridge at each joint, it leaves triangles there to bend.
-            const InkedVertex& vertex = piece.vertices[index];
-            piece.surface.positions[index] += vertex.normal * (1 - vertex.skin.weights[0]) * kJointRelief * girth;
+            piece.surface.positions[index] = Exaggerated(piece.vertices[index]);
         }
         return piece;
+    }
+
+    // The simplifier knows only shape. Shown a ridge at each joint and an outsize head, it leaves triangles for limbs
+    // to bend with, and more of them where the player looks.
+    Vec3 Exaggerated(const InkedVertex& vertex) const {
+        const Ball& head = figure.anatomy.head;
+        const Vec3 fromHead = vertex.position - head.center;
+        return vertex.position + vertex.normal * (1 - vertex.skin.weights[0]) * kJointRelief * girth +
+               fromHead * kHeadEmphasis * head.radius / std::max(Length(fromHead), head.radius);
     }
 
     static void Simplify(Surface& surface, float triangles) {
@@ -129,8 +156,9 @@ private:
         vertex.openness = Clamp01(0.15f + field.Distance(position + vertex.normal * reach) / reach);
         const Pattern& pattern = species.coat.pattern;
         if (pattern.kind == PatternKind::Plain || ink != pattern.over) return vertex;
+        const Per<Bone, float> flow = field.WeightsAt(position, kStripeSoftness * girth);
         for (const Bone bone : AllOf<Bone>()) {
-            vertex.stripe += weights[bone] * ruler.Along(bone, position) / pattern.spacing;
+            vertex.stripe += flow[bone] * ruler.Along(bone, position) / pattern.spacing;
             vertex.cover += weights[bone] * CoverOn(bone, vertex.normal) * pattern.cover;
         }
         return vertex;
@@ -142,7 +170,8 @@ private:
         if (bone >= Bone::FrontLegRight) return pattern.onLegs;
         // Stripes and spots thin out towards the belly.
         const bool fades = pattern.kind == PatternKind::Stripes || pattern.kind == PatternKind::Spots;
-        return bone == Bone::Torso && fades ? SmoothStep(-0.9f, 0.4f, normal.y) : 1;
+        if (bone == Bone::Torso && fades) return pattern.onBody * SmoothStep(-0.9f, 0.4f, normal.y);
+        return bone < Bone::Head ? pattern.onBody : 1;
     }
 
     const Species& species;

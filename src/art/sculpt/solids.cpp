@@ -4,8 +4,11 @@ namespace tolvo::art {
 namespace {
 
 constexpr Vec3 kEyeShape{0.92f, 1.08f, 0.5f};
-constexpr Vec2 kGaze{-0.14f, 0};  // Irises sit a little towards the nose, or the animal would stare past the player.
+constexpr Vec2 kGaze{-0.13f,
+                     0.02f};  // Irises sit a little towards the nose, or the animal would stare past the player.
 constexpr float kSmallestSolid = 1.2f;  // In tolerances.
+
+constexpr float kSlenderness = 16;  // A long thin solid is as easily seen as a ball this much shorter.
 
 int SidesFor(float radius, float tolerance) {
     return std::clamp(static_cast<int>(kPi * std::sqrt(radius / (2 * tolerance))), 3, 24);
@@ -35,8 +38,8 @@ void AddTube(InkedMesh& mesh, const Shape& shape, float tolerance) {
     const Vec3 scale{Length(shape.toModel[0]), Length(shape.toModel[1]), Length(shape.toModel[2])};
     const float stretch = (scale.x + scale.y + scale.z) / 3;
     const float radius = std::ranges::max(beads, {}, &Ball::radius).radius * stretch;
-    if (radius < kSmallestSolid * tolerance) return;
-    const int sides = std::max(SidesFor(radius, tolerance), 4);
+    if (std::max(radius, Length(shape.ComputeBounds().Size()) / kSlenderness) < kSmallestSolid * tolerance) return;
+    const int sides = std::max(SidesFor(radius, tolerance), beads.size() > 1 ? 3 : 5);
     const int last = static_cast<int>(beads.size()) - 1;
     const std::size_t first = mesh.vertices.size();
     Quat facing = kNoRotation;
@@ -58,7 +61,7 @@ void AddTube(InkedMesh& mesh, const Shape& shape, float tolerance) {
         const float span = Distance(before.center, after.center);
         if (span > 0) facing = FromToRotation(facing * kForward, after.center - before.center) * facing;
         const float slope = span > 0 ? std::asin(Clamp((before.radius - after.radius) / span, -0.9f, 0.9f)) : 0;
-        const int capRings = (SidesFor(beads[i].radius * stretch, tolerance) + 1) / 4;
+        const int capRings = (SidesFor(beads[i].radius * stretch, tolerance) + (last > 0 ? 1 : 3)) / 4;
         for (int r = capRings; i == 0 && r > 0; --r) addRing(i, glm::mix(slope, -kPi / 2, 1.f * r / capRings));
         addRing(i, slope);
         for (int r = 1; i == last && r <= capRings; ++r) addRing(i, glm::mix(slope, kPi / 2, 1.f * r / capRings));
@@ -80,7 +83,7 @@ public:
     void AddEyeball(float side) {
         const int sides = std::max(SidesFor(radius, tolerance / 2.5f), 8);
         const bool fine = sides > 10;
-        const Circle pupil{kGaze, 0.47f}, iris{kGaze, 0.7f}, white{{0, -0.03f}, 0.92f};
+        const Circle pupil{kGaze, 0.56f}, iris{kGaze, 0.78f}, white{{0, -0.035f}, 0.95f};
         if (fine) {
             AddBand(Ink::Black, sides, {{kGaze, 0}, pupil});
             AddBand(Ink::Iris, sides, {pupil, iris});
@@ -88,10 +91,10 @@ public:
             AddBand(Ink::Black, sides, {{kGaze, 0}, iris});
         }
         AddBand(Ink::White, sides, {iris, white});
-        AddBand(Ink::Black, sides, {white, {{0, 0.02f}, 1.02f}});
-        AddBand(Ink::Black, sides, {{{0, 0.02f}, 1.02f}, {{}, 0}}, -1.2f);
+        AddBand(Ink::Black, sides, {white, {{0.01f, 0.03f}, 1.03f}});
+        AddBand(Ink::Black, sides, {{{0.01f, 0.03f}, 1.03f}, {{}, 0}}, -1.2f);
         const Vec2 glint = kGaze + Vec2{0.24f * side, 0.3f}, spark = kGaze - Vec2{0.24f * side, 0.28f};
-        AddBand(Ink::Glint, sides * 2 / 3, {{glint, 0}, {glint, 0.21f}}, 0.03f);
+        AddBand(Ink::Glint, sides * 2 / 3, {{glint, 0}, {glint, 0.24f}}, 0.03f);
         if (fine) AddBand(Ink::Glint, sides / 2, {{spark, 0}, {spark, 0.1f}}, 0.03f);
     }
 
@@ -108,7 +111,7 @@ private:
             for (int i = 0; i < sides; ++i) {
                 const float angle = kTau * i / sides;
                 const Vec2 flat = circle.center + Vec2{std::cos(angle), -std::sin(angle)} * circle.radius;
-                const float bulge = 1.05f - 0.85f * glm::dot(flat, flat);
+                const float bulge = 1.15f - 0.82f * glm::dot(flat, flat);
                 const float height = lift < 0 && !isFirst ? 3 * lift : bulge + std::max(lift, 0.f);
                 const Vec3 offset = figure.eyeFacing * (Vec3(flat, height) * kEyeShape) * radius;
                 mesh.vertices.push_back({figure.anatomy.joints[Bone::EyeRight] + offset,

@@ -12,8 +12,8 @@ namespace {
 
 using Names = std::vector<std::string_view>;
 const Names kPlans{"fourLegged", "reptile", "upright", "bird", "swimmer"};
-const Names kInks{"coat", "light", "dark",  "pattern", "hair",  "accent", "horn", "pink",
-                  "nose", "iris",  "white", "black",   "mouth", "tongue", "glint"};
+const Names kInks{"coat", "light", "dark",  "pattern", "hair", "accent", "horn",   "pink",
+                  "nose", "iris",  "white", "black",   "lip",  "mouth",  "tongue", "glint"};
 const Names kAnchors{"model", "body", "chest",    "hips",     "neck",    "head", "muzzle", "jaw",
                      "ear",   "eye",  "shoulder", "frontPaw", "hindPaw", "tail", "paws"};
 const Names kMedia{"flesh", "hollow", "paint", "solid"};
@@ -128,13 +128,14 @@ Coat ReadCoat(const Value& row, const Palette& defaults) {
     for (int i = 0; i < kSkinCount; ++i) coat.skins[i] = ReadPalette(skins[i], i == 0 ? defaults : coat.skins[0]);
     if (!row.Has("pattern")) return coat;
     const Value pattern = row["pattern"];
-    pattern.Allow({"kind", "over", "spacing", "cover", "onHead", "onLegs"});
+    pattern.Allow({"kind", "over", "spacing", "cover", "onHead", "onLegs", "onBody"});
     coat.pattern = {pattern["kind"].OneOf<PatternKind>(kPatterns),
                     pattern.OneOf("over", kInks, Ink::Coat),
                     pattern["spacing"].Size(),
                     pattern["cover"].Size(),
                     pattern.Number("onHead", 0),
-                    pattern.Number("onLegs", 1)};
+                    pattern.Number("onLegs", 1),
+                    pattern.Number("onBody", 1)};
     return coat;
 }
 
