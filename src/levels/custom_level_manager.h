@@ -39,6 +39,9 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
+
+    bool hosted = false;
 };
 
 }  // namespace tolvo::match3

@@ -9,10 +9,12 @@
 
 namespace tolvo::match3 {
 
+class EffectController;
+
 // These play on the skeleton of `character`, and leave a clip that is already playing alone.
-// They answer whether they started it.
+// The first answers whether it started the clip.
 bool PlayClip(Ref<Object> character, std::string_view clip, bool loop);
-bool PlayClipThenIdle(Ref<Object> character, std::string_view clip, bool loop);
+void PlayClipThenIdle(Ref<Object> character, std::string_view clip, bool loop);
 
 Tween WalkTo(Ref<Object> character, Vec3 position, float speed);
 // Out of the picture to the left, at the given height.
@@ -21,7 +23,7 @@ void WalkOff(Ref<Object> character, float height);
 // Along a curve that swings out to a random side.
 Tween FlyInArc(Ref<Object> item, Vec3 start, Vec3 end, float seconds);
 
-// Keeps the end-of-game check waiting for an item that reaches its goal in `seconds`.
-void ExpectGoalItem(float seconds);
+// The live board's effects service.
+Ref<EffectController> BoardEffects();
 
 }  // namespace tolvo::match3
