@@ -2,12 +2,10 @@
 
 #include "board/contance.h"
 #include "board/grid.h"
-#include "board/grid_spawner.h"
 #include "levels/goal_items.h"
 #include "levels/goal_motion.h"
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
-#include "turns/map_controller.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -30,8 +28,8 @@ void Clear_JuiceScript::Start() {
 void Clear_JuiceScript::MoveCrackFinish(Ref<Grid> grid) {
     if (!IsLive()) return;
     const Vec3 start = grid->object->Position();
-    const Ref<Object> cracker = BoardEffects()->Spawn(crackerSpaw, start);
-    BoardEffects()->ExpectGoalItem(kPopTime + kFlightTime);
+    const Ref<Object> cracker = Effects().Spawn(crackerSpaw, start);
+    Effects().ExpectGoalItem(kPopTime + kFlightTime);
     tween::ScaleTo(cracker, Vec3(kPopScale), kPopTime);
     After(kPopTime, [this, cracker, start] {
         tween::Spin(cracker, {0, 0, 360}, kTurnTime).Looped();
@@ -75,12 +73,7 @@ void Clear_JuiceScript::Clear_Juice_Lose() {
 }
 
 void Clear_JuiceScript::UpdateGraphic(Ref<Grid> grid) {
-    GridData layers = grid->gridData;
-    if (--layers.gridDynamicData <= 0) {
-        layers.gridDynamicType = GridData::GridDynamicType::NORMAL_GRID;
-        grid->dynamicRender->sprite = {};
-    }
-    GamePlayController::gamePlayController->mapController->gridSpawner->SetGridProperties(grid, layers);
+    grid->RemoveLayer();
 }
 
 }  // namespace tolvo::match3

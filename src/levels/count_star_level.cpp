@@ -37,7 +37,7 @@ void CountStarLevel::CountStar(int score) {
 }
 
 void CountStarLevel::ShowRibbon() {
-    const Ref<Object> ribbon = GamePlayController::gamePlayController->scoreRibbon;
+    const Ref<Object> ribbon = Driver().scoreRibbon;
     // Starting over at every award would keep it from ever arriving.
     if (tween::IsTweening(ribbon)) return;
     ribbon->Show();
@@ -65,7 +65,7 @@ void CountStarLevel::AdvanceBar(int points) {
 }
 
 Routine CountStarLevel::ScoreIncrease() {
-    const auto text = GamePlayController::gamePlayController->scoreRibbon->GetInChildren<ui::Text>(Include::Hidden);
+    const auto text = Driver().scoreRibbon->GetInChildren<ui::Text>(Include::Hidden);
     while (countScore < Contance::SCORE) {
         const int step = countScore < Contance::SCORE - kSlowStretch ? kFastCount : kSlowCount;
         countScore = std::min(countScore + step, Contance::SCORE);

@@ -1,6 +1,7 @@
 #include "levels/game_manager.h"
 
 #include "board/game_constants.h"
+#include "board/tile_data.h"
 
 namespace tolvo::match3 {
 

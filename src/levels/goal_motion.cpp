@@ -2,8 +2,6 @@
 
 #include "board/contance.h"
 #include "platform/base/random.h"
-#include "turns/effect_controller.h"
-#include "turns/game_play_controller.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -39,10 +37,6 @@ Tween FlyInArc(Ref<Object> item, Vec3 start, Vec3 end, float seconds) {
     const Vec3 middle{Random().Range(-kArcReach, kArcReach), Random().Range(start.y, end.y), 0};
     item->SetPosition(start);
     return tween::MoveAlong(item, {middle, end}, seconds);
-}
-
-Ref<EffectController> BoardEffects() {
-    return GamePlayController::gamePlayController->effectControll;
 }
 
 }  // namespace tolvo::match3

@@ -9,8 +9,6 @@
 
 namespace tolvo::match3 {
 
-class EffectController;
-
 // These play on the skeleton of `character`, and leave a clip that is already playing alone.
 // The first answers whether it started the clip.
 bool PlayClip(Ref<Object> character, std::string_view clip, bool loop);
@@ -22,8 +20,5 @@ void WalkOff(Ref<Object> character, float height);
 
 // Along a curve that swings out to a random side.
 Tween FlyInArc(Ref<Object> item, Vec3 start, Vec3 end, float seconds);
-
-// The live board's effects service.
-Ref<EffectController> BoardEffects();
 
 }  // namespace tolvo::match3

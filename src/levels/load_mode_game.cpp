@@ -9,6 +9,7 @@
 #include "levels/goal_motion.h"
 #include "platform/base/random.h"
 #include "turns/effect_controller.h"
+#include "turns/game_play_controller.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -57,8 +58,7 @@ void ShowVessel(Ref<Object> glass, Sprite vessel) {
 }
 
 bool IsCoconut(const Tile& tile) {
-    const auto kind = tile.tileData.tileType;
-    return kind == TileData::TileType::coconut_1 || kind == TileData::TileType::coconut_2;
+    return tile.Is(TileType::coconut_1) || tile.Is(TileType::coconut_2);
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void LoadModeGame::CheckHaveOrder(std::string_view type, Ref<Tile> postile) {
     const Ref<CharacterScript> customer = *taker;
     --customer->value;
     const Vec3 start = postile->object->Position();
-    const Node flyer = BoardEffects()->Spawn(effect_Move_Color.at(item->flyEffect), start);
+    const Node flyer = Effects().Spawn(effect_Move_Color.at(item->flyEffect), start);
     customer->listEffect.push_back(flyer);
     CollectFood(flyer, start, customer);
 }
@@ -150,7 +150,7 @@ void LoadModeGame::CollectFood(Ref<Object> obj, Vec3 start, Ref<CharacterScript>
     FlyInArc(obj, start, {glass.x, glass.y + kGlassRim, 0}, kFlightTime).OnComplete([this, order] {
         UpdateValueOrder(order);
     });
-    BoardEffects()->ExpectGoalItem(kFlightTime);
+    Effects().ExpectGoalItem(kFlightTime);
     After(kGlassSoundDelay, [] { SoundController::sound->glassSoundPlay(); });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/level_records.h"
 #include "platform/scene/object.h"
 
 namespace tolvo::match3 {
@@ -16,7 +17,6 @@ class GridSpawner;
 class MapController;
 class PopsicleController;
 class PortalController;
-class ReadJson;
 class TileSpawner;
 
 class MapBuilding : public Component {
@@ -27,7 +27,6 @@ public:
     void TestResetBoard();
 
     Ref<MapController> mapController;
-    Ref<ReadJson> jsonParser;
     Ref<GridSpawner> gridSpawner;
     Ref<TileSpawner> tileSpawner;
     Ref<ConveyorBeltController> conveyorBeltController;
@@ -46,6 +45,7 @@ private:
     void CreateProcessingComponents();
     void CreateGridContainer();
     void FillTilesForGrids();
+    void PlacePiece(Ref<Grid> cell, const P_Object& record);
     void CheckValidFillTiles();
     void FillIcesForGrids();
     void FillCrackersForGrids();
@@ -56,6 +56,8 @@ private:
     void CreatePortals();
     void SetSpawnersForGrids();
     void CreatePopsicles();
+
+    std::vector<std::pair<Ref<Grid>, P_Object>> drawnPieces;  // Those whose colour is left to chance.
 };
 
 }  // namespace tolvo::match3

@@ -170,20 +170,16 @@ void PopupGame::Button_Yes_BuyMove() {
     textCoins_dialogBuyMove->text = WithThousands(Prefs::AddInt("coins", -kOfferPrice));
     GameManager::MOVE += kOfferMoves;
     Contance::GAME_LOSE = false;
-    const auto driver = GamePlayController::gamePlayController;
-    driver->UpdateMoveDisplay();
-    driver->isReceivingInput = true;
-    driver->isShowBuyMove = true;
+    Driver().UpdateMoveDisplay();
+    Driver().isReceivingInput = true;
+    Driver().isShowBuyMove = true;
     Bounce(dialogBuyMove, -kOffScreen).OnComplete(this, &PopupGame::FinishMove);
 }
 
 void PopupGame::Button_Close_BuyMove() {
     if (!std::exchange(offerOpen, false)) return;
     Bounce(dialogBuyMove, -kOffScreen).OnComplete(this, &PopupGame::Hide_BuyMove);
-    After(kRecheckDelay, [] {
-        const auto driver = GamePlayController::gamePlayController;
-        driver->StartRoutine(driver->CheckStateGame());
-    });
+    After(kRecheckDelay, [] { Driver().StartRoutine(Driver().CheckStateGame()); });
 }
 
 void PopupGame::Hide_BuyMove() {
@@ -214,7 +210,7 @@ void PopupGame::LeaveFor(std::string_view scene) {
     Reset();
     if (!CustomLevelManager::IsHosted()) return Scenes::Load(scene);
     if (!won) return Scenes::Reload();
-    GamePlayController::gamePlayController->effectControll->CreateEffectStarEnd({});
+    Effects().CreateEffectStarEnd({});
 }
 
 void PopupGame::Toggle_Sound() {
@@ -234,7 +230,7 @@ void PopupGame::Toggle_Music() {
 }
 
 void PopupGame::HandleNoMoreMove() {
-    GamePlayController::gamePlayController->mapController->NoMoreMove();
+    Board().NoMoreMove();
 }
 
 }  // namespace tolvo::match3

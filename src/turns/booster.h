@@ -2,13 +2,14 @@
 // progress and holds the board still while its character acts. With none in stock a tap reaches its button instead.
 #pragma once
 
+#include "turns/combo_controller.h"
 #include "turns/usable_item.h"
 
 namespace tolvo::match3 {
 
 class Booster : public UsableItem {
 public:
-    enum class BoosterType { BREAKER, COLUMN_BREAKER, ROW_BREAKER };
+    using BoosterType = match3::BoosterType;
     enum class BoosterPrice { BREAKER = 50, COLUMN_BREAKER = 100, ROW_BREAKER = 100 };
 
     static const char* StockKey(BoosterType type);
@@ -33,10 +34,11 @@ private:
     void OnCreate() override;
     void Update() override;
 
-    void FollowFinger();
+    void ReadStock();
+    void FollowFinger(Vec2 screenPoint);
+    Ref<Grid> CellUnder(Vec2 screenPoint) const;
     void SetButtonEnabled(bool enabled);
     void Spend();
-    void Finish();
     Routine HandleInstruct(Ref<Object> obj, Vec3 source, Ref<Grid> grid);
 };
 

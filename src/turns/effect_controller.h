@@ -23,6 +23,8 @@ public:
     Node Spawn(const Template& effect, Vec3 position);
     // The same, but takes a parked one from `pool` if there is any.
     Node Spawn(const Template& effect, Vec3 position, std::vector<Ref<Object>>& pool);
+    // And parks it there again after `seconds`.
+    void Burst(const Template& effect, Vec3 position, std::vector<Ref<Object>>& pool, float seconds);
 
     void CreateEffectTileColor(Ref<Tile> tile);
     void CreateEffectTileType(Ref<Tile> tile);
@@ -59,8 +61,7 @@ public:
 private:
     void Route(std::string_view item, Ref<Tile> piece);
     void Shock(const Template& effect, Ref<Tile> tile, std::vector<Ref<Object>>& pool);
-    void Burst(const Template& effect, Vec3 position, std::vector<Ref<Object>>& pool, float seconds);
-    Ref<Object> Beam(Ref<Grid> cell, bool leftHalf, int length, Vec3 fullScale);
+    void Beam(Ref<Grid> cell, bool leftHalf, int length, Vec2 fullScale, float angle);
     void FlyRocket(Ref<Object> missile, Vec3 target, float seconds);
 
     double lastArrival = 0;

@@ -139,11 +139,7 @@ Template Rocket(Palette paint) {
 }
 
 Template Smoke() {
-    return [](Place place) {
-        const Node smoke = Effect(place, "Smoke", Drawing("effect/smoke"), 3).Scaled(0.15f);
-        smoke->Get<SpriteRenderer>()->SetEnabled(false);
-        return smoke;
-    };
+    return [](Place place) { return Effect(place, "Smoke", Drawing("effect/smoke"), 3).Scaled(0.15f); };
 }
 
 Template Flyer(Sprite item, Palette trail, float scale) {

@@ -20,7 +20,6 @@ Template Ring(Palette light);
 // Its sprite starts out clear.
 Template Twinkle();
 Template Rocket(Palette paint);
-// Its sprite starts out switched off.
 Template Smoke();
 // A piece on its way to a goal, with a trail.
 Template Flyer(Sprite item, Palette trail, float scale = 0.8f);

@@ -20,7 +20,6 @@ class PopsicleController;
 
 namespace tolvo::scenes::board {
 
-inline constexpr int kCellLayer = 15;
 inline constexpr Vec2 kCanvasSize{480, 854};
 inline constexpr float kCanvasUnits = kCanvasSize.y / 10;  // To a world unit.
 inline constexpr float kCounterTop = 1.72f;
@@ -33,7 +32,7 @@ inline constexpr int kOverlayOrder = 20;
 inline constexpr int kDialogOrder = 40;
 
 // The components that the sections wire to each other.
-struct Board {
+struct Wiring {
     Node root;
     Node hud;
     Ref<Camera> camera;
@@ -45,21 +44,21 @@ struct Board {
     Ref<match3::EffectController> effects;
 };
 
-Node BoardCanvas(const Board& board, Place place, std::string name, std::string sortingLayer, int order);
+Node BoardCanvas(const Wiring& board, Place place, std::string name, std::string sortingLayer, int order);
 // Lifts an element of the HUD to a sorting order of its own.
 void Lift(Node element, int order);
 
-void AddStall(const Board& board);
-void AddField(const Board& board);
-void AddEffects(const Board& board);
-void AddCustomers(const Board& board);
-void AddBoss(const Board& board);
-void AddCrackerGoal(const Board& board);
-void AddPopsicleGoal(const Board& board);
-void AddHud(const Board& board);
-void AddBoosters(const Board& board);
-void AddCelebration(const Board& board);
-void AddSwapTutorial(const Board& board);
-void AddDialogs(const Board& board);
+void AddStall(const Wiring& board);
+void AddField(const Wiring& board);
+void AddEffects(const Wiring& board);
+void AddCustomers(const Wiring& board);
+void AddBoss(const Wiring& board);
+void AddCrackerGoal(const Wiring& board);
+void AddPopsicleGoal(const Wiring& board);
+void AddHud(const Wiring& board);
+void AddBoosters(const Wiring& board);
+void AddCelebration(const Wiring& board);
+void AddSwapTutorial(const Wiring& board);
+void AddDialogs(const Wiring& board);
 
 }  // namespace tolvo::scenes::board

@@ -2,6 +2,7 @@
 
 #include "art/puzzle/collage.h"
 #include "art/puzzle/tableware.h"
+#include "board/grid.h"
 #include "levels/custom_level_manager.h"
 #include "levels/load_mode_game.h"
 #include "levels/map_building.h"
@@ -25,18 +26,16 @@ Ref<Camera> BoardCamera(Node root) {
     camera->farPlane = 2 * kCameraDistance;
     camera->depth = 10;
     camera->clear = Camera::Clear::Color;
-    camera->mask = LayerBit(kPuzzleLayer) | LayerBit(kCellLayer) | LayerBit(kUiLayer) | LayerBit(kIgnoreRaysLayer);
+    camera->mask = LayerBit(kPuzzleLayer) | LayerBit(match3::kGridLayer) | LayerBit(kUiLayer) | LayerBit(kIgnoreRaysLayer);
     return camera;
 }
 
 }  // namespace
 
-Node BoardCanvas(const Board& board, Place place, std::string name, std::string sortingLayer, int order) {
-    const Node node = ui::CreateCanvas(place, std::move(name), order);
+Node BoardCanvas(const Wiring& board, Place place, std::string name, std::string sortingLayer, int order) {
+    const Node node = ui::CreateCameraCanvas(place, std::move(name), board.camera, kCanvasSize, order);
     const auto canvas = node->Get<ui::Canvas>();
-    canvas->camera = board.camera;
     canvas->planeDistance = kCameraDistance;
-    canvas->referenceSize = kCanvasSize;
     canvas->sortingLayer = std::move(sortingLayer);
     return node;
 }
@@ -48,7 +47,7 @@ void Lift(Node element, int order) {
 }
 
 // The goal characters stand between the view and the stall, at the orders 0 and 1.
-void AddStall(const Board& board) {
+void AddStall(const Wiring& board) {
     const Node stall = board.root.Child("Stall");
     const auto goals = board.goals;
     goals->scene = {Drawing("stage/orchard"), Drawing("stage/beach"), Drawing("stage/sunset")};
@@ -65,7 +64,7 @@ void AddStall(const Board& board) {
 Node BoardTemplate(Place place) {
     using namespace board;
     const Node root = Create(place, "Match3").OnLayer(art::puzzle::kPuzzleLayer);
-    Board board{.root = root, .camera = BoardCamera(root)};
+    Wiring board{.root = root, .camera = BoardCamera(root)};
     // The order matters: the builder reads the file that the level manager names, and builds in the goals' mode.
     board.levels = root.Add<match3::CustomLevelManager>();
     board.goals = root.Add<match3::LoadModeGame>();

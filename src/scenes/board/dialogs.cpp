@@ -108,7 +108,7 @@ void AddLoseDialog(Ref<PopupGame> popup) {
 
 }  // namespace
 
-void AddDialogs(const Board& board) {
+void AddDialogs(const Wiring& board) {
     const Node dialogs = art::Layer(board.hud, "Dialogs");
     Lift(dialogs, kDialogOrder);
     const auto popup = dialogs.Add<PopupGame>();

@@ -91,7 +91,7 @@ Template Customers() {
     };
 }
 
-Node Glass(const Board& board, Node holder, float x) {
+Node Glass(const Wiring& board, Node holder, float x) {
     const Node glass = art::Holder(holder, "Glass", {45, 45}).At({x * kCanvasUnits / kGlassScale, 0}).Hidden();
     art::Picture(glass, EmptyGlass(), {45, 45}).Named("Vessel");
     art::Picture(glass, MuffinStages().front(), {50, 50}).At({0, 24}).Named("Muffins");
@@ -102,7 +102,7 @@ Node Glass(const Board& board, Node holder, float x) {
     return glass;
 }
 
-void SetTheTable(const Board& board, Node canvas) {
+void SetTheTable(const Wiring& board, Node canvas) {
     const auto goals = board.goals;
     const Node holder = art::Holder(canvas, "Glasses").At({0, (kCounterTop - 0.03f) * kCanvasUnits + 105 * kGlassScale});
     holder.Scaled(kGlassScale);
@@ -125,7 +125,7 @@ void SetTheTable(const Board& board, Node canvas) {
     goals->muffin_obj = MuffinStages();
 }
 
-void AddHeartMeter(const Board& board, Node mode) {
+void AddHeartMeter(const Wiring& board, Node mode) {
     constexpr Vec2 kSize{62, 62};
     // The winning heart flies to 500 above this holder, which is then over the counter.
     const Node canvas = BoardCanvas(board, mode, "HeartCanvas", "UI", kHudOrder);
@@ -158,7 +158,7 @@ Node PopsicleTemplate(Place place) {
 
 }  // namespace
 
-void AddCustomers(const Board& board) {
+void AddCustomers(const Wiring& board) {
     const auto goals = board.goals;
     const Node mode = board.root.Child("Orders").Hidden();
     goals->Order_Mode = mode;
@@ -182,7 +182,7 @@ void AddCustomers(const Board& board) {
     AddHeartMeter(board, mode);
 }
 
-void AddBoss(const Board& board) {
+void AddBoss(const Wiring& board) {
     const Node mode = board.root.Child("BossBattle").Hidden();
     const Node cat = Character(mode, Role::Cat, "Background")->object;
     const auto boss = cat.Named("Boss").At({-1.35f, kFloor - 0.1f, 0}).Scaled(1.48f).Add<BossScript>();
@@ -212,7 +212,7 @@ void AddBoss(const Board& board) {
     board.driver->bossScript = board.effects->bossScript = boss;
 }
 
-void AddCrackerGoal(const Board& board) {
+void AddCrackerGoal(const Wiring& board) {
     const Node mode = board.root.Child("Crackers").Hidden();
     const auto [mouse, bubble] = Regular(mode, Role::Mouse, Cracker(1));
     const auto goal = mouse.Add<Clear_JuiceScript>();
@@ -230,7 +230,7 @@ void AddCrackerGoal(const Board& board) {
     board.driver->clearJuice = board.effects->clear_Juice = goal;
 }
 
-void AddPopsicleGoal(const Board& board) {
+void AddPopsicleGoal(const Wiring& board) {
     const Node mode = board.root.Child("Popsicles").Hidden();
     const auto [bear, bubble] = Regular(mode, Role::PolarBear, SquarePopsicle().WithPivot({0.5f, 0.5f}));
     const auto goal = bear.Add<PopsicleController>();

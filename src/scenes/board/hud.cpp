@@ -4,14 +4,13 @@
 #include "art/puzzle/sparks.h"
 #include "art/widgets/hint.h"
 #include "art/widgets/widgets.h"
-#include "board/tile.h"
+#include "board/grid.h"
 #include "levels/count_star_level.h"
 #include "levels/custom_level_manager.h"
 #include "levels/game_manager.h"
 #include "platform/input/input.h"
 #include "scenes/board/board_parts.h"
 #include "turns/booster.h"
-#include "turns/combo_controller.h"
 #include "turns/game_play_controller.h"
 #include "turns/map_controller.h"
 
@@ -63,7 +62,7 @@ Node ScoreMarker(Node bar, float share) {
     return star;
 }
 
-void AddScoreBar(const Board& board) {
+void AddScoreBar(const Wiring& board) {
     const auto bar = art::Bar(board.hud, kScoreBarSize, theme::kYellow).At({52, 392}).Named("Score");
     const auto score = bar.Add<CountStarLevel>();
     score->ProgressStar = bar;
@@ -83,12 +82,12 @@ struct BoosterLook {
     Sprite reach;  // A badge that shows which cells it strikes.
 };
 
-void AddBooster(const Board& board, const BoosterLook& look) {
+void AddBooster(const Wiring& board, const BoosterLook& look) {
     const auto button = art::Button(board.hud, "", theme::kYellow, {86, 86}).Named(look.name);
     button.At(Vec2(look.x, kShelfHeight) * kCanvasUnits);
     const auto booster = button.Add<Booster>();
     booster->type = look.type;
-    booster->touchInputMask = LayerBit(kCellLayer);
+    booster->touchInputMask = LayerBit(kGridLayer);
 
     const Node badges = art::Layer(button, "Badges");
     Lift(badges, kBoosterOrder + 1);
@@ -113,7 +112,7 @@ Sprite Arrows(float turn) {
 
 }  // namespace
 
-void AddHud(const Board& board) {
+void AddHud(const Wiring& board) {
     const Node moves = art::Plate(board.hud, {108, 72}, theme::kInk, 22).At({-178, 386}).Named("Moves");
     art::Plate(moves, {100, 64}, theme::kCream, 18);
     art::Writing(moves, "Moves", 17).At({0, 20}).Sized({96, 22});
@@ -126,17 +125,17 @@ void AddHud(const Board& board) {
     board.driver->textWin = goal;
 }
 
-void AddBoosters(const Board& board) {
+void AddBoosters(const Wiring& board) {
     using Type = Booster::BoosterType;
-    AddBooster(board, {"Hammer", Type::BREAKER, Tool::Mallet, ComboController::breakerAniamationTime, -1.12f,
+    AddBooster(board, {"Hammer", Type::BREAKER, Tool::Mallet, 0.5f, -1.12f,
                        Drawing("effect/blast", kYellow)});
-    AddBooster(board, {"ColumnBooster", Type::COLUMN_BREAKER, Tool::Rocket, ComboController::columnBreakerAniamationTime,
+    AddBooster(board, {"ColumnBooster", Type::COLUMN_BREAKER, Tool::Rocket, 0.7f,
                        0.06f, Arrows(90)});
-    AddBooster(board, {"RowBooster", Type::ROW_BREAKER, Tool::Skateboard, ComboController::rowBreakerlAniamationTime,
+    AddBooster(board, {"RowBooster", Type::ROW_BREAKER, Tool::Skateboard, 1,
                        1.24f, Arrows(0)});
 }
 
-void AddCelebration(const Board& board) {
+void AddCelebration(const Wiring& board) {
     const Node confetti = Confetti(board.root).Hidden();
     const Node canvas = BoardCanvas(board, confetti, "Cheer", "UI", kOverlayOrder);
     art::PopsIn(art::Ribbon(canvas, "Well done!", theme::kPink, 340).At({0, 110}));
@@ -149,7 +148,7 @@ void AddCelebration(const Board& board) {
 }
 
 // It lets the finger through, so that the very swap it shows can be made.
-void AddSwapTutorial(const Board& board) {
+void AddSwapTutorial(const Wiring& board) {
     const Node panel = art::Layer(board.hud, "SwapTutorial").Hidden();
     const auto pointer = panel.Add<PointsAtHint>();
     pointer->map = board.map;

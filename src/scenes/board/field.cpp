@@ -1,0 +1,217 @@
+// The cells and pieces, the factories that make them, the blender that shuffles them, and their effects.
+#include "art/puzzle/cast.h"
+#include "art/puzzle/floors.h"
+#include "art/puzzle/pieces.h"
+#include "art/puzzle/sparks.h"
+#include "board/border_painter.h"
+#include "board/contance.h"
+#include "board/conveyor_belt_controller.h"
+#include "board/grid.h"
+#include "board/grid_spawner.h"
+#include "board/pooling_manager.h"
+#include "board/portal.h"
+#include "board/sugar_color.h"
+#include "board/tile_spawner.h"
+#include "board/touch_input_handler.h"
+#include "levels/goal_items.h"
+#include "levels/map_building.h"
+#include "platform/physics/collider.h"
+#include "scenes/board/board_parts.h"
+#include "turns/effect_controller.h"
+#include "turns/game_play_controller.h"
+#include "turns/map_controller.h"
+#include "turns/no_more_move_bottle.h"
+
+namespace tolvo::scenes::board {
+namespace {
+
+using namespace art::puzzle;
+using namespace match3;
+
+constexpr float kLargestCell = 0.74f;
+constexpr float kOffScreenX = 7;
+
+// Sorting orders on the layer "Grid". Popsicles lie at 3, and the frame at 19 and 20.
+enum CellOrder { kSquare, kBelt, kFloor, kLayer = 4 };
+
+// Makes the cells as large as the room between counter and shelf allows. It starts after the builder.
+class FitsLevel : public Component {
+    void Start() override {
+        const Vec2 cell = kFieldArea.Size() / Vec2(Contance::width, Contance::height);
+        object->SetLocalScale(Vec3(std::min({cell.x, cell.y, kLargestCell})));
+    }
+};
+
+Ref<SpriteRenderer> Unlit(Ref<SpriteRenderer> renderer) {
+    renderer->SetEnabled(false);
+    return renderer;
+}
+
+Node CellTemplate(Place place) {
+    const Node node = Create(place, "Cell");
+    const auto cell = node.Add<Grid>();
+    node.Add<Collider2D>();
+    cell->mainRender = Cutout(node, "Square", {}, "Grid", kSquare);
+    cell->staticComponents = node.Child("Static");
+    cell->staticRender = Unlit(Cutout(cell->staticComponents, "Floor", {}, "Grid", kFloor));
+    cell->dynamicComponents = node.Child("Dynamic");
+    cell->dynamicRender = Unlit(Cutout(cell->dynamicComponents, "Layer", {}, "Grid", kLayer));
+    cell->borders = node.Child("Borders");
+    return node.OnLayer(kGridLayer);
+}
+
+Node PieceTemplate(Place place) {
+    const Node node = Create(place, "Piece").OnLayer(kPuzzleLayer);
+    const auto piece = node.Add<Tile>();
+    piece->mainRender = Cutout(node, "Main", {}, "Tile", 0);
+    piece->enhanceRender = Unlit(Cutout(node, "Enhance", {}, "Tile", 1));
+    return node;
+}
+
+// A conveyor, a portal or a piece of the frame: a component with its picture on a child.
+template <class Part>
+Template Furniture(const char* name, const char* sortingLayer, int order) {
+    return [=](Place place) {
+        const Node node = Create(place, name).OnLayer(kPuzzleLayer);
+        node.Add<Part>()->render = Cutout(node, "Picture", {}, sortingLayer, order);
+        return node;
+    };
+}
+
+Template ColorSugar(std::vector<int> colors) {
+    return [colors](Place place) {
+        const Node dish = Cutout(place, "ColorSugar", CandyDish(colors), "Tile", 0)->object;
+        const auto sugar = dish.Add<sugarColor>();
+        for (int i = 0; i < std::ssize(colors); ++i) {
+            const std::string name(kColorItems[colors[i]]);
+            sugar->piece_sugar.push_back(Cutout(dish, name, CandySegment(colors, i), "Tile", 1));
+        }
+        return dish;
+    };
+}
+
+Node CowTemplate(Place place) {
+    const Node stall = Create(place, "CowStall").OnLayer(kPuzzleLayer);
+    Cow(stall);
+    return stall;
+}
+
+void StockCells(GridSpawner& cells) {
+    cells.gridPrefab = CellTemplate;
+    cells.conveyorPrefab = Furniture<Conveyor>("Conveyor", "Grid", kBelt);
+    cells.portalPrefab = Furniture<Portal>("Portal", "Tile", 3);
+    cells.mainSpriteGrid = {Drawing("cell/light"), Drawing("cell/dark")};
+    cells.staticSpriteGrid = {Drawing("cell/belt_corner"), Drawing("cell/belt_line"), Drawing("cell/portal", kPink),
+                              Drawing("cell/portal", kMint)};
+    cells.colorSpriteGrid = {{}, ColorFloor(4), ColorFloor(1), ColorFloor(0), ColorFloor(2), ColorFloor(5), ColorFloor(3)};
+    cells.dynamicSpriteGrid = {Cracker(1), Cracker(2), Cracker(3), Drawing("cell/honey"), Ice(1), Ice(2), Ice(3)};
+}
+
+void StockFruit(TileSpawner& pieces) {
+    pieces.matchObjectSprite = ForEachFruit(Fruit);
+    pieces.rowBreakerSprite = ForEachFruit(RowBreaker);
+    pieces.columnBreakerSprite = ForEachFruit(ColumnBreaker);
+    pieces.bombBreakerSprite = ForEachFruit(Bomb);
+    pieces.xBreakerSprite = ForEachFruit(XBreaker);
+    pieces.rainbowSprite = Drawing("special/rainbow");
+    pieces.magnetSprite = Drawing("special/magnet");
+    pieces.xRainbowSprite = XRainbow();
+    pieces.bombRainbowSprite = BombRainbow();
+}
+
+void StockBlockers(TileSpawner& pieces) {
+    pieces.sugarSprite = Series(1, 4, Sugar);
+    pieces.muffinSprite = Series(1, 4, Muffin);
+    // A watermelon's first drawing costs it a point, so one listed with 4 takes three hits.
+    pieces.waterMelon = {Watermelon(1), Watermelon(2), Watermelon(3), Watermelon(3)};
+    pieces.fountainSprite = Series(0, 4 * (kFruitCount + 1), [](int i) { return Fountain(i / 4, i % 4 + 1); });
+    pieces.coconutSprite = {Drawing("piece/coconut_whole"), Drawing("piece/coconut_half")};
+    pieces.cowSprite = {Drawing("piece/hay")};
+    pieces.beeSprite = Drawing("piece/bee");
+    pieces.iceCubeSprite = Drawing("piece/ice_cube");
+    pieces.yogurtCupSprite = Drawing("piece/yogurt_cup");
+    pieces.yogurtSprite = Drawing("piece/yogurt");
+    pieces.iceCageSprite = Drawing("piece/cage");
+    pieces.sugar_C5 = ColorSugar({0, 1, 5, 4, 3});
+    pieces.sugar_C6 = ColorSugar({0, 1, 5, 2, 4, 3});
+    pieces.cowPrefab = CowTemplate;
+}
+
+Ref<NoMoreMoveBottle> Blender(Node root) {
+    const Node holder = root.Child("Blender");
+    const auto bottle = holder.Add<NoMoreMoveBottle>();
+    const float height = kFieldArea.Center().y;
+    bottle->originPoint = holder.Child("Wings").At({-kOffScreenX, height, 0});
+    bottle->showupPoint = holder.Child("Stand").At({0, height, 0});
+
+    const Node base = holder.Child("Base").At({-kOffScreenX, height, 0});
+    bottle->bottleBase = base;
+    bottle->midleBottle = Cutout(base, "Inside", Drawing("bottle/inside"), "Effect", 1)->object;
+    bottle->bottleRest = Cutout(base, "Jug", Drawing("bottle/jug"), "Effect", 2)->object;
+    Cutout(base, "Motor", Drawing("bottle/motor"), "Effect", 3);
+    bottle->bottleCap = Cutout(base, "Lid", Drawing("bottle/lid"), "Effect", 3, {0, 1.33f, 0})->object;
+    bottle->topPoint = base.Child("Mouth").At({0, 1.7f, 0});
+    bottle->bottomPoint = base.Child("Blades").At({0, -0.25f, 0});
+    return bottle;
+}
+
+}  // namespace
+
+void AddField(const Wiring& board) {
+    const auto map = board.map;
+    const auto builder = board.builder;
+    const Node slider = Node(map->object).At({kOffScreenX, 0, 0});
+    const Node field = slider.Child("Field").At(Vec3(kFieldArea.Center(), 0));
+    field.Add<FitsLevel>();
+    builder->gridContainer = field.Child("Cells");
+    board.effects->effects = field.Child("Effects");
+
+    const auto pools = slider.Add<PoolingManager>();
+    pools->tilePooling = field.Child("ParkedPieces").Hidden();
+    pools->effectPooling = field.Child("ParkedEffects").Hidden();
+
+    map->gridSpawner = builder->gridSpawner = slider.Add<GridSpawner>();
+    StockCells(*map->gridSpawner);
+    map->tileSpawner = builder->tileSpawner = slider.Add<TileSpawner>();
+    map->tileSpawner->mapController = map;
+    map->tileSpawner->tilePrefab = PieceTemplate;
+    StockFruit(*map->tileSpawner);
+    StockBlockers(*map->tileSpawner);
+
+    builder->borderPainter = slider.Add<BorderPainter>();
+    builder->borderPainter->borderPrefab = Furniture<Border>("Border", "Grid", 0);
+    builder->borderPainter->borderSprite = FramePieces();
+    builder->portalController = slider.Add<PortalController>();
+    map->conveyorBeltController = builder->conveyorBeltController = slider.Add<ConveyorBeltController>();
+    map->touchInputHandler = slider.Add<TouchInputHandler>();
+    map->touchInputHandler->touchInputMask = LayerBit(kGridLayer);
+    map->noMoreMoveBottle = Blender(board.root);
+}
+
+void AddEffects(const Wiring& board) {
+    const auto inEachColor = [](auto make) { return ForEachFruit([&](int color) { return make(kFruitPalettes[color]); }); };
+    EffectController& effects = *board.effects;
+    effects.effect_Color = inEachColor(Splash);
+    effects.effectBreakerLeft = inEachColor([](Palette light) { return Beam(light, true); });
+    effects.effectBreakerRight = inEachColor([](Palette light) { return Beam(light, false); });
+    effects.effectBombBreak = inEachColor(Blast);
+    effects.rocket = inEachColor(Rocket);
+    effects.effect_Sugar = {Splash(kMilk), Shards(kPink), Shards(kChocolate)};
+    effects.effect_ice = Shards(kIce);
+    effects.effect_ice_cube = PassingShards(kIce);
+    effects.xRainbow = RainbowBlast();
+    effects.smoke = Smoke();
+    effects.bonusStar = RainbowBlast();
+
+    TileSpawner& pieces = *board.map->tileSpawner;
+    pieces.redeffect = Shards(kRed, 18);
+    pieces.colorCircle = Ring(kPink);
+    pieces.starseffect = Twinkle();
+
+    board.driver->muffinEff = Crumble(kMilk);
+    board.driver->_lock = Crumble(kIce);
+    board.driver->leavesEff3 = LeafTrail();
+    board.driver->leavesEff = FountainLeaves();
+}
+
+}  // namespace tolvo::scenes::board
