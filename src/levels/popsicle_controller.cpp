@@ -89,7 +89,8 @@ Ref<Popsicle> PopsicleController::CreateNewPopsicle(const P_Popsicle& p) {
     GetPopsicleSize(p.data_Popsicle, width, height);
     Cells covered = CellsUnder(mapController->gridList, p, width, height);
     if (covered.empty() || std::ssize(covered) != std::int64_t{width} * height) {
-        ZelqDebug::LogError(fmt::format("The popsicle at {}_{} is not all on the board", p.col_Popsicle, p.row_Popsicle));
+        ZelqDebug::LogError(
+            fmt::format("The popsicle at {}_{} is not all on the board", p.col_Popsicle, p.row_Popsicle));
     }
     if (covered.empty()) return {};
 

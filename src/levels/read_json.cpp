@@ -83,7 +83,11 @@ P_Conveyor_Belt Belt(Field entry) {
 }
 
 P_Object Piece(Index cell, Field entry) {
-    return {entry["type"].Text(), entry["color"].Text(), entry["data"].Int(), entry["modifierType"].Text(), cell.row,
+    return {entry["type"].Text(),
+            entry["color"].Text(),
+            entry["data"].Int(),
+            entry["modifierType"].Text(),
+            cell.row,
             cell.col};
 }
 
@@ -134,8 +138,9 @@ void ReadLayers(Field layers) {
     ReadCells(layers["2"], Contance::LIST_OBJECT_CONVEYOR, [](Index cell, Field entry) {
         return P_Conveyor{cell.row, cell.col, entry["data"].Text(), entry["type"].Text()};
     });
-    ReadCells(layers["19"], Contance::LIST_OBJECT_GRID_COLOR,
-              [](Index cell, Field entry) { return P_Color_Grid{cell.row, cell.col, entry["color"].Text()}; });
+    ReadCells(layers["19"], Contance::LIST_OBJECT_GRID_COLOR, [](Index cell, Field entry) {
+        return P_Color_Grid{cell.row, cell.col, entry["color"].Text()};
+    });
     ReadCells(layers["4"], Contance::LIST_POPSICLE, [](Index cell, Field entry) {
         return P_Popsicle{cell.col, cell.row, entry["data"].Text(), entry["type"].Text()};
     });

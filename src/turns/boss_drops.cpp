@@ -1,4 +1,5 @@
-// How the boss fights back: each obstacle takes the cell of a plain piece at once, and flies there from the boss's paws.
+// How the boss fights back: each obstacle takes the cell of a plain piece at once, and flies there from the boss's
+// paws.
 #include "board/game_constants.h"
 #include "board/grid.h"
 #include "board/pooling_manager.h"

@@ -112,13 +112,15 @@ void BossScript::Launch(std::string_view item, Vec3 start) {
     const Missile* missile = std::ranges::find(kMissiles, item, &Missile::item);
     if (missile == std::end(kMissiles)) return;
     Pool& pool = *Pool::poolingManager;
-    const Ref<Object> flyer = Effects().Spawn((this->*missile->flyers).at(missile->flyer), start, pool.*missile->flyerPool);
+    const Ref<Object> flyer =
+        Effects().Spawn((this->*missile->flyers).at(missile->flyer), start, pool.*missile->flyerPool);
     const Vec3 boss = object->Position();
     CollectFood(flyer, start, {boss.x + Random().Range(minx, maxx), boss.y + Random().Range(miny, maxy), 0});
 
     After(kFlightTime, [this, missile, flyer, &pool] {
         if (missile->splatPool) {
-            Effects().Burst(effectHitBossColor.at(missile->splat), flyer->Position(), pool.*missile->splatPool, kSplatTime);
+            Effects().Burst(effectHitBossColor.at(missile->splat), flyer->Position(), pool.*missile->splatPool,
+                            kSplatTime);
         }
         pool.AddOrderColorToPool(flyer, pool.*missile->flyerPool);
     });

@@ -16,9 +16,8 @@ constexpr Palette kSkin{0xffeedd, 0xffd6b4, 0xf0b088, 0xa8623a};
 
 // In the order of `Role`.
 constexpr Costume kCostumes[]{
-    {"cast/monkey", kToast, kYellow, true}, {"cast/panda", kSlate, kGreen},
-    {"cast/bunny", kMilk, kPurple},         {"cast/fox", kOrange, kBlue, true},
-    {"cast/mouse", kMouseFur, kRed, true},  {"cast/polar_bear", kMilk, kRed},
+    {"cast/monkey", kToast, kYellow, true}, {"cast/panda", kSlate, kGreen},        {"cast/bunny", kMilk, kPurple},
+    {"cast/fox", kOrange, kBlue, true},     {"cast/mouse", kMouseFur, kRed, true}, {"cast/polar_bear", kMilk, kRed},
     {"cast/cat", kCatFur, kSlate, true},    {"cast/girl", kSkin, kPink},
 };
 
@@ -120,51 +119,88 @@ float Hop(float t, float times) {
 Stance Idle(float t) {
     const float breath = Swing(t, 2);
     const float blink = Clamp01(std::abs(t - 0.7f) * 32);
-    return {.squash = 0.02f * breath, .nod = 4 * Swing(t, 1), .leftArm = 18 + 5 * breath, .rightArm = 18 + 5 * breath,
-            .wag = 10 * breath, .eyes = std::max(blink, 0.1f)};
+    return {.squash = 0.02f * breath,
+            .nod = 4 * Swing(t, 1),
+            .leftArm = 18 + 5 * breath,
+            .rightArm = 18 + 5 * breath,
+            .wag = 10 * breath,
+            .eyes = std::max(blink, 0.1f)};
 }
 
 Stance Walk(float t) {
     const float step = Swing(t, 1);
-    return {.lift = 0.08f * Hop(t, 2), .lean = 5 * step, .leftArm = 25 + 22 * step, .rightArm = 25 - 22 * step,
-            .stride = 28 * step, .wag = 15 * step};
+    return {.lift = 0.08f * Hop(t, 2),
+            .lean = 5 * step,
+            .leftArm = 25 + 22 * step,
+            .rightArm = 25 - 22 * step,
+            .stride = 28 * step,
+            .wag = 15 * step};
 }
 
 Stance Cheer(float t) {
     const float arms = 120 + 20 * Swing(t, 3);
-    return {.lift = 0.22f * Hop(t, 3), .squash = 0.06f - 0.1f * Hop(t, 3), .nod = 6 * Swing(t, 1), .leftArm = arms,
-            .rightArm = arms, .stride = -18 * Hop(t, 3), .wag = 25 * Swing(t, 3), .mouth = 1};
+    return {.lift = 0.22f * Hop(t, 3),
+            .squash = 0.06f - 0.1f * Hop(t, 3),
+            .nod = 6 * Swing(t, 1),
+            .leftArm = arms,
+            .rightArm = arms,
+            .stride = -18 * Hop(t, 3),
+            .wag = 25 * Swing(t, 3),
+            .mouth = 1};
 }
 
 Stance Eat(float t) {
     const float arms = 18 - 110 * Hop(t, 1);
-    return {.squash = 0.05f * Hop(t, 3), .leftArm = arms, .rightArm = arms, .mouth = 1.2f * Hop(t, 3),
+    return {.squash = 0.05f * Hop(t, 3),
+            .leftArm = arms,
+            .rightArm = arms,
+            .mouth = 1.2f * Hop(t, 3),
             .eyes = 1 - 0.5f * Hop(t, 1)};
 }
 
 Stance Flinch(float t) {
     const float shock = Hop(t, 1);
-    return {.squash = 0.1f * shock, .lean = 9 * Swing(t, 2), .nod = -10 * shock, .leftArm = 18 + 80 * shock,
-            .rightArm = 18 + 80 * shock, .wag = -30 * shock, .mouth = shock, .eyes = 1 - 0.8f * shock};
+    return {.squash = 0.1f * shock,
+            .lean = 9 * Swing(t, 2),
+            .nod = -10 * shock,
+            .leftArm = 18 + 80 * shock,
+            .rightArm = 18 + 80 * shock,
+            .wag = -30 * shock,
+            .mouth = shock,
+            .eyes = 1 - 0.8f * shock};
 }
 
 Stance Reel(float t) {
-    return {.squash = 0.05f, .lean = 10 * Swing(t, 1), .nod = 12 * Swing(t + 0.2f, 1), .leftArm = 40, .rightArm = 40,
-            .wag = -50, .mouth = 0.7f, .dizzy = true};
+    return {.squash = 0.05f,
+            .lean = 10 * Swing(t, 1),
+            .nod = 12 * Swing(t + 0.2f, 1),
+            .leftArm = 40,
+            .rightArm = 40,
+            .wag = -50,
+            .mouth = 0.7f,
+            .dizzy = true};
 }
 
 Stance Dance(float t) {
     const float sway = Swing(t, 1);
-    return {.lift = 0.08f * Hop(t, 4), .lean = 13 * sway, .nod = -9 * sway, .leftArm = 85 + 55 * sway,
-            .rightArm = 85 - 55 * sway, .stride = 22 * Swing(t, 2), .mouth = 0.9f};
+    return {.lift = 0.08f * Hop(t, 4),
+            .lean = 13 * sway,
+            .nod = -9 * sway,
+            .leftArm = 85 + 55 * sway,
+            .rightArm = 85 - 55 * sway,
+            .stride = 22 * Swing(t, 2),
+            .mouth = 0.9f};
 }
 
 // Winds up, and lands the blow halfway through.
 Stance Smash(float t) {
     const float raised = SmoothStep(0, 0.32f, t) - SmoothStep(0.36f, 0.5f, t);
     const float landed = SmoothStep(0.36f, 0.5f, t) - SmoothStep(0.65f, 1, t);
-    return {.lift = 0.5f * raised, .squash = 0.14f * landed, .lean = 18 * raised - 22 * landed,
-            .rightArm = 95 + 70 * raised - 85 * landed, .mouth = raised + landed};
+    return {.lift = 0.5f * raised,
+            .squash = 0.14f * landed,
+            .lean = 18 * raised - 22 * landed,
+            .rightArm = 95 + 70 * raised - 85 * landed,
+            .mouth = raised + landed};
 }
 
 Stance Ride(float t) {

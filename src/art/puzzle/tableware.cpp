@@ -56,8 +56,9 @@ std::vector<Sprite> CrackerPlateStages() {
         Collage plate = Collage().Add("counter/plate");
         for (int i = 0; i < count; ++i) {
             const Palette bake = i % 2 ? kToast : kBiscuit;
-            plate.Add("cell/cracker",
-                      {.palette = bake, .at = {i % 2 * 6 - 3, i * 9 - 25}, .scale = {0.58f, 0.2f}, .turn = i % 3 * 4.f - 4});
+            plate.Add(
+                "cell/cracker",
+                {.palette = bake, .at = {i % 2 * 6 - 3, i * 9 - 25}, .scale = {0.58f, 0.2f}, .turn = i % 3 * 4.f - 4});
         }
         return plate;
     });

@@ -26,7 +26,8 @@ Ref<Camera> BoardCamera(Node root) {
     camera->farPlane = 2 * kCameraDistance;
     camera->depth = 10;
     camera->clear = Camera::Clear::Color;
-    camera->mask = LayerBit(kPuzzleLayer) | LayerBit(match3::kGridLayer) | LayerBit(kUiLayer) | LayerBit(kIgnoreRaysLayer);
+    camera->mask =
+        LayerBit(kPuzzleLayer) | LayerBit(match3::kGridLayer) | LayerBit(kUiLayer) | LayerBit(kIgnoreRaysLayer);
     return camera;
 }
 

@@ -1,7 +1,6 @@
-// The match-3 board with everything on it: camera, juice stall, goals, cells, boosters, HUD and dialogs. It stands at the
-// world's origin, fills the screen and draws nothing but its own layers, so it can be put into any scene.
-// The scene supplies the puzzle's sound and music players; one that derives a component from `match3::BoardHost` gets
-// the wins.
+// The match-3 board with everything on it: camera, juice stall, goals, cells, boosters, HUD and dialogs. It stands at
+// the world's origin, fills the screen and draws nothing but its own layers, so it can be put into any scene. The scene
+// supplies the puzzle's sound and music players; one that derives a component from `match3::BoardHost` gets the wins.
 #pragma once
 
 #include "platform/scene/scene.h"

@@ -28,7 +28,8 @@ Node Dialog(Ref<PopupGame> popup, std::string name, float height, std::string ti
 }
 
 // A row with the way home, and a restart where there can be one.
-Node WaysOut(Ref<PopupGame> popup, Node dialog, float height, void (PopupGame::*restart)(), void (PopupGame::*leave)()) {
+Node WaysOut(Ref<PopupGame> popup, Node dialog, float height, void (PopupGame::*restart)(),
+             void (PopupGame::*leave)()) {
     const Node row = art::Row(dialog, "WaysOut", 18).At({0, height});
     art::RoundButton(row, "home", theme::kBlue, kRoundButton).Named("Menu").OnClick(popup, leave);
     art::RoundButton(row, "restart", theme::kOrange, kRoundButton)
@@ -50,7 +51,9 @@ void AddPauseDialog(Ref<PopupGame> popup) {
     popup->coint = art::CoinCounter(dialog).At({0, 148});
     popup->tgSound = Setting(dialog, "sound", "Sound", 78);
     popup->tgMusic = Setting(dialog, "music", "Music", 12);
-    art::Button(dialog, "Continue", theme::kGreen, kWideButton).At({0, -74}).OnClick(popup, &PopupGame::Button_Continue);
+    art::Button(dialog, "Continue", theme::kGreen, kWideButton)
+        .At({0, -74})
+        .OnClick(popup, &PopupGame::Button_Continue);
     WaysOut(popup, dialog, -164, &PopupGame::Button_Replay, &PopupGame::Button_Home);
 }
 

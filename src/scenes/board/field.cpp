@@ -103,7 +103,8 @@ void StockCells(GridSpawner& cells) {
     cells.mainSpriteGrid = {Drawing("cell/light"), Drawing("cell/dark")};
     cells.staticSpriteGrid = {Drawing("cell/belt_corner"), Drawing("cell/belt_line"), Drawing("cell/portal", kPink),
                               Drawing("cell/portal", kMint)};
-    cells.colorSpriteGrid = {{}, ColorFloor(4), ColorFloor(1), ColorFloor(0), ColorFloor(2), ColorFloor(5), ColorFloor(3)};
+    cells.colorSpriteGrid = {{},           ColorFloor(4), ColorFloor(1), ColorFloor(0), ColorFloor(2), ColorFloor(5),
+                             ColorFloor(3)};
     cells.dynamicSpriteGrid = {Cracker(1), Cracker(2), Cracker(3), Drawing("cell/honey"), Ice(1), Ice(2), Ice(3)};
 }
 
@@ -189,7 +190,9 @@ void AddField(const Wiring& board) {
 }
 
 void AddEffects(const Wiring& board) {
-    const auto inEachColor = [](auto make) { return ForEachFruit([&](int color) { return make(kFruitPalettes[color]); }); };
+    const auto inEachColor = [](auto make) {
+        return ForEachFruit([&](int color) { return make(kFruitPalettes[color]); });
+    };
     EffectController& effects = *board.effects;
     effects.effect_Color = inEachColor(Splash);
     effects.effectBreakerLeft = inEachColor([](Palette light) { return Beam(light, true); });

@@ -69,7 +69,8 @@ Node Customer(Place place, Role role) {
     customer->sprite = bubble.icon;
     customer->txtvalue = bubble.count;
     customer->textnumber = bubble.count->object;
-    customer->itemFinish = Cutout(bubble.node, "Tick", Drawing("counter/tick"), "Default", 2, {0.28f, 0.08f, 0})->object;
+    customer->itemFinish =
+        Cutout(bubble.node, "Tick", Drawing("counter/tick"), "Default", 2, {0.28f, 0.08f, 0})->object;
     customer->itemFinish->Hide();
     customer->spriteColor = FruitIcons();
     customer->spriteObject = ItemIcons();
@@ -104,7 +105,8 @@ Node Glass(const Wiring& board, Node holder, float x) {
 
 void SetTheTable(const Wiring& board, Node canvas) {
     const auto goals = board.goals;
-    const Node holder = art::Holder(canvas, "Glasses").At({0, (kCounterTop - 0.03f) * kCanvasUnits + 105 * kGlassScale});
+    const Node holder =
+        art::Holder(canvas, "Glasses").At({0, (kCounterTop - 0.03f) * kCanvasUnits + 105 * kGlassScale});
     holder.Scaled(kGlassScale);
     for (int spot = 0; spot < LoadModeGame::kCounterSpots; ++spot) {
         goals->Glasses[spot] = Glass(board, holder, kSpotsX[spot] + kGlassOffset);

@@ -1,4 +1,5 @@
-// What frames the play: moves and score on the awning, the boosters on the shelf, the first tutorial and the celebration.
+// What frames the play: moves and score on the awning, the boosters on the shelf, the first tutorial and the
+// celebration.
 #include "art/puzzle/cast.h"
 #include "art/puzzle/pieces.h"
 #include "art/puzzle/sparks.h"
@@ -127,12 +128,9 @@ void AddHud(const Wiring& board) {
 
 void AddBoosters(const Wiring& board) {
     using Type = Booster::BoosterType;
-    AddBooster(board, {"Hammer", Type::BREAKER, Tool::Mallet, 0.5f, -1.12f,
-                       Drawing("effect/blast", kYellow)});
-    AddBooster(board, {"ColumnBooster", Type::COLUMN_BREAKER, Tool::Rocket, 0.7f,
-                       0.06f, Arrows(90)});
-    AddBooster(board, {"RowBooster", Type::ROW_BREAKER, Tool::Skateboard, 1,
-                       1.24f, Arrows(0)});
+    AddBooster(board, {"Hammer", Type::BREAKER, Tool::Mallet, 0.5f, -1.12f, Drawing("effect/blast", kYellow)});
+    AddBooster(board, {"ColumnBooster", Type::COLUMN_BREAKER, Tool::Rocket, 0.7f, 0.06f, Arrows(90)});
+    AddBooster(board, {"RowBooster", Type::ROW_BREAKER, Tool::Skateboard, 1, 1.24f, Arrows(0)});
 }
 
 void AddCelebration(const Wiring& board) {
