@@ -29,7 +29,7 @@ public:
         int arrIndex = 0;  // Which of a scene's set-ups to show. A scene that builds only one leaves it at 0.
 
         std::string species;
-        std::vector<std::string> tasks;  // An icon of assets/pictures/tasks for each tick, over all its stages.
+        std::vector<std::string> tasks;  // An icon of assets/pictures/icons for each tick, over all its stages.
     };
 
     // "current", "old" or "full". Everyone who holds a catalogue holds the same copy.

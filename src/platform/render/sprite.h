@@ -18,6 +18,8 @@ class Sprite {
 public:
     Sprite() = default;
     explicit Sprite(std::string_view name);
+    // A picture composed in code. The name stands for the text: asking for it again gives the first picture.
+    static Sprite FromSvg(std::string_view name, std::string svg);
     // Straight-alpha RGBA rows from the top.
     static Sprite FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
     // A picture for `Camera::target` to draw into.

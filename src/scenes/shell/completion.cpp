@@ -1,0 +1,55 @@
+// "Level3": the healed animal of the level wakes up, says thank you and jumps for joy.
+#include "art/effects/effects.h"
+#include "art/widgets/widgets.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween.h"
+#include "scenes/shell/campaign_content.h"
+#include "scenes/shell/level_stage.h"
+#include "scenes/shell/shell_scenes.h"
+#include "shell/level_complete.h"
+#include "shell/level_three.h"
+
+namespace tolvo::scenes {
+namespace {
+
+constexpr float kAnimalSide = 2.1f;
+constexpr float kPushInTime = 3;
+constexpr float kSpeakDelay = 0.6f;
+
+void AddThanks(Node hud) {
+    const auto bubbles = art::Holder(hud, "Thanks").At({92, 196}).Hidden();
+    for (const char* words : {"Thank you!", "All better!", "My hero!"}) {
+        const auto bubble = art::Picture(bubbles, Sprite("shell/bubble"), {240, 120}).Hidden();
+        art::Writing(bubble, words, 34).Stretched({16, 36, 16, 8});
+        art::PopsIn(bubble);
+    }
+    bubbles.Add<shell::DialogueThankyou>()->dialogueParent = bubbles;
+    tween::After(bubbles, kSpeakDelay, [=] { bubbles->Show(); });
+}
+
+}  // namespace
+
+void BuildCompletion(Scene& scene) {
+    const LevelStage stage(scene);
+    const bool swims = art::AnatomyOf(stage.row.species).plan == art::BodyPlan::Swimmer;
+    art::Site site{.radius = 4, .approach = {0, -12}, .seed = stage.level};
+    if (swims) site.ponds = {art::Circle({0, 0}, 4.5f)};
+    stage.Landscape(site);
+
+    const float height = HeightToFit(stage.row.species, kAnimalSide);
+    const auto animal = stage.Animal(scene, {.motion = art::Motion::Celebrate, .height = height});
+    animal.At({0, swims ? -height / 3 : 0, 0}).Turned({0, 150, 0}).WithMood(art::Mood::Happy);
+    art::Effect(scene, art::Fx::Hearts).At({0, height, 0});
+    art::Effect(scene, art::Fx::Twinkle).At({0, height / 2, 0});
+
+    const Node camera = Create(scene, "Main Camera").Tagged("MainCamera").At({0, 2.9f, -7.6f}).Facing({0, 1.45f, 0});
+    camera.Add<Camera>()->fieldOfView = 48;
+    tween::MoveBy(camera, kForward * 0.8f, kPushInTime, Space::Self).Eased(Ease::OutSine);
+
+    AddThanks(scene.Hud());
+    const auto completion = stage.CompleteInPlace({0, 2, 0});
+    completion->SetEnabled(true);
+    stage.restartButton.Hidden();
+}
+
+}  // namespace tolvo::scenes

@@ -1,0 +1,27 @@
+// "Developer": jumps about the campaign. No screen leads here; open it with the playtest tool's `load`.
+#include "art/widgets/widgets.h"
+#include "platform/render/camera.h"
+#include "scenes/shell/level_stage.h"
+#include "scenes/shell/shell_scenes.h"
+#include "shell/developer_tools.h"
+#include "shell/small/display.h"
+
+namespace tolvo::scenes {
+
+void BuildDeveloperPanel(Scene& scene) {
+    using namespace shell;
+    const LevelStage stage(scene);
+    Create(scene, "Main Camera").Tagged("MainCamera").Add<Camera>();
+    const auto paper = art::Panel(scene.Hud(), {420, 540}, "Developer").At({0, -130});
+
+    const auto jump = paper.Add<SpecificLevel>();
+    jump->levelNo = art::TextField(paper, "Level, 0 to 69").Named("LevelNumber").At({0, 160});
+    art::Button(paper, "Go").At({0, 72}).OnClick(jump, &SpecificLevel::SetLevel);
+    art::Button(paper, "Store level 0", art::theme::kOrange)
+        .At({0, -28})
+        .OnClick(paper.Add<CustomLevelSetter>(), &CustomLevelSetter::SetLevel);
+    art::Button(paper, "Add an animal", art::theme::kBlue).At({0, -128}).OnClick(paper.Add<test>(), &test::testing);
+    paper.Add<FPSDisplay>()->textui = art::Writing(paper, "").Sized({360, 40}).At({0, -208});
+}
+
+}  // namespace tolvo::scenes

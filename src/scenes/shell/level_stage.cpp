@@ -1,0 +1,81 @@
+#include "scenes/shell/level_stage.h"
+
+#include "art/effects/effects.h"
+#include "art/widgets/widgets.h"
+#include "scenes/shell/level_canvas.h"
+#include "shell/level_leadger.h"
+#include "shell/level_manager.h"
+#include "shell/level_three.h"
+#include "shell/scene_loader.h"
+#include "shell/theme_handler.h"
+
+namespace tolvo::scenes {
+namespace {
+
+using namespace shell;
+
+art::Environment LookOf(EnvironmentForSkin env) {
+    return env == EnvironmentForSkin::Null ? art::Environment::Green : static_cast<art::Environment>(env);
+}
+
+}  // namespace
+
+const StaticSceneFlow::AnimalObj& CurrentLevelRow() {
+    return LevelLeadger::instance->ChooseCatalogue().CurrentRow();
+}
+
+LevelStage::LevelStage(Scene& scene)
+    : level(LevelLeadger::Level()), row(CurrentLevelRow()), environment(LookOf(row.env)), hud(scene.Hud()) {
+    if (scene.name == row.levelName || !LevelManager::instance) {
+        loader = Create(scene, "SceneLoader").Add<SceneLoader>();
+        loader->dontDestroy = LevelCanvas;
+    }
+    theme = Create(scene, "ThemeHandler").Add<ThemeHandler>();
+    theme->staticSceneFlow = StaticSceneFlow::Load("current");
+
+    // Over whatever the game puts on its own canvas, and under the level canvas's panels.
+    const Node controls = ui::CreateCanvas(scene, "StageCanvas", kLevelCanvasOrder - 1);
+    restartButton = art::RoundButton(controls, "restart", art::theme::kOrange, kCornerButtonSize)
+                        .Named("Restart")
+                        .Pin(ui::kTopLeft, {42, kTopRow})
+                        .OnClick([] { LevelManager::instance->Begining(); });
+    restartButton.Add<HideAtLevelEnd>();
+}
+
+art::Land LevelStage::Landscape(const art::Site& site) const {
+    art::Land land = art::Landscape({}, environment, site);
+    UseEnvironment(land.root);
+    return land;
+}
+
+void LevelStage::UseEnvironment(Node root) const {
+    if (Ref<Object>* slot = theme->RootOf(theme->staticSceneFlow->CurrentRow().env)) *slot = root.Hidden();
+}
+
+art::Creature LevelStage::Animal(Place place, art::CreatureOptions options) const {
+    options.skin = static_cast<int>(row.skin);
+    return art::Creature(place, row.species, options);
+}
+
+Node LevelStage::SetUp() const {
+    const Node allLevels = Create({}, "Levels");
+    allLevels.Add<LevelController>()->allLevels = allLevels;
+    for (int unused = 0; unused < row.arrIndex; ++unused) allLevels.Child("Unused").Hidden();
+    return allLevels.Child("SetUp").Hidden();
+}
+
+Ref<LevelThree> LevelStage::CompleteInPlace(Vec3 confettiPosition, float confettiSize) const {
+    const Node root = Create({}, "Completion");
+    const auto completion = root.Add<LevelThree>();
+    completion->SetEnabled(false);
+    completion->confetti = art::Effect(root, art::Fx::Confetti, confettiSize).At(confettiPosition).Hidden();
+    completion->LevelClear = RescuedRibbon(hud).Hidden();
+    art::PopsIn(completion->LevelClear);
+    return completion;
+}
+
+int LevelStage::CountTasks(std::string_view icon) const {
+    return static_cast<int>(std::ranges::count(row.tasks, icon));
+}
+
+}  // namespace tolvo::scenes
