@@ -28,14 +28,17 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # Only other people's headers are precompiled, so that editing one of ours rebuilds just its users.
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-foreach(pch tolvo_pch tolvo_hot_pch)
+foreach(pch tolvo_pch tolvo_hot_pch tolvo_test_pch)
   add_library(${pch} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
   target_precompile_headers(${pch} PRIVATE
     <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <optional> <set> <span> <stdexcept>
     <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/core.h> <glm/glm.hpp>
     <glm/gtc/quaternion.hpp>)
 endforeach()
-# GCC crashes on a header precompiled at another optimisation level, hence the two.
+target_precompile_headers(tolvo_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+target_compile_options(tolvo_test_pch PRIVATE -O0)
+set_target_properties(tolvo_test_pch PROPERTIES EXCLUDE_FROM_ALL ON)
+# GCC crashes on a header precompiled at another optimisation level, hence one for each.
 target_compile_options(tolvo_hot_pch PRIVATE -O2)
 
 # Sets `variable` to every .cpp file below the given folders.
@@ -56,6 +59,16 @@ function(tolvo_library name kind)
   else()
     target_precompile_headers(${name} REUSE_FROM tolvo_pch)
   endif()
+endfunction()
+
+# A program that reads the game's assets.
+function(tolvo_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+  target_precompile_headers(${name} REUSE_FROM tolvo_pch)
+  add_dependencies(${name} baked)
 endfunction()
 
 # Builds tools/bake/NAME.cpp and has the build run it as `bake_NAME ASSETS_FOLDER OUTPUT_FOLDER` whenever it or one

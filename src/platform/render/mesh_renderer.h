@@ -43,6 +43,7 @@ public:
     float BlendWeight(int shape) const;
     void SetBlendWeight(int shape, float weight);
     const std::vector<float>& BlendWeights() const { return blendWeights; }
+    bool IsSkinned() const { return mesh && !mesh->skin.empty() && bones.size() >= mesh->bindPoses.size(); }
     Bounds WorldBounds() const;
 
     MeshPtr mesh;
@@ -60,7 +61,7 @@ public:
 private:
     std::vector<float> blendWeights;
     mutable MeshPtr measured;
-    mutable Bounds restBounds;
+    mutable std::vector<Bounds> restBounds;
 };
 
 // While enabled, draws a rim around the meshes of its object and of all below it.

@@ -40,6 +40,8 @@ public:
 
 protected:
     ~Painter() = default;
+    // Until it is 0 again, pictures are rasterised for this scale however their quads stretch them.
+    virtual void PinResolution(float /*unitsPerPixel*/) {}
 };
 
 }  // namespace tolvo

@@ -98,6 +98,7 @@ private:
     bool emitting = false;
     float cycleTime = 0;
     float owed = 0;
+    float warmUp = 0;
 };
 
 }  // namespace tolvo

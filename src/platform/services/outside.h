@@ -42,7 +42,7 @@ void LoadBanner();
 void ShowBanner(bool shown);
 
 bool IsRewardedVideoAvailable();
-// A one-second card on unscaled time. `opened` is always followed by `rewarded` and `closed`.
+// A one-second card on unscaled time. `opened` is always followed by `closed`, then `rewarded`.
 void ShowRewardedVideo(const std::string& placement);
 
 struct VideoEvents {

@@ -9,8 +9,8 @@ namespace tolvo::Time {
 
 float Delta();
 float UnscaledDelta();
-// The physics step, which is also what `FixedUpdate` should advance by.
-inline constexpr float kFixedDelta = 0.02f;
+// The physics step, which `FixedUpdate` should advance by. It matches the usual frame, so that bodies never stutter.
+inline constexpr float kFixedDelta = 1.f / 60;
 
 double Now();
 double UnscaledNow();

@@ -1,0 +1,7 @@
+#include "app/scene_list.h"
+
+namespace tolvo {
+
+void RegisterScenes() {}
+
+}  // namespace tolvo
