@@ -80,6 +80,8 @@ public:
     void SetPortal(Ref<Portal> end);
     void SetPopsicle(Ref<Popsicle> popsicle);
     void SetTile(Ref<Tile> piece, bool setInCenter = false);
+    // Neither piece moves on the screen.
+    void ExchangeTiles(Ref<Grid> other);
 
     bool IsHole() const { return gridData.gridType == GridType::NULL_GRID; }
     bool IsSpawner() const { return gridData.gridStaticType == GridStaticType::SPAWNER_GRID; }

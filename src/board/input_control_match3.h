@@ -24,4 +24,7 @@ private:
     Ref<Grid> selectedGrid;
 };
 
+// Squares need no input of their own.
+class InputControlMatch2x2 : public Component {};
+
 }  // namespace tolvo::match3

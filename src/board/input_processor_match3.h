@@ -35,4 +35,10 @@ private:
     bool isSet_3 = false;  // The tutorial has heard of the first match.
 };
 
+// Squares need no matcher of their own.
+class InputProcessorMatch2x2 : public IGameInputProcessor {
+public:
+    bool ProcessInput(const Cells&, GameEnum::ProcessType) override { return false; }
+};
+
 }  // namespace tolvo::match3

@@ -11,7 +11,7 @@ enum class BoosterType { BREAKER, COLUMN_BREAKER, ROW_BREAKER };
 namespace ComboController {
 
 // `skeleton` may be empty. It has a clip "animation" of 0.5, 0.7 or 1 s, whose blow lands half-way through.
-// The row booster's parent object sweeps to the right edge, and is put back when the character comes to rest.
+// The row booster's parent object sweeps to the right edge, and stays there.
 bool ActiveCombo(BoosterType type, Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time);
 bool ActiveBreakerCombo(Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time);
 bool ActiveColumnBreakerCombo(Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time);

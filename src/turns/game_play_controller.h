@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/fwd.h"
+#include "board/game_constants.h"
 #include "platform/scene/event.h"
 #include "platform/scene/node.h"
 
@@ -77,7 +78,7 @@ public:
     // Opens a phase that is no turn, starting with a drop.
     void Resume();
     // Never shortens the loop's wait.
-    void SetExecutionDelay(float time, float extra);
+    void SetExecutionDelay(float time, float extra = GameConstants::TIME_BREAK_ANIMATION);
 
     void OnTileCleared() { Resume(); }
     void OnTileFinishedMoving();
@@ -135,6 +136,7 @@ private:
     int latestCheck = 0;
     bool isPassFirstTime = false;
     bool isWinEffect = false;
+    bool isSpendingMoves = false;
     bool isWinShown = false;
     bool isLoseShown = false;
 };
