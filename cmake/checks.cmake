@@ -3,6 +3,7 @@
 enable_testing()
 include(GoogleTest)
 find_package(GTest REQUIRED)
+target_link_libraries(tolvo_test_pch PRIVATE GTest::gmock GTest::gtest_main)
 find_package(benchmark REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 

@@ -22,7 +22,8 @@ constexpr Color kBlue{0, 0, 1};
 // A unit square that faces a camera looking along +z.
 Mesh Square() {
     Mesh mesh{.indices = {0, 2, 1, 0, 3, 2}};
-    for (const Vec2& uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) mesh.vertices.push_back({{uv - 0.5f, 0}, -kForward, uv});
+    for (const Vec2& uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+        mesh.vertices.push_back({{uv - 0.5f, 0}, -kForward, uv});
     return mesh;
 }
 
@@ -82,7 +83,9 @@ TEST_F(Drawing, SpritesSortByLayerThenOrderAndShowFromBehind) {
 }
 
 TEST_F(Drawing, APictureIsUprightOnSpritesAndOnMeshes) {
-    const Sprite flag = Sprite::FromSvg("flag", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#00f"/><rect width="50" height="50" fill="#f00"/></svg>)");
+    const Sprite flag = Sprite::FromSvg(
+        "flag",
+        R"(<svg width="100" height="100"><rect width="100" height="100" fill="#00f"/><rect width="50" height="50" fill="#f00"/></svg>)");
     Create({}, "Flag").Add<SpriteRenderer>(flag);
     Flat(kWhite, {0, 2, 0})->material.texture = flag;
     for (const float y : {0.f, 2.f}) {
@@ -150,7 +153,10 @@ TEST_F(Drawing, LinesParticlesAndTextShow) {
     const auto line = Create({}, "Line").Add<LineRenderer>();
     line->points = {{-2, 3, 0}, {2, 3, 0}};
     line->SetColor(kRed);
-    Create({}, "Puff").At({0, -3, 0}).Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Solid(), .colors = {kGreen}, .burst = 1, .speed = {0, 0}});
+    Create({}, "Puff")
+        .At({0, -3, 0})
+        .Add<ParticleSystem>(
+            ParticleSettings{.sprite = Sprite::Solid(), .colors = {kGreen}, .burst = 1, .speed = {0, 0}});
     const auto label = Create({}, "Label").Add<TextRenderer>();
     label->text = "I";
     label->style.size = 2;

@@ -24,11 +24,13 @@ void StartVideo(bool offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on ({})", SDL_GetError());
     // With no display SDL falls back on a driver that shows nothing, which is of use only to someone who asked for it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) Fail("there is no display to open a window on");
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        Fail("there is no display to open a window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
@@ -54,7 +56,8 @@ void TakeKey(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 Letterbox::Letterbox(glm::ivec2 windowSize) {
-    const float scale = std::min(static_cast<float>(windowSize.x) / kScreenSize.x, static_cast<float>(windowSize.y) / kScreenSize.y);
+    const float scale =
+        std::min(static_cast<float>(windowSize.x) / kScreenSize.x, static_cast<float>(windowSize.y) / kScreenSize.y);
     size = glm::max(glm::ivec2(glm::round(kScreenSize * scale)), 1);
     corner = (windowSize - size) / 2;
 }
@@ -64,7 +67,9 @@ Vec2 Letterbox::ToScreen(Vec2 windowPoint) const {
     return {fromTop.x, kScreenSize.y - fromTop.y};
 }
 
-Vec2 Letterbox::ToWindow(Vec2 screenPoint) const { return Vec2(corner) + Vec2{screenPoint.x, kScreenSize.y - screenPoint.y} * (Vec2(size) / kScreenSize); }
+Vec2 Letterbox::ToWindow(Vec2 screenPoint) const {
+    return Vec2(corner) + Vec2{screenPoint.x, kScreenSize.y - screenPoint.y} * (Vec2(size) / kScreenSize);
+}
 
 // An entity, so that its subscriptions end with it.
 struct Window::Native : Entity {
@@ -101,7 +106,8 @@ struct Window::Native : Entity {
 
     void TakeButton(const SDL_MouseButtonEvent& button) const {
         if (button.button != SDL_BUTTON_LEFT) return;
-        button.state == SDL_PRESSED ? Input::QueuePress(ToScreen({button.x, button.y}), kMouseFinger) : Input::QueueRelease(kMouseFinger);
+        button.state == SDL_PRESSED ? Input::QueuePress(ToScreen({button.x, button.y}), kMouseFinger)
+                                    : Input::QueueRelease(kMouseFinger);
     }
 
     SDL_Window* window = nullptr;
@@ -113,7 +119,8 @@ struct Window::Native : Entity {
 Window::Window(Options options) : native(std::make_unique<Native>()) {
     StartVideo(options.offscreen);
     const glm::ivec2 size = options.fitDesktop ? FitToDesktop(options.size) : options.size;
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     native->window = SDL_CreateWindow("Tolvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (native->window) native->context = SDL_GL_CreateContext(native->window);
     if (!native->context) Fail("this display has no OpenGL ES 3 ({})", SDL_GetError());
@@ -133,7 +140,9 @@ bool Window::PumpEvents() {
             case SDL_QUIT: return false;
             case SDL_KEYDOWN: TakeKey(event.key); break;
             case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
-            case SDL_MOUSEMOTION: Input::QueueMove(native->ToScreen({event.motion.x, event.motion.y}), kMouseFinger); break;
+            case SDL_MOUSEMOTION:
+                Input::QueueMove(native->ToScreen({event.motion.x, event.motion.y}), kMouseFinger);
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: native->TakeButton(event.button); break;
             case SDL_FINGERDOWN:
@@ -145,7 +154,9 @@ bool Window::PumpEvents() {
     return true;
 }
 
-FrameStats Window::Draw() { return native->renderer->Draw(Letterbox(native->PixelSize()).size); }
+FrameStats Window::Draw() {
+    return native->renderer->Draw(Letterbox(native->PixelSize()).size);
+}
 
 void Window::Present() {
     const Letterbox box(native->PixelSize());
@@ -174,6 +185,8 @@ Bitmap Window::Capture() {
     return whole;
 }
 
-void Window::Finish() { glFinish(); }
+void Window::Finish() {
+    glFinish();
+}
 
 }  // namespace tolvo

@@ -11,16 +11,20 @@ constexpr float kSmallestLetter = 10;
 constexpr float kLargestLetter = 180;
 constexpr float kLetterSizesPerOctave = 4;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
 
 void Point(unsigned location, int count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace
 
-BatchPainter::BatchPainter(Programs& shaders, PictureCache& cache, FrameStats& frameStats) : programs(shaders), pictures(cache), stats(frameStats) {
+BatchPainter::BatchPainter(Programs& shaders, PictureCache& cache, FrameStats& frameStats)
+    : programs(shaders), pictures(cache), stats(frameStats) {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     Point(0, 4, GL_FLOAT, sizeof(Projected), offsetof(Projected, position));
@@ -58,7 +62,8 @@ void BatchPainter::Flush() {
     texture->Bind();
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Projected)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Projected)), vertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glDisable(GL_SCISSOR_TEST);
     ++stats.drawCalls;
@@ -67,7 +72,9 @@ void BatchPainter::Flush() {
     texture.reset();
 }
 
-void BatchPainter::SetTransform(const Mat4& toWorld) { toClip = worldToClip * toWorld; }
+void BatchPainter::SetTransform(const Mat4& toWorld) {
+    toClip = worldToClip * toWorld;
+}
 
 void BatchPainter::PushClip(Rect area) {
     Flush();
@@ -81,7 +88,9 @@ void BatchPainter::PopClip() {
     if (clips.size() > 1) clips.pop_back();
 }
 
-void BatchPainter::PinResolution(float unitsPerPixel) { pinnedScale = unitsPerPixel > 0 ? unitsPerPixel * PixelsPerUnit({}) : 0; }
+void BatchPainter::PinResolution(float unitsPerPixel) {
+    pinnedScale = unitsPerPixel > 0 ? unitsPerPixel * PixelsPerUnit({}) : 0;
+}
 
 Vec2 BatchPainter::ToPixels(Vec3 point) const {
     const Vec4 clip = toClip * Vec4(point, 1);
@@ -90,14 +99,16 @@ Vec2 BatchPainter::ToPixels(Vec3 point) const {
 
 float BatchPainter::PixelsPerUnit(Vec2 near) const {
     const Vec2 origin = ToPixels({near, 0});
-    return std::max(Distance(origin, ToPixels({near.x + 1, near.y, 0})), Distance(origin, ToPixels({near.x, near.y + 1, 0})));
+    return std::max(Distance(origin, ToPixels({near.x + 1, near.y, 0})),
+                    Distance(origin, ToPixels({near.x, near.y + 1, 0})));
 }
 
 // From the first two edges. A picture stretched far along one of them is not worth all those pixels along the other.
 float BatchPainter::ScaleOf(const Sprite& sprite, std::span<const PaintVertex> polygon) const {
     if (pinnedScale > 0) return pinnedScale;
     const auto along = [&](const PaintVertex& a, const PaintVertex& b) {
-        return Distance(ToPixels(a.position), ToPixels(b.position)) / std::max(Length((a.uv - b.uv) * sprite.PixelSize()), 0.5f);
+        return Distance(ToPixels(a.position), ToPixels(b.position)) /
+               std::max(Length((a.uv - b.uv) * sprite.PixelSize()), 0.5f);
     };
     const float first = along(polygon[0], polygon[1]);
     const float second = along(polygon[1], polygon[2]);
@@ -114,7 +125,8 @@ bool BatchPainter::IsOffScreen(std::span<const PaintVertex> polygon) const {
         high = glm::max(high, point);
         behind &= (toClip * Vec4(vertex.position, 1)).w <= 0;
     }
-    return behind || glm::any(glm::greaterThanEqual(low, clips.back().max)) || glm::any(glm::lessThanEqual(high, clips.back().min));
+    return behind || glm::any(glm::greaterThanEqual(low, clips.back().max)) ||
+           glm::any(glm::lessThanEqual(high, clips.back().min));
 }
 
 void BatchPainter::AddPolygon(const Sprite& sprite, std::span<const PaintVertex> polygon) {
@@ -131,13 +143,17 @@ void BatchPainter::AddFan(const Region& region, std::span<const PaintVertex> pol
     // Colours are premultiplied, so adding light is blending with an alpha of 0.
     const auto project = [&](const PaintVertex& vertex) {
         const Color color = vertex.color.Shaded(Clamp01(vertex.color.a));
-        return Projected{toClip * Vec4(vertex.position, 1), region.uv.min + vertex.uv * region.uv.Size(),
+        return Projected{toClip * Vec4(vertex.position, 1),
+                         region.uv.min + vertex.uv * region.uv.Size(),
                          {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(additive ? 0 : color.a)}};
     };
-    for (std::size_t i = 2; i < polygon.size(); ++i) vertices.insert(vertices.end(), {project(polygon[0]), project(polygon[i - 1]), project(polygon[i])});
+    for (std::size_t i = 2; i < polygon.size(); ++i)
+        vertices.insert(vertices.end(), {project(polygon[0]), project(polygon[i - 1]), project(polygon[i])});
 }
 
-void BatchPainter::DrawQuad(const Sprite& sprite, const PaintVertex (&corners)[4]) { AddPolygon(sprite, corners); }
+void BatchPainter::DrawQuad(const Sprite& sprite, const PaintVertex (&corners)[4]) {
+    AddPolygon(sprite, corners);
+}
 
 void BatchPainter::DrawTriangles(const Sprite& sprite, std::span<const PaintVertex> triangles) {
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) AddPolygon(sprite, triangles.subspan(i, 3));
@@ -148,7 +164,8 @@ void BatchPainter::DrawText(std::string_view text, const TextStyle& style, Rect 
     const Font::SetText set = Font::Set(text, style, box);
     const float shown = set.size * PixelsPerUnit(box.Center());
     if (!(shown >= 1)) return;
-    const float octaves = std::ceil(std::log2(Clamp(shown, kSmallestLetter, kLargestLetter)) * kLetterSizesPerOctave) / kLetterSizesPerOctave;
+    const float octaves = std::ceil(std::log2(Clamp(shown, kSmallestLetter, kLargestLetter)) * kLetterSizesPerOctave) /
+                          kLetterSizesPerOctave;
     const int pixelSize = RoundToInt(std::exp2(octaves));
 
     const auto layer = [&](int spread, float drop, Color tint) {
@@ -156,11 +173,15 @@ void BatchPainter::DrawText(std::string_view text, const TextStyle& style, Rect 
             const GlyphRegion& glyph = pictures.FindGlyph(placed.code, pixelSize, spread);
             const Vec2 low = placed.pen + (glyph.box.min - Vec2{0, drop}) * set.size;
             const Vec2 high = low + glyph.box.Size() * set.size;
-            const PaintVertex quad[] = {{{low, 0}, {0, 0}, tint}, {{high.x, low.y, 0}, {1, 0}, tint}, {{high, 0}, {1, 1}, tint}, {{low.x, high.y, 0}, {0, 1}, tint}};
+            const PaintVertex quad[] = {{{low, 0}, {0, 0}, tint},
+                                        {{high.x, low.y, 0}, {1, 0}, tint},
+                                        {{high, 0}, {1, 1}, tint},
+                                        {{low.x, high.y, 0}, {0, 1}, tint}};
             if (!IsOffScreen(quad)) AddFan(glyph.region, quad);
         }
     };
-    const int spread = style.outline > 0 ? std::max(1, RoundToInt(std::min(style.outline, 0.3f) * static_cast<float>(pixelSize))) : 0;
+    const int spread =
+        style.outline > 0 ? std::max(1, RoundToInt(std::min(style.outline, 0.3f) * static_cast<float>(pixelSize))) : 0;
     // An outline's letters overlap, so in a fade it must thin out faster than the face to look the same.
     const Color outline = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a);
     if (style.drop > 0) layer(spread, style.drop, outline);

@@ -22,11 +22,17 @@ constexpr int kTallScreen = 1400;
 constexpr double kShaderTimeWrap = 3600;
 
 // The shaders take gamma as 2, which is close to sRGB and costs one multiplication.
-Vec3 Linear(Color color) { return Vec3(ToVec4(color) * ToVec4(color)); }
+Vec3 Linear(Color color) {
+    return Vec3(ToVec4(color) * ToVec4(color));
+}
 
-float ShaderTime() { return static_cast<float>(std::fmod(Time::Now(), kShaderTimeWrap)); }
+float ShaderTime() {
+    return static_cast<float>(std::fmod(Time::Now(), kShaderTimeWrap));
+}
 
-std::string SkinDefine(const MeshItem& item) { return item.renderer->IsSkinned() ? "#define SKINNED\n" : ""; }
+std::string SkinDefine(const MeshItem& item) {
+    return item.renderer->IsSkinned() ? "#define SKINNED\n" : "";
+}
 
 // Calls `draw` with each run of items that `alike` lets one call draw.
 template <class Alike, class DrawRun>
@@ -81,10 +87,12 @@ FrameStats FrameRenderer::Draw(glm::ivec2 size) {
 
     const Sun fallback;
     const Sun& light = Roster<Sun>::Members().empty() ? fallback : *Roster<Sun>::Members().back();
-    sun = {light.object ? light.object->Rotation() : Euler(kDefaultSunAngles), light.color.Shaded(std::sqrt(std::max(light.intensity, 0.f))), light.shadowStrength};
+    sun = {light.object ? light.object->Rotation() : Euler(kDefaultSunAngles),
+           light.color.Shaded(std::sqrt(std::max(light.intensity, 0.f))), light.shadowStrength};
 
     for (const Ref<Camera>& camera : Camera::All()) {
-        if (camera->target && camera->target.picture->isTarget) DrawCameras({camera}, pictures.TargetOf(camera->target));
+        if (camera->target && camera->target.picture->isTarget)
+            DrawCameras({camera}, pictures.TargetOf(camera->target));
     }
     DrawCameras(Camera::OnScreen(), *screen);
     DrawOverlays();
@@ -116,12 +124,14 @@ void FrameRenderer::DrawCameras(const std::vector<Ref<Camera>>& cameras, Target&
 void FrameRenderer::DrawView(const View& view, Target& target, bool isFirst) {
     const Camera& camera = view.camera;
     lit.clear();
-    shadows = sun.shadowStrength > 0 ? view.FitShadows(sun.rotation, Lighting::Current().shadowDistance, kShadowSide) : std::nullopt;
+    shadows = sun.shadowStrength > 0 ? view.FitShadows(sun.rotation, Lighting::Current().shadowDistance, kShadowSide)
+                                     : std::nullopt;
     if (shadows) DrawShadowMap();
     target.Rebind();
 
     const Vec2 pixels(target.picture.size);
-    const Viewport viewport{glm::ivec2(glm::round(camera.viewport.min * pixels)), glm::ivec2(glm::round(camera.viewport.Size() * pixels))};
+    const Viewport viewport{glm::ivec2(glm::round(camera.viewport.min * pixels)),
+                            glm::ivec2(glm::round(camera.viewport.Size() * pixels))};
     glViewport(viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y);
     const bool leavesGaps = camera.clear == Camera::Clear::DepthOnly || viewport.size != target.picture.size;
     if (isFirst && leavesGaps) Clear({{}, target.picture.size}, camera.target ? kClear : kBlack);
@@ -153,7 +163,8 @@ void FrameRenderer::DrawShadowMap() {
 
 void FrameRenderer::DrawSolids(const View& view) {
     SetSolidState();
-    ForEachRun(view.solids, LookAlike, [&](std::span<const MeshItem> run) { Guarded(*run[0].renderer, [&] { DrawLit(view, run); }); });
+    ForEachRun(view.solids, LookAlike,
+               [&](std::span<const MeshItem> run) { Guarded(*run[0].renderer, [&] { DrawLit(view, run); }); });
 }
 
 void FrameRenderer::SetLighting(Program& program, const View& view) {
@@ -169,7 +180,8 @@ void FrameRenderer::SetLighting(Program& program, const View& view) {
     program.Set("uGroundLight", Linear(lighting.groundBounce));
     program.Set("uRimLight", Linear(lighting.rim));
     program.Set("uFogColor", Vec3(ToVec4(lighting.fogColor)));
-    program.Set("uFog", Vec3{lighting.fogStart, 1 / std::max(lighting.fogEnd - lighting.fogStart, 1e-3f), lighting.fogDensity});
+    program.Set("uFog",
+                Vec3{lighting.fogStart, 1 / std::max(lighting.fogEnd - lighting.fogStart, 1e-3f), lighting.fogDensity});
     if (!shadows) return;
     program.Set("uShadowMap", kShadowUnit);
     program.Set("uWorldToShadow", shadows->worldToClip);
@@ -196,14 +208,16 @@ void FrameRenderer::DrawLit(const View& view, std::span<const MeshItem> items) {
     define(!material.surface.empty(), "SURFACE");
     define(material.fogged && lighting.fog, fmt::format("FOG {}", static_cast<int>(lighting.fogMode)));
 
-    Program& program = programs.Use("mesh", defines, material.surface.empty() ? "" : "shaders/surfaces/" + material.surface + ".glsl");
+    Program& program =
+        programs.Use("mesh", defines, material.surface.empty() ? "" : "shaders/surfaces/" + material.surface + ".glsl");
     if (std::ranges::count(lit, &program) == 0) {
         SetLighting(program, view);
         lit.push_back(&program);
     }
     program.Set("uEmission", Linear(material.emission));
     program.Set("uGloss", material.gloss);
-    program.Set("uParameters", std::span(material.parameters).first(std::min<std::size_t>(material.parameters.size(), Material::kMaxParameters)));
+    program.Set("uParameters", std::span(material.parameters)
+                                   .first(std::min<std::size_t>(material.parameters.size(), Material::kMaxParameters)));
     program.Set("uTiling", Vec4(material.tiling, material.offset));
     if (material.texture) {
         pictures.Tiled(material.texture).Bind();
@@ -258,7 +272,7 @@ void FrameRenderer::DrawBlended(const View& view, Viewport viewport, bool hasDep
     for (const BlendedItem& item : view.blended) {
         const bool depthTest = hasDepth && !item.renderer->throughSolids;
         Guarded(*item.renderer, [&] {
-            if (!item.mesh) {
+            if (!item.geometry.mesh) {
                 painter.Reset(item.renderer->object->WorldMatrix(), depthTest);
                 return item.renderer->Paint(painter);
             }
@@ -266,7 +280,7 @@ void FrameRenderer::DrawBlended(const View& view, Viewport viewport, bool hasDep
             (depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
             glDepthMask(GL_FALSE);
             glEnable(GL_BLEND);
-            DrawLit(view, {&*item.mesh, 1});
+            DrawLit(view, {&item.geometry, 1});
         });
     }
     painter.Flush();
@@ -278,9 +292,11 @@ void FrameRenderer::ApplyFilters(const Camera& camera, Target& target, Viewport 
         if (!filter || !filter->IsLive() || filter->shader.empty()) continue;
         const bool wasSmooth = target.IsSmooth();
         target.DrawFlat();
-        if (!filterSource || filterSource->size != viewport.size) filterSource = std::make_unique<Texture>(viewport.size, Texture::Use::Flat);
+        if (!filterSource || filterSource->size != viewport.size)
+            filterSource = std::make_unique<Texture>(viewport.size, Texture::Use::Flat);
         filterSource->Bind();
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport.corner.x, viewport.corner.y, viewport.size.x,
+                            viewport.size.y);
         if (wasSmooth) target.DrawSmooth();
         filter->Guarded([&] {
             Program& program = programs.Use("cover", "", "shaders/filters/" + filter->shader + ".glsl");

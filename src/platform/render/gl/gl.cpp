@@ -34,7 +34,8 @@ void Blit(unsigned from, unsigned to, glm::ivec2 size, glm::ivec2 corner = {}) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace
@@ -68,13 +69,15 @@ Texture::Texture(glm::ivec2 textureSize, Use textureUse) : size(textureSize), us
     glTexStorage2D(GL_TEXTURE_2D, levels, use == Use::Shadow ? GL_DEPTH_COMPONENT16 : GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (use == Use::Shadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
 void Texture::Upload(const Bitmap& bitmap, glm::ivec2 corner) {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.rgba.data());
     if (use == Use::Tiled) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -111,22 +114,30 @@ void Target::DrawFlat() {
     Rebind();
 }
 
-void Target::Rebind() const { glBindFramebuffer(GL_FRAMEBUFFER, smoothInUse ? smooth->framebuffer : flat); }
+void Target::Rebind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothInUse ? smooth->framebuffer : flat);
+}
 
 Bitmap Target::Read() {
     DrawFlat();
     Bitmap bitmap(picture.size.x, picture.size.y);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
-    for (int y = 0; y < bitmap.height / 2; ++y) std::swap_ranges(bitmap.Pixel(0, y), bitmap.Pixel(0, y + 1), bitmap.Pixel(0, bitmap.height - 1 - y));
+    for (int y = 0; y < bitmap.height / 2; ++y)
+        std::swap_ranges(bitmap.Pixel(0, y), bitmap.Pixel(0, y + 1), bitmap.Pixel(0, bitmap.height - 1 - y));
     return bitmap;
 }
 
-void Target::ShowInWindow(glm::ivec2 corner) { Blit(flat, 0, picture.size, corner); }
+void Target::ShowInWindow(glm::ivec2 corner) {
+    Blit(flat, 0, picture.size, corner);
+}
 
 Program::Program(const std::string& stem, const std::string& defines, const std::string& snippet) {
     const std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + defines;
     Attach(name, GL_VERTEX_SHADER, head + Assets::Read("shaders/" + stem + ".vert"), stem);
-    Attach(name, GL_FRAGMENT_SHADER, head + Assets::Read("shaders/" + stem + ".frag") + (snippet.empty() ? "" : "\n#line 1\n" + Assets::Read(snippet)), stem + " " + snippet);
+    Attach(name, GL_FRAGMENT_SHADER,
+           head + Assets::Read("shaders/" + stem + ".frag") +
+               (snippet.empty() ? "" : "\n#line 1\n" + Assets::Read(snippet)),
+           stem + " " + snippet);
     glLinkProgram(name);
     GLint linked = 0;
     char log[1024] = "";
@@ -135,25 +146,36 @@ Program::Program(const std::string& stem, const std::string& defines, const std:
     if (!linked) Fail("malformed shader {} {}: {}", stem, snippet, log);
 }
 
-void Program::Use() const { glUseProgram(name); }
+void Program::Use() const {
+    glUseProgram(name);
+}
 
 int Program::Locate(std::string_view uniform) {
     auto found = locations.find(uniform);
-    if (found == locations.end()) found = locations.emplace(uniform, glGetUniformLocation(name, std::string(uniform).c_str())).first;
+    if (found == locations.end())
+        found = locations.emplace(uniform, glGetUniformLocation(name, std::string(uniform).c_str())).first;
     return found->second;
 }
 
-void Program::Set(std::string_view uniform, int value) { glUniform1i(Locate(uniform), value); }
+void Program::Set(std::string_view uniform, int value) {
+    glUniform1i(Locate(uniform), value);
+}
 
-void Program::Set(std::string_view uniform, float value) { glUniform1f(Locate(uniform), value); }
+void Program::Set(std::string_view uniform, float value) {
+    glUniform1f(Locate(uniform), value);
+}
 
-void Program::Set(std::string_view uniform, Vec3 value) { glUniform3fv(Locate(uniform), 1, &value.x); }
+void Program::Set(std::string_view uniform, Vec3 value) {
+    glUniform3fv(Locate(uniform), 1, &value.x);
+}
 
 void Program::Set(std::string_view uniform, std::span<const Vec4> values) {
     if (!values.empty()) glUniform4fv(Locate(uniform), static_cast<GLsizei>(values.size()), &values[0].x);
 }
 
-void Program::Set(std::string_view uniform, const Mat4& value) { glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, &value[0].x); }
+void Program::Set(std::string_view uniform, const Mat4& value) {
+    glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, &value[0].x);
+}
 
 Program& Programs::Use(const std::string& stem, const std::string& defines, const std::string& snippet) {
     Program& program = compiled.try_emplace(stem + defines + snippet, stem, defines, snippet).first->second;

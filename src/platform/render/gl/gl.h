@@ -95,6 +95,8 @@ private:
     std::map<std::string, Program> compiled;
 };
 
-inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
+inline Vec4 ToVec4(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
 }  // namespace tolvo::gl

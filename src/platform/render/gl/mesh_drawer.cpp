@@ -35,11 +35,13 @@ std::vector<Vertex> Blended(const Mesh& mesh, const std::vector<float>& weights)
     Mesh rest{.vertices = mesh.vertices, .indices = mesh.indices};
     Mesh bent = rest;
     for (std::size_t shape = 0; shape < std::min(weights.size(), mesh.blendShapes.size()); ++shape) {
-        for (std::size_t i = 0; i < bent.vertices.size(); ++i) bent.vertices[i].position += mesh.blendShapes[shape].offsets.at(i) * (weights[shape] / 100);
+        for (std::size_t i = 0; i < bent.vertices.size(); ++i)
+            bent.vertices[i].position += mesh.blendShapes[shape].offsets.at(i) * (weights[shape] / 100);
     }
     rest.ComputeNormals();
     bent.ComputeNormals();
-    for (std::size_t i = 0; i < bent.vertices.size(); ++i) bent.vertices[i].normal += mesh.vertices[i].normal - rest.vertices[i].normal;
+    for (std::size_t i = 0; i < bent.vertices.size(); ++i)
+        bent.vertices[i].normal += mesh.vertices[i].normal - rest.vertices[i].normal;
     return std::move(bent.vertices);
 }
 
@@ -47,18 +49,21 @@ void SetBones(Program& program, const MeshRenderer& renderer, const Mesh& mesh) 
     std::vector<Vec4> rows;
     for (std::size_t i = 0; i < std::min<std::size_t>(mesh.bindPoses.size(), Mesh::kMaxBones); ++i) {
         const Ref<Object>& bone = renderer.bones.at(i);
-        for (const Vec4& row : RowsOf(bone ? bone->WorldMatrix() * mesh.bindPoses[i] : renderer.object->WorldMatrix())) rows.push_back(row);
+        for (const Vec4& row : RowsOf(bone ? bone->WorldMatrix() * mesh.bindPoses[i] : renderer.object->WorldMatrix()))
+            rows.push_back(row);
     }
     program.Set("uBones", rows);
 }
 
 }  // namespace
 
-bool MeshItem::IsMirrored() const { return glm::determinant(glm::mat3(renderer->object->WorldMatrix())) < 0; }
+bool MeshItem::IsMirrored() const {
+    return glm::determinant(glm::mat3(renderer->object->WorldMatrix())) < 0;
+}
 
 bool MeshItem::SharesGeometryWith(const MeshItem& other) const {
-    return mesh == other.mesh && !renderer->IsSkinned() && !other.renderer->IsSkinned() && renderer->BlendWeights() == other.renderer->BlendWeights() &&
-           IsMirrored() == other.IsMirrored();
+    return mesh == other.mesh && !renderer->IsSkinned() && !other.renderer->IsSkinned() &&
+           renderer->BlendWeights() == other.renderer->BlendWeights() && IsMirrored() == other.IsMirrored();
 }
 
 void MeshDrawer::Upload(const Mesh& mesh, const Uploaded& uploaded) const {
@@ -102,15 +107,19 @@ int MeshDrawer::Draw(Program& program, std::span<const MeshItem> items) {
     if (first.IsSkinned()) SetBones(program, first, mesh);
 
     std::vector<Instance> poses;
-    for (const MeshItem& item : items) poses.push_back({RowsOf(item.renderer->object->WorldMatrix()), ToVec4(item.renderer->material.color)});
+    for (const MeshItem& item : items)
+        poses.push_back({RowsOf(item.renderer->object->WorldMatrix()), ToVec4(item.renderer->material.color)});
     Fill(GL_ARRAY_BUFFER, instances, poses, GL_STREAM_DRAW);
     glFrontFace(items[0].IsMirrored() ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(items.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(items.size()));
     return mesh.TriangleCount() * static_cast<int>(items.size());
 }
 
 void MeshDrawer::EndFrame(bool sceneChanged) {
-    std::erase_if(meshes, [&](const auto& entry) { return entry.second->mesh.expired() || (sceneChanged && !entry.second->drawn); });
+    std::erase_if(meshes, [&](const auto& entry) {
+        return entry.second->mesh.expired() || (sceneChanged && !entry.second->drawn);
+    });
     for (auto& entry : meshes) entry.second->drawn = false;
 }
 

@@ -21,7 +21,8 @@ Bitmap PremultipliedWithRim(const Bitmap& straight) {
         const std::uint8_t* row = straight.Pixel(0, std::clamp(y, 0, straight.height - 1));
         for (int x = -1; x <= straight.width; ++x, to += 4) {
             const std::uint8_t* from = row + 4 * std::clamp(x, 0, straight.width - 1);
-            for (int channel = 0; channel < 3; ++channel) to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);
+            for (int channel = 0; channel < 3; ++channel)
+                to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);
             to[3] = from[3];
         }
     }
@@ -43,7 +44,9 @@ Region PictureCache::Find(const Sprite& sprite, float scale) {
         return {{EntryOf(sprite).target, &target.picture}, {{0, 0}, {1, 1}}};
     }
     const float side = std::max(picture.size.x, picture.size.y);
-    scale = picture.svg.empty() ? 1 : Clamp(std::isfinite(scale) ? scale : 1, kSmallestRaster / side, kLargestRaster / side);
+    scale = picture.svg.empty()
+                ? 1
+                : Clamp(std::isfinite(scale) ? scale : 1, kSmallestRaster / side, kLargestRaster / side);
 
     Entry& entry = EntryOf(sprite);
     Raster* best = nullptr;
@@ -67,7 +70,8 @@ const GlyphRegion& PictureCache::FindGlyph(char32_t code, int pixelSize, int spr
     const Font::GlyphImage image = Font::Rasterize(code, pixelSize, spread);
     const float em = static_cast<float>(pixelSize);
     Region region = Place(image.bitmap);
-    return glyphs[key] = {std::move(region), {image.corner / em, (image.corner + Vec2{image.bitmap.width, image.bitmap.height}) / em}};
+    return glyphs[key] = {std::move(region),
+                          {image.corner / em, (image.corner + Vec2{image.bitmap.width, image.bitmap.height}) / em}};
 }
 
 const Texture& PictureCache::Tiled(const Sprite& sprite) {
@@ -104,7 +108,8 @@ Region PictureCache::Place(const Bitmap& straight) {
     }
     texture->Upload(bitmap, corner);
     const Vec2 whole(texture->size);
-    return {texture, {Vec2{corner.x + 1, corner.y + size.y - 1} / whole, Vec2{corner.x + size.x - 1, corner.y + 1} / whole}};
+    return {texture,
+            {Vec2{corner.x + 1, corner.y + size.y - 1} / whole, Vec2{corner.x + size.x - 1, corner.y + 1} / whole}};
 }
 
 // The full one lives on while something is still drawn from it; EndFrame lets go of the rest.
@@ -121,7 +126,8 @@ void PictureCache::EndFrame(bool sceneChanged) {
         std::erase_if(glyphs, [&](const auto& glyph) { return glyph.second.region.texture != atlas; });
         for (auto& entry : entries) {
             std::erase_if(entry.second.rasters, [&](const Raster& raster) {
-                const bool inOldAtlas = raster.region.texture != atlas && raster.region.texture->size == glm::ivec2(atlasSide);
+                const bool inOldAtlas =
+                    raster.region.texture != atlas && raster.region.texture->size == glm::ivec2(atlasSide);
                 return inOldAtlas || (raster.region.texture != atlas && raster.lastFrame < oldest);
             });
         }

@@ -13,7 +13,9 @@ constexpr float kLeastReach = 14;
 constexpr float kSizeStepsPerOctave = 3;
 constexpr float kShadowLength = 1.5f;  // In caster heights; only for deciding whose shadow may fall in view.
 
-bool IsBlended(const Material& material) { return material.blended || material.color.a < 1; }
+bool IsBlended(const Material& material) {
+    return material.blended || material.color.a < 1;
+}
 
 // Near to far saves shading hidden pixels; each mesh's other poses then join its nearest one.
 void SortForInstancing(std::vector<MeshItem>& items) {
@@ -23,7 +25,9 @@ void SortForInstancing(std::vector<MeshItem>& items) {
     std::ranges::stable_sort(items, {}, [&](const MeshItem& item) { return rank[item.mesh.get()]; });
 }
 
-bool Overlap(const Bounds& a, const Bounds& b) { return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y; }
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 }  // namespace
 
@@ -47,15 +51,19 @@ View::View(const Camera& viewer) : camera(viewer), worldToClip(viewer.Projection
         }
     }
     SortForInstancing(solids);
-    std::ranges::stable_sort(blended, {}, [](const BlendedItem& item) { return std::tuple(item.layer, item.renderer->sortingOrder, -item.depth); });
+    std::ranges::stable_sort(blended, {}, [](const BlendedItem& item) {
+        return std::tuple(item.layer, item.renderer->sortingOrder, -item.depth);
+    });
 }
 
 void View::Add(const MeshRenderer& renderer) {
     if (!renderer.mesh || renderer.mesh->indices.empty() || renderer.material.color.a <= 0) return;
     MeshItem item{&renderer, renderer.mesh, renderer.WorldBounds()};
     item.depth = DepthOf(item.bounds.Center());
-    const float viewHeight = 2 * (camera.orthographic ? camera.orthographicSize : item.depth * std::tan(Radians(camera.fieldOfView) / 2));
-    if (renderer.distantMesh && Length(item.bounds.Size()) < renderer.distantBelow * viewHeight) item.mesh = renderer.distantMesh;
+    const float viewHeight =
+        2 * (camera.orthographic ? camera.orthographicSize : item.depth * std::tan(Radians(camera.fieldOfView) / 2));
+    if (renderer.distantMesh && Length(item.bounds.Size()) < renderer.distantBelow * viewHeight)
+        item.mesh = renderer.distantMesh;
 
     if (renderer.castShadows && !IsBlended(renderer.material)) casters.push_back(item);
     if (!Sees(item.bounds)) return;
@@ -67,12 +75,15 @@ void View::Add(const MeshRenderer& renderer) {
 }
 
 bool View::HasMeshes() const {
-    return !solids.empty() || std::ranges::any_of(blended, [](const BlendedItem& item) { return item.mesh.has_value(); });
+    return !solids.empty() ||
+           std::ranges::any_of(blended, [](const BlendedItem& item) { return item.geometry.mesh != nullptr; });
 }
 
 bool View::Sees(const Bounds& bounds) const {
     return std::ranges::all_of(planes, [&](const Vec4& plane) {
-        return glm::dot(Vec3(plane), bounds.Center()) + glm::dot(glm::abs(Vec3(plane)), bounds.Size() / 2.f) + plane.w >= 0;
+        return glm::dot(Vec3(plane), bounds.Center()) + glm::dot(glm::abs(Vec3(plane)), bounds.Size() / 2.f) +
+                   plane.w >=
+               0;
     });
 }
 
@@ -98,7 +109,8 @@ std::optional<ShadowFit> View::FitShadows(Quat sunRotation, float shadowDistance
     Bounds seen;
     const Rect screen = camera.PixelRect();
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? screen.max.x : screen.min.x, corner & 2 ? screen.max.y : screen.min.y, corner & 4 ? reach : camera.nearPlane};
+        const Vec3 point{corner & 1 ? screen.max.x : screen.min.x, corner & 2 ? screen.max.y : screen.min.y,
+                         corner & 4 ? reach : camera.nearPlane};
         seen.Include(TransformPoint(toSun, camera.ScreenToWorld(point)));
     }
 
@@ -125,7 +137,8 @@ std::optional<ShadowFit> View::FitShadows(Quat sunRotation, float shadowDistance
     const float side = std::exp2(std::ceil(std::log2(widest) * kSizeStepsPerOctave) / kSizeStepsPerOctave);
     fit.texel = side / static_cast<float>(mapSide);
     const Rect box = Rect::Around(glm::round(wanted.Center() / fit.texel) * fit.texel, Vec2(side));
-    fit.worldToClip = glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, cast.min.z - 1, cast.max.z + 1) * toSun;
+    fit.worldToClip =
+        glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, cast.min.z - 1, cast.max.z + 1) * toSun;
     return fit;
 }
 

@@ -11,7 +11,7 @@ namespace tolvo::gl {
 
 struct BlendedItem {
     const Renderer* renderer = nullptr;
-    std::optional<MeshItem> mesh;
+    MeshItem geometry;  // Without a mesh for what the painter draws.
     int layer = 0;
     float depth = 0;
 };
