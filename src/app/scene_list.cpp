@@ -1,7 +1,11 @@
 #include "app/scene_list.h"
 
+#include "scenes/board/board_template.h"
+
 namespace tolvo {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    Scenes::Register("GamePlay", scenes::BuildGamePlay, 3);
+}
 
 }  // namespace tolvo
