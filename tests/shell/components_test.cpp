@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "platform/engine.h"
+#include "platform/input/drag_camera.h"
+#include "platform/services/log.h"
+#include "platform/ui/element.h"
+#include "shell/common.h"
+#include "shell/developer_tools.h"
+#include "shell/elevator_controller.h"
+#include "shell/environment_blocks.h"
+#include "shell/itwana.h"
+#include "shell/level_leadger.h"
+#include "shell/pelmora_game_constants.h"
+#include "shell/scenes_loader.h"
+#include "shell/small/display.h"
+#include "shell/theme_handler.h"
+
+namespace tolvo::shell {
+namespace {
+
+using zelq::com::common::Common;
+
+class Components : public testing::Test {
+protected:
+    ~Components() override { EXPECT_THAT(Failures(), testing::IsEmpty()); }
+
+    // Wired before its first callback, as a scene would have it.
+    template <class T, class Wire>
+    Ref<T> Make(Wire wire) {
+        Ref<T> made;
+        Build([&] { wire(*(made = Create({}, "Thing").Add<T>())); });
+        return made;
+    }
+
+    Ref<itwana> Slider(itwana::Method method, bool repeat, bool onClick) {
+        return Make<itwana>([&](itwana& tween) {
+            tween.object->SetLocalPosition({1, 5, 0});
+            tween.type = itwana::Type::Move;
+            tween.method = method;
+            tween.axis = itwana::Axis::X;
+            tween.x = 2;
+            tween.repeat = repeat;
+            tween.Onclick = onClick;
+        });
+    }
+
+    Engine engine;
+};
+
+TEST_F(Components, ARepeatingTweenPlaysOnceForEachEnablingAndRestoresThePose) {
+    const auto slider = Slider(itwana::Method::Add, true, false);
+    for (const float seconds : {2.f, 0.5f, 2.f}) {
+        slider->SetEnabled(true);
+        engine.Run(seconds);
+        EXPECT_EQ(Approximately(slider->object->LocalPosition(), {3, 5, 0}), seconds > 1);
+        slider->SetEnabled(false);
+        engine.Run(1);
+        EXPECT_EQ(slider->object->LocalPosition(), Vec3(1, 5, 0));
+    }
+}
+
+TEST_F(Components, AClickTweenWaitsAndPlaysOnce) {
+    const auto slider = Slider(itwana::Method::Add, false, true);
+    for (const float x : {1.f, 3.f, 3.f}) {
+        engine.Run(2);
+        EXPECT_NEAR(slider->object->LocalPosition().x, x, 1e-4);
+        slider->OnClickTwana();
+    }
+    EXPECT_EQ(slider->a, 27);
+}
+
+TEST_F(Components, ATweenLeavesTheAxesThatItDoesNotName) {
+    using enum itwana::Method;
+    for (const auto& [method, end] : {std::pair{To, 2.f}, {From, 1.f}, {Update, 2.f}, {Punch, 1.f}}) {
+        const auto slider = Slider(method, false, false);
+        engine.Run(3);
+        EXPECT_LT(Distance(slider->object->LocalPosition(), {end, 5, 0}), 0.01f) << static_cast<int>(method);
+    }
+}
+
+TEST_F(Components, TheToolboxMotionsEndExactlyOrQuietly) {
+    const auto runner = Make<Empty>([](Empty&) {});
+    const Node moved = Create({}, "Moved"), scaled = Create({}, "Scaled"), doomed = Create({}, "Doomed");
+    const RoutineHandle move = runner->StartRoutine(Common::MoveObject(moved, {3, 0, 1}, 0, 0));
+    const RoutineHandle lost = runner->StartRoutine(Common::MoveLocalObjectBySpeed(doomed, {9, 0, 0}, 1, 0.1f));
+    runner->StartRoutine(Common::ScaleLocalObject(scaled, {1, 1, 4}, 5, 0.01f));
+    EXPECT_EQ(scaled->LocalScale(), Vec3(1, 1, 4));
+    doomed->Destroy(0.5f);
+    engine.Run(1.1f);
+    EXPECT_EQ(moved->Position(), Vec3(3, 0, 1));
+    EXPECT_FALSE(move.IsRunning() || lost.IsRunning());
+    EXPECT_FALSE(Common::CompareTwoObject(doomed, doomed));
+}
+
+TEST_F(Components, TheTowerRisesOnFifthLevelsAndLevel54HasItsOwn) {
+    for (const auto& [level, height, leftLimit] : {std::tuple{3, 0.f, 0.f}, {4, 9.f, -158.f}, {54, 22.83f, 5.f}}) {
+        LevelLeadger::SetLevel(level);
+        const auto lift = Make<ElevatorController>([](ElevatorController& lift) {
+            lift.objects = {Create({}, "Rifle"), Create({}, "Scope")};
+            lift.objectsTransforms = {{0, 9, 0}, {0, 9, 1}};
+            lift.dragCam = lift.objects[1]->Add<DragCamera>();
+            lift.dragCam->xLimits = {0, 0};
+            lift.CutSceneCam = Create({}, "Opening").Hidden();
+        });
+        engine.Step();
+        EXPECT_EQ(lift->isElevator, level != 3);
+        EXPECT_EQ(lift->objects[0]->LocalPosition().y, height);
+        EXPECT_EQ(lift->dragCam->xLimits.min, leftLimit);
+        EXPECT_EQ(lift->CutSceneCam->IsActive(), level == 4);
+    }
+}
+
+TEST_F(Components, TheThemeShowsTheRowsEnvironmentAndSkinsOnlyTheLevelsRecord) {
+    const auto catalogue = StaticSceneFlow::Load("current");
+    for (auto& row : catalogue->animals) row = {.skin = StaticSceneFlow::AnimalObj::Skin::Skin2, .env = EnvironmentForSkin::Snow};
+    for (const auto& [level, coat] : {std::pair{6, "second"}, {25, ""}, {2, ""}, {7, ""}}) {
+        LevelLeadger::SetLevel(level);
+        const auto theme = Make<ThemeHandler>([&](ThemeHandler& theme) {
+            theme.staticSceneFlow = catalogue;
+            theme.greenEnvironment = Create({}, "Green");
+            theme.snowEnvironment = Create({}, "Snow").Hidden();
+            theme.deer = {.body = Create({}, "Deer"), .skin = {{.surface = "first"}, {.surface = "second"}}};
+            theme.deer.body->Add<MeshRenderer>();
+        });
+        EXPECT_TRUE(theme->snowEnvironment->IsActive() && !theme->greenEnvironment->IsActive());
+        EXPECT_EQ(theme->deer.body->Get<MeshRenderer>()->material.surface, coat) << level;
+    }
+}
+
+TEST_F(Components, GroundBlocksLeapfrog) {
+    const auto ground = Make<EnvironmentBlocksManager>([](EnvironmentBlocksManager& ground) {
+        for (const float x : {0, 10, 20}) ground.blocks.push_back(Create({}, "Block").At({x, 0, 0}));
+    });
+    engine.Step();
+    for (int pass = 0; pass < 4; ++pass) {
+        ground->MoveBlockToFront();
+        EXPECT_EQ(ground->blocks[pass % 3]->Position().x, 30 + 10 * pass);
+    }
+}
+
+TEST_F(Components, TheSequencerStaysRestartsOrTurnsRandom) {
+    for (const int index : {0, 1}) Scenes::Register(std::to_string(index), [](Scene&) {}, index);
+    for (const auto& [type, last] : {std::pair{RepeatType::Once, 1}, {RepeatType::Restart, 0}, {RepeatType::Random, -1}}) {
+        const auto sequence = Make<ScenesLoader>([&](ScenesLoader& loader) {
+            loader.levelsIndex = {0, 1};
+            loader.repeatType = type;
+        });
+        sequence->Next_Scene();
+        sequence->Next_Scene();
+        engine.Step();
+        EXPECT_EQ(ScenesLoader::RandomRepeat() ? -1 : Scenes::CurrentBuildIndex(), last);
+    }
+}
+
+TEST_F(Components, AListLaysItsItemsOutInRows) {
+    const Node box = ui::CreateElement(ui::CreateCanvas({}, "Canvas"), "List", {400, 10});
+    const auto list = box.Add<ScrollableList>();
+    list->itemPrefab = [](Place place) { return ui::CreateElement(place, "Item", {50, 25}); };
+    list->columnCount = 4;
+    engine.Step();
+    EXPECT_EQ(box->Get<ui::Element>()->Size(), Vec2(400, 150));
+    const auto last = box->FindChild("List item at (9,3)")->Get<ui::Element>();
+    EXPECT_EQ(last->OffsetMin(), Vec2(-100, -75));
+    EXPECT_EQ(last->Size(), Vec2(100, 50));
+}
+
+TEST_F(Components, TheViewportIsLetterboxedOnlyOnVeryNarrowScreens) {
+    EXPECT_NEAR(CameraScreenResolution::ViewportFor({36, 100}).Size().y, 0.45, 1e-4);
+    EXPECT_NEAR(CameraScreenResolution::ViewportFor({45, 100}).min.x, -0.39, 0.005);
+}
+
+TEST_F(Components, TheFirstAnimalStartsWithOneHeart) {
+    using Pelmora::GameConstants;
+    EXPECT_EQ(GameConstants::GetAnimalHeart(0), 1);
+    EXPECT_EQ(GameConstants::GetAnimalHeart(12), 0);
+    GameConstants::SetAnimalHeart(12, 2);
+    EXPECT_EQ(Prefs::GetInt("AnimalHeart12"), 2);
+}
+
+}  // namespace
+}  // namespace tolvo::shell

@@ -1,0 +1,128 @@
+#include "platform/services/outside.h"
+#include "platform/storage/temporary_folder.h"
+#include "shell/haptics.h"
+#include "shell/practice_level.h"
+#include "shell/sound_manager.h"
+
+namespace tolvo::shell {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<bool> TickedSlots() {
+    std::vector<bool> ticked;
+    for (const auto& slot : LevelManager::instance->taskImg) {
+        if (slot->object->Parent()->IsActiveSelf()) ticked.push_back(!slot->object->IsActiveSelf());
+    }
+    return ticked;
+}
+
+TEST(LevelCanvas, APressAfterTwoSecondsSwapsTheObjectiveForTheChecklist) {
+    PracticeGame game;
+    const auto canvas = LevelManager::instance;
+    game.Tap(kEmptySpace);
+    EXPECT_TRUE(canvas->Objectives->IsActive());
+    EXPECT_FALSE(game.FindButton("Settings"));
+    game.Wait(2);
+    game.Tap(kEmptySpace);
+    EXPECT_FALSE(canvas->Objectives->IsActive() || canvas->envBarMM->IsActive());
+    EXPECT_TRUE(canvas->TaskUI->IsActive());
+}
+
+TEST(LevelCanvas, ATowerLevelShowsItsObjectiveLate) {
+    PracticeGame game({{"level", 24}});
+    EXPECT_NEAR(game.SecondsUntil([] { return LevelManager::instance->Objectives->IsActive(); }), 2.7, 0.05);
+    EXPECT_TRUE(LevelManager::instance->envBarMM->IsActive());
+}
+
+TEST(LevelCanvas, OverlappingAndSurplusTicksAllCount) {
+    PracticeGame game({{"level", 50}});
+    const auto canvas = LevelManager::instance;
+    EXPECT_EQ(canvas->taskImg[0]->sprite, canvas->tasks[50].SelectedImages[0]);
+    game.TapButton("Task");
+    game.Wait(0.4f);
+    game.TapButton("Task");
+    game.Wait(1);
+    EXPECT_THAT(TickedSlots(), ElementsAre(false, false, false));
+    game.Wait(2);
+    EXPECT_THAT(TickedSlots(), ElementsAre(true, true, false));
+
+    for (int extra = 0; extra < 8; ++extra) game.TapButton("Task");
+    game.Wait(3);
+    EXPECT_THAT(TickedSlots(), ElementsAre(true, true, true));
+    EXPECT_EQ(canvas->taskCount, 10);
+}
+
+TEST(LevelCanvas, TheParkButtonWorksForAPressOnItAndHidesForAnyOther) {
+    PracticeGame game({{"Once", 1}});
+    Scenes::Register("SafariPark", [](Scene&) {});
+    game.TapButton("Intro");
+    ASSERT_TRUE(game.FindButton("Park"));
+    game.Tap(kEmptySpace);
+    EXPECT_FALSE(game.FindButton("Park"));
+
+    game.Wait(2);
+    game.TapButton("Intro");
+    game.Hold(game.FindButton("Park").value().position, 0.5f);
+    EXPECT_EQ(Scenes::Current(), "SafariPark");
+}
+
+TEST(LevelCanvas, TheBadgeShowsWhileAnimalsWaitUnlessHeartsAreOff) {
+    for (const auto& [healed, variant, shown] : {std::tuple{2, 0, true}, {3, 0, false}, {2, 3, false}}) {
+        PracticeGame game({{"Once", 1}, {"AnimalHeartGame", healed}, {"AnimalsUnlocked", 3}}, {.variant = variant});
+        game.TapButton("Intro");
+        EXPECT_EQ(LevelManager::instance->notificationObj->IsActive(), shown) << healed << " " << variant;
+    }
+}
+
+TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
+    const TemporaryFolder save;
+    {
+        PracticeGame game({}, {.saveFolder = save.path});
+        game.TapButton("Settings");
+        const double frozenAt = Time::Now();
+        EXPECT_FALSE(game.FindButton("Restart") || game.FindButton("Win"));
+        game.TapButton("Music");
+        EXPECT_THAT(Audio::TakeStarted(), ElementsAre("button", "button"));
+        game.TapButton("Effects");
+        EXPECT_EQ(Time::Now(), frozenAt);
+        game.TapButton("Close");
+        game.Win();
+        EXPECT_THAT(Audio::TakeStarted(), IsEmpty());
+    }
+    PracticeGame game({}, {.saveFolder = save.path});
+    game.TapButton("Settings");
+    std::vector<bool> shown;
+    for (const auto& toggle : FindAll<ui::Toggle>()) shown.push_back(toggle->IsOn());
+    EXPECT_THAT(shown, ElementsAre(false, false, true));
+    game.TapButton("Effects");
+    EXPECT_THAT(Audio::TakeStarted(), ElementsAre("button"));
+}
+
+TEST(Feedback, VibrationFollowsItsSettingAndTheOldEntryDoesNothing) {
+    for (const int setting : {1, 0, 2}) {
+        std::vector<int> pulses;
+        PracticeGame game({{"VibrationState", setting}});
+        Device::Vibrated().Add([&](int milliseconds) { pulses.push_back(milliseconds); });
+        for (const int strength : {0, 1, 2}) Yorv_HapticFeedBack::Generate(static_cast<HapticTypes>(strength));
+        HapticFeedback::Generate(UIFeedbackType::ImpactHeavy);
+        EXPECT_EQ(pulses, setting == 1 ? std::vector({40, 80, 100}) : std::vector<int>());
+        EXPECT_THAT(Audio::TakeStarted(), IsEmpty());
+    }
+}
+
+TEST(Feedback, TheTruckWaitsForSilenceAndTheRoarIsTheLevelsAnimal) {
+    PracticeGame game({{"level", 69}});
+    const auto sounds = SoundManager::instance;
+    sounds->Roar();
+    sounds->PlayTruckSound();
+    sounds->StopSound();
+    sounds->PlayTruckSound();
+    sounds->PlayTruckSound();
+    sounds->FootCleaning();
+    EXPECT_THAT(Audio::TakeStarted(), ElementsAre("call_giraffe", "truck_loop"));
+}
+
+}  // namespace
+}  // namespace tolvo::shell

@@ -1,0 +1,73 @@
+#include "scenes/shell/campaign_content.h"
+#include "shell/adds_manager.h"
+#include "shell/level_leadger.h"
+#include "shell/practice_level.h"
+
+namespace tolvo::shell {
+namespace {
+
+TEST(StartUp, AFreshInstallOpensTheFirstLevel) {
+    PracticeGame game;
+    game.TapButton("Intro");
+    for (const char* text : {"Level 1", "0", "1", "2", "3", "4", "5"}) EXPECT_TRUE(game.SeesText(text)) << text;
+    EXPECT_TRUE(game.SeesText(scenes::CurrentLevelRow().objective));
+    EXPECT_FALSE(game.FindButton("Park"));
+}
+
+TEST(StartUp, TheVariantSetsOneFlagAndPicksTheCatalogue) {
+    const std::array flags = {"ControlVariant", "LevelRedesignVariant", "WeaponsUnlockVariant", "CancleMatch3Variant"};
+    for (const auto& [variant, catalogue] : {std::pair{0, "current"}, {1, "full"}, {2, "old"}, {3, "old"}, {7, "old"}}) {
+        PracticeGame game({{"level", 24}, {"ControlVariant", 1}, {"CancleMatch3Variant", 1}}, {.variant = variant});
+        for (int i = 0; i < std::ssize(flags); ++i) EXPECT_EQ(Prefs::GetInt(flags[i]), i == variant) << variant;
+        EXPECT_EQ(LevelLeadger::instance->staticSceneFlow, StaticSceneFlow::Load(catalogue));
+        EXPECT_EQ(Scenes::Current() == "Helicopter", variant == 1);
+        EXPECT_EQ(LevelManager::instance->levelNo, variant == 1 ? 70 : 24);
+    }
+}
+
+TEST(StartUp, AStoredNumberThatIsNoLevelIsPlayedAsTheFirst) {
+    for (const int stored : {-1, 70, 2'000'000'000}) {
+        PracticeGame game({{"level", stored}});
+        game.Win();
+        EXPECT_EQ(Prefs::GetInt("level"), 1);
+    }
+}
+
+TEST(StartUp, ComingBackStartsOnceAndLeavesOneOfEverything) {
+    PracticeGame game;
+    const int before = Scenes::LoadCount();
+    game.Load("Tolvo Splash");
+    game.Wait(1);
+    EXPECT_EQ(Scenes::LoadCount(), before + 2);
+    EXPECT_EQ(FindAll<LevelManager>().size(), 1);
+    EXPECT_EQ(FindAll<LevelLeadger>().size(), 1);
+    EXPECT_EQ(FindAll<AddsManager>().size(), 1);
+    EXPECT_TRUE(AddsManager::instance->rewardedVideoAvailability);
+}
+
+TEST(StartUp, TheDevelopersPanelOpensOnlyRealLevels) {
+    for (const auto& [typed, level] : {std::pair{"12", 12}, {"70", 3}, {"-1", 3}, {"tiger", 3}}) {
+        PracticeGame game({{"level", 3}});
+        game.Load("Developer");
+        game.TapButton("LevelNumber");
+        game.Type(typed);
+        game.TapButton("Go");
+        EXPECT_EQ(Prefs::GetInt("level"), level) << typed;
+        EXPECT_EQ(Scenes::Current() == "Developer", level == 3) << typed;
+    }
+}
+
+TEST(Catalogue, EveryLevelFitsTheCanvasAndItsAnimalCanBeShown) {
+    PracticeGame game;
+    const auto canvas = LevelManager::instance;
+    ASSERT_EQ(canvas->tasks.size(), kLevelCount + 1);
+    for (const Tasks& set : canvas->tasks) {
+        EXPECT_THAT(set.taskImg.size(), testing::AllOf(testing::Gt(0), testing::Le(canvas->taskImg.size())));
+    }
+    const auto list = scenes::CampaignAnimals();
+    ASSERT_EQ(list->animals.size(), kLevelCount);
+    for (const Animals& animal : list->animals) EXPECT_NO_THROW(Instantiate(animal.lCanimalPrefab)) << animal.name;
+}
+
+}  // namespace
+}  // namespace tolvo::shell
