@@ -1,10 +1,12 @@
 #include "app/scene_list.h"
 
 #include "scenes/board/board_template.h"
+#include "scenes/shell/shell_scenes.h"
 
 namespace tolvo {
 
 void RegisterScenes() {
+    scenes::RegisterShellScenes();
     Scenes::Register("GamePlay", scenes::BuildGamePlay, 3);
 }
 
