@@ -112,7 +112,8 @@ TEST_F(Components, TheTowerRisesOnFifthLevelsAndLevel54HasItsOwn) {
 
 TEST_F(Components, TheThemeShowsTheRowsEnvironmentAndSkinsOnlyTheLevelsRecord) {
     const auto catalogue = StaticSceneFlow::Load("current");
-    for (auto& row : catalogue->animals) row = {.skin = StaticSceneFlow::AnimalObj::Skin::Skin2, .env = EnvironmentForSkin::Snow};
+    for (auto& row : catalogue->animals)
+        row = {.skin = StaticSceneFlow::AnimalObj::Skin::Skin2, .env = EnvironmentForSkin::Snow};
     for (const auto& [level, coat] : {std::pair{6, "second"}, {25, ""}, {2, ""}, {7, ""}}) {
         LevelLeadger::SetLevel(level);
         const auto theme = Make<ThemeHandler>([&](ThemeHandler& theme) {
@@ -139,8 +140,11 @@ TEST_F(Components, GroundBlocksLeapfrog) {
 }
 
 TEST_F(Components, TheSequencerStaysRestartsOrTurnsRandom) {
-    for (const int index : {0, 1}) Scenes::Register(std::to_string(index), [](Scene&) {}, index);
-    for (const auto& [type, last] : {std::pair{RepeatType::Once, 1}, {RepeatType::Restart, 0}, {RepeatType::Random, -1}}) {
+    for (const int index : {0, 1})
+        Scenes::Register(
+            std::to_string(index), [](Scene&) {}, index);
+    for (const auto& [type, last] :
+         {std::pair{RepeatType::Once, 1}, {RepeatType::Restart, 0}, {RepeatType::Random, -1}}) {
         const auto sequence = Make<ScenesLoader>([&](ScenesLoader& loader) {
             loader.levelsIndex = {0, 1};
             loader.repeatType = type;

@@ -71,7 +71,8 @@ TEST(Completion, TheLastLevelWrapsTheCampaign) {
 }
 
 TEST(Completion, OnlyTheWeaponsVariantRevealsGearAndOnlyWhileThereIsSome) {
-    for (const auto& [variant, revealed, shown] : {std::tuple{2, 0, true}, {2, 2, true}, {2, 3, false}, {0, 0, false}}) {
+    for (const auto& [variant, revealed, shown] :
+         {std::tuple{2, 0, true}, {2, 2, true}, {2, 3, false}, {0, 0, false}}) {
         PracticeGame game({{"level", 2}, {"ItemsWeapons", revealed}}, {.variant = variant});
         game.Win();
         ASSERT_EQ(game.FindButton("Claim").has_value(), shown);

@@ -16,7 +16,8 @@ TEST(StartUp, AFreshInstallOpensTheFirstLevel) {
 
 TEST(StartUp, TheVariantSetsOneFlagAndPicksTheCatalogue) {
     const std::array flags = {"ControlVariant", "LevelRedesignVariant", "WeaponsUnlockVariant", "CancleMatch3Variant"};
-    for (const auto& [variant, catalogue] : {std::pair{0, "current"}, {1, "full"}, {2, "old"}, {3, "old"}, {7, "old"}}) {
+    for (const auto& [variant, catalogue] :
+         {std::pair{0, "current"}, {1, "full"}, {2, "old"}, {3, "old"}, {7, "old"}}) {
         PracticeGame game({{"level", 24}, {"ControlVariant", 1}, {"CancleMatch3Variant", 1}}, {.variant = variant});
         for (int i = 0; i < std::ssize(flags); ++i) EXPECT_EQ(Prefs::GetInt(flags[i]), i == variant) << variant;
         EXPECT_EQ(LevelLeadger::instance->staticSceneFlow, StaticSceneFlow::Load(catalogue));

@@ -47,12 +47,14 @@ public:
             picture.bitmap.SavePng(folder / fmt::format("level{:02}_{}_{}.png", level, ++number, picture.name));
             thumbnails.push_back(picture.bitmap.Shrunk(kSheetShrink));
         }
-        while (thumbnails.size() % kSheetColumns != 0) thumbnails.push_back({thumbnails[0].width, thumbnails[0].height});
+        while (thumbnails.size() % kSheetColumns != 0)
+            thumbnails.push_back({thumbnails[0].width, thumbnails[0].height});
     }
 
     void CloseSheet(int world) {
         if (thumbnails.empty()) return;
-        ContactSheet(std::exchange(thumbnails, {}), kSheetColumns).SavePng(folder / fmt::format("sheet{:02}.png", world + 1));
+        ContactSheet(std::exchange(thumbnails, {}), kSheetColumns)
+            .SavePng(folder / fmt::format("sheet{:02}.png", world + 1));
     }
 
 private:
@@ -70,7 +72,8 @@ void JumpTo(Player& player, int level) {
     player.Boot();
     if (before == 0) return;
     Scenes::Load(kStartScene);
-    player.Await("the level to open", [&] { return Scenes::LoadCount() > before + 1; }, 1);
+    player.Await(
+        "the level to open", [&] { return Scenes::LoadCount() > before + 1; }, 1);
 }
 
 // Returns what there is to say about a level that went well, and throws for one that did not.
@@ -134,7 +137,8 @@ bool PlayCampaign(Player& player, const CampaignOptions& options) {
         const auto& row = LevelLeadger::instance->ChooseCatalogue().animals.at(level);
         std::cout << fmt::format("{:2} {:<17} {:<18} {}", level, row.name, row.levelName, verdict) << std::endl;
         if (album) album->AddLevel(level);
-        if (album && (last || (level + 1) % shell::kLevelsPerWorld == 0)) album->CloseSheet(level / shell::kLevelsPerWorld);
+        if (album && (last || (level + 1) % shell::kLevelsPerWorld == 0))
+            album->CloseSheet(level / shell::kLevelsPerWorld);
     }
     return won == options.to - options.from + 1;
 }

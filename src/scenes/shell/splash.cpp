@@ -4,6 +4,7 @@
 #include "parks/safari_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "scenes/shell/level_stage.h"
 #include "scenes/shell/shell_scenes.h"
 #include "shell/adds_manager.h"
 #include "shell/analaytics.h"
@@ -97,6 +98,14 @@ void RegisterShellScenes() {
     Scenes::Register("Tolvo Splash", BuildSplash, 0);
     Scenes::Register("Level3", BuildCompletion);
     Scenes::Register("Developer", BuildDeveloperPanel);
+    // TODO: remove once every level has its scene. Until then start-up needs something to open.
+    const auto catalogue = StaticSceneFlow::Load("current");
+    for (const auto& row : catalogue->animals) {
+        Scenes::Register(row.levelName, [](Scene& scene) {
+            LevelStage(scene).Landscape();
+            Create(scene, "Main Camera").Tagged("MainCamera").At({0, 3, -8}).Add<Camera>();
+        });
+    }
 }
 
 }  // namespace tolvo::scenes
