@@ -22,13 +22,16 @@ Sprite ColorFloor(int color) {
 }
 
 Sprite SquarePopsicle() {
-    const Sprite popsicle =
-        Collage({100, 100}, "popsicle_1").Add("piece/popsicle", {.scale = {0.68f, 0.53f}, .turn = -45});
+    const Sprite popsicle = Collage({100, 100}, "popsicle_1")
+                                .Add("piece/wrapper")
+                                .Add("piece/popsicle", {.scale = {0.68f, 0.53f}, .turn = -45});
     return popsicle.WithPivot({0, 0});
 }
 
 Sprite TallPopsicle() {
-    return Drawing("piece/popsicle").WithPivot({0, 0});
+    const Sprite popsicle =
+        Collage({100, 200}).Add("piece/wrapper", {.scale = {1, 2}}).Add("piece/popsicle", {.scale = Vec2(0.94f)});
+    return popsicle.WithPivot({0, 0});
 }
 
 std::vector<Sprite> FramePieces() {

@@ -5,8 +5,10 @@
 namespace tolvo::art::puzzle {
 namespace {
 
+// Short of a cell, so that what lies under a fruit shows around it.
+constexpr float kFruitSize = 0.92f;
 constexpr float kPipSpacing = 19;
-constexpr Vec2 kDiagonalReach{1.2f, 1};
+constexpr Vec2 kDiagonalReach{1.22f, 0.8f};
 
 std::string FruitPicture(int color) {
     return "fruit/" + std::string(match3::kColorItems.at(color));
@@ -23,12 +25,12 @@ Collage WithPips(Collage collage, int count, float height, float scale = 1) {
 Collage GlowingFruit(int color) {
     return Collage()
         .Add("special/halo", {.palette = kFruitPalettes[color]})
-        .Add(FruitPicture(color), {.scale = Vec2(0.76f)});
+        .Add(FruitPicture(color), {.scale = Vec2(0.64f)});
 }
 
 Sprite LineBreaker(int color, float turn) {
     return GlowingFruit(color)
-        .Add("special/streaks", {.turn = turn})
+
         .Add("special/arrows", {.palette = kFruitPalettes[color], .turn = turn});
 }
 
@@ -48,7 +50,9 @@ Pasting InDish(const std::vector<int>& colors, int index) {
 }  // namespace
 
 Sprite Fruit(int color) {
-    return Drawing(FruitPicture(color));
+    Sprite fruit = Drawing(FruitPicture(color));
+    fruit.pixelsPerUnit /= kFruitSize;
+    return fruit;
 }
 
 Sprite RowBreaker(int color) {
@@ -74,7 +78,7 @@ Sprite XRainbow() {
 }
 
 Sprite BombRainbow() {
-    return WithCross(SmallRainbow(), kPink, 0, Vec2(1));
+    return WithCross(SmallRainbow(), kPink, 0, {1, 0.8f});
 }
 
 Sprite Sugar(int hits) {

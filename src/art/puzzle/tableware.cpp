@@ -6,7 +6,7 @@ namespace tolvo::art::puzzle {
 namespace {
 
 constexpr int kStages = 6;
-constexpr float kVesselFloor = -46;
+constexpr float kVesselFloor = -44.5f;
 constexpr Vec2 kJuiceSize{50, 70};
 
 std::vector<Sprite> Filling(const char* vessel, Palette drink, Vec2 inside) {
@@ -14,8 +14,8 @@ std::vector<Sprite> Filling(const char* vessel, Palette drink, Vec2 inside) {
         const float height = inside.y * stage / kStages;
         const Vec2 scale = Vec2(inside.x, height) / kJuiceSize;
         return Collage()
-            .Add("counter/juice", {.palette = drink, .at = {0, kVesselFloor + height / 2}, .scale = scale})
             .Add(vessel, {.palette = drink})
+            .Add("counter/juice", {.palette = drink, .at = {0, kVesselFloor + height / 2}, .scale = scale})
             .Add("counter/gleam");
     });
 }
@@ -35,11 +35,11 @@ Sprite EmptyPlate() {
 }
 
 std::vector<Sprite> GlassStages(Palette drink) {
-    return Filling("counter/glass", drink, kJuiceSize);
+    return Filling("counter/glass", drink, {47, 68});
 }
 
 std::vector<Sprite> CupStages(Palette filling) {
-    return Filling("counter/cup", filling, {56, 62});
+    return Filling("counter/cup", filling, {55, 60});
 }
 
 std::vector<Sprite> MuffinStages() {

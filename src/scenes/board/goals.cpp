@@ -40,8 +40,8 @@ struct Bubble {
     Ref<TextRenderer> count;
 };
 
-Bubble SpeechBubble(Place place, Vec3 position, Sprite wanted = {}) {
-    const Node node = Cutout(place, "Bubble", Drawing("counter/bubble"), "Default", 0, position)->object;
+Bubble SpeechBubble(Place place, const char* picture, Vec3 position, Sprite wanted = {}) {
+    const Node node = Cutout(place, "Bubble", Drawing(picture), "Default", 0, position)->object;
     const auto icon = Cutout(node, "Icon", std::move(wanted), "Default", 1, {-0.28f, 0.08f, 0});
     icon->object->SetLocalScale(Vec3(0.52f));
     const auto count = node.Child("Count").At({0.28f, 0.08f, 0}).Add<TextRenderer>();
@@ -63,7 +63,7 @@ std::vector<Template> FruitFlyers() {
 Node Customer(Place place, Role role) {
     const Node node = Create(place, "Customer").OnLayer(kPuzzleLayer);
     const auto customer = node.Add<CharacterScript>();
-    const Bubble bubble = SpeechBubble(node, {0, 2.06f, 0});
+    const Bubble bubble = SpeechBubble(node, "counter/bubble", {0, 2.06f, 0});
     customer->skeAnimation = Character(node, role, "Background");
     customer->Bg_item = bubble.node.Hidden();
     customer->sprite = bubble.icon;
@@ -146,8 +146,8 @@ void AddHeartMeter(const Wiring& board, Node mode) {
 std::pair<Node, Bubble> Regular(Node mode, Role role, Sprite wanted) {
     const Node figure = Character(mode, role, "Background")->object;
     figure.At({-0.7f, kFloor - 0.05f, 0}).Scaled(kSoloScale);
-    const Node holder = mode.Child("Wish").At({1.05f, 3.3f, 0}).Scaled(1.3f);
-    return {figure, SpeechBubble(holder, kZero, std::move(wanted))};
+    const Node holder = mode.Child("Wish").At({1.15f, 3.2f, 0}).Scaled(1.3f);
+    return {figure, SpeechBubble(holder, "counter/bubble_side", kZero, std::move(wanted))};
 }
 
 Node PopsicleTemplate(Place place) {

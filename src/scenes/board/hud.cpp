@@ -29,7 +29,7 @@ constexpr float kBoosterScale = 0.47f;
 // Says in one line what the level's mode asks for.
 class GoalLine : public Component {
     void Start() override {
-        constexpr std::array kLines{"Match fruit to fill every order", "Match what the cat hates to splat him",
+        constexpr std::array kLines{"Match what your customers order", "Match what the cat hates to splat him",
                                     "Melt the ice to free the popsicles", "Match on the crackers to collect them"};
         object->Get<ui::Text>()->text = kLines.at(static_cast<int>(GameManager::gameMode));
     }
