@@ -22,12 +22,9 @@ struct View {
 };
 
 constexpr View kViews[] = {
-    {"stage", {0, 3.6f, -10}, {0, 1.3f, 0}, 55},
-    {"close_up", {0.6f, 1.7f, -3.8f}, {0, 0.8f, 0}, 50},
-    {"range", {0, 4.5f, -38}, {0, 1, 0}, 55},
-    {"scope", {0, 4.5f, -38}, {0, 1, 0}, 14},
-    {"above", {6, 30, -30}, {2, 0, 4}, 55},
-    {"strip", {-12, 4, -7}, {0, 1.3f, 0}, 60, true},
+    {"stage", {0, 3.6f, -10}, {0, 1.3f, 0}, 55}, {"close_up", {0.6f, 1.7f, -3.8f}, {0, 0.8f, 0}, 50},
+    {"range", {0, 4.5f, -38}, {0, 1, 0}, 55},    {"scope", {0, 4.5f, -38}, {0, 1, 0}, 14},
+    {"above", {6, 30, -30}, {2, 0, 4}, 55},      {"strip", {-12, 4, -7}, {0, 1.3f, 0}, 60, true},
 };
 
 void Watch(Scene& scene, Vec3 from, Vec3 at, float fieldOfView) {
@@ -81,13 +78,32 @@ Bitmap Showcase(Studio& studio, float radius, const std::function<void(Scene&)>&
 void DrawProps(Studio& studio) {
     std::vector<Bitmap> tiles;
     for (const Shape& shape :
-         {RoundTree(), Poplar(paint::kYellow), Pine(paint::kLeaf, true), Acacia(paint::kLeaf), Palm(paint::kLeaf),
-          BambooClump(paint::kLeaf), Cactus(), Bush(), Fern(paint::kLeaf), Rock(), Log(2.5f, 0.4f).Grounded(),
-          Stump(0.5f, 0.7f), Flower(paint::kPink) + Mushroom(paint::kRed).At(0.25f, 0, 0) + GrassTuft(paint::kLeaf).At(-0.25f, 0, 0),
-          FenceRing(3, 50), WatchTower(), Crate(), Barrel(), HayBale(), Tent(), Snowman(), Bench(), StreetLamp(),
+         {RoundTree(),
+          Poplar(paint::kYellow),
+          Pine(paint::kLeaf, true),
+          Acacia(paint::kLeaf),
+          Palm(paint::kLeaf),
+          BambooClump(paint::kLeaf),
+          Cactus(),
+          Bush(),
+          Fern(paint::kLeaf),
+          Rock(),
+          Log(2.5f, 0.4f).Grounded(),
+          Stump(0.5f, 0.7f),
+          Flower(paint::kPink) + Mushroom(paint::kRed).At(0.25f, 0, 0) + GrassTuft(paint::kLeaf).At(-0.25f, 0, 0),
+          FenceRing(3, 50),
+          WatchTower(),
+          Crate(),
+          Barrel(),
+          HayBale(),
+          Tent(),
+          Snowman(),
+          Bench(),
+          StreetLamp(),
           House(paint::kCream, paint::kRed)}) {
         const Vec3 size = shape.Geometry().ComputeBounds().Size();
-        tiles.push_back(Showcase(studio, 0.66f * std::max(size.x, size.y), [&](Scene& scene) { Prop(scene, "Prop", shape); }));
+        tiles.push_back(
+            Showcase(studio, 0.66f * std::max(size.x, size.y), [&](Scene& scene) { Prop(scene, "Prop", shape); }));
     }
     tiles.push_back(Showcase(studio, 3, [](Scene& scene) { Truck(scene).root.Turned({0, 205, 0}); }));
     studio.Save("props", ContactSheet(tiles, 6));
@@ -98,7 +114,12 @@ void DrawEffects(Studio& studio) {
     for (int i = 0; i <= static_cast<int>(Fx::Twinkle); ++i) {
         const auto kind = static_cast<Fx>(i);
         const float seconds = kind == Fx::Confetti || kind >= Fx::Hearts ? 0.7f : 0.2f;
-        tiles.push_back(Showcase(studio, 1.8f, [&](Scene& scene) { Effect(scene, kind).At({0, 0.7f, 0}).Turned({0, 70, 0}); }, seconds));
+        tiles.push_back(Showcase(
+            studio, 1.8f,
+            [&](Scene& scene) {
+                Effect(scene, kind).At({0, 0.7f, 0}).Turned({0, 70, 0});
+            },
+            seconds));
     }
     tiles.push_back(Showcase(studio, 1.4f, [](Scene& scene) {
         Creature(scene, "rabbit").Turned({0, 170, 0});

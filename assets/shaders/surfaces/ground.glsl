@@ -7,14 +7,22 @@ float Inside(float edge, float blur) {
 }
 
 // A smooth wave in -1..1 with a period of 1, cheaper than a sine.
-vec2 Wave(vec2 x) {
-    vec2 t = abs(fract(x) * 2.0 - 1.0);
+vec3 Wave(vec3 x) {
+    vec3 t = abs(fract(x) * 2.0 - 1.0);
     return t * t * (6.0 - 4.0 * t) - 1.0;
 }
 
 float Blotches(vec2 p) {
-    vec2 waves = Wave(p + 0.27 * Wave(p.yx * vec2(0.71, 0.63) + vec2(0.2, 0.6)));
-    return waves.x + waves.y;
+    vec3 waves = Wave(vec3(p.x, dot(p, vec2(-0.43, 0.74)), dot(p, vec2(0.31, 0.57))) + 0.2 * Wave(p.yxy * 0.37));
+    return waves.x + waves.y + waves.z;
+}
+
+// One round fleck in each cell, lighter (above 0) or darker, which gives bare ground a grain from close by.
+float Flecks(vec2 p, float pixel) {
+    vec2 cell = mod(floor(p), 61.0);
+    vec3 dice = fract((cell.x * vec3(0.731, 0.377, 0.593) + cell.y * vec3(0.419, 0.857, 0.271)) * (cell.x + cell.y * 1.7 + 3.1));
+    float edge = length(fract(p) - 0.26 - 0.48 * dice.xy) - 0.06 - 0.18 * fract(dice.z * 7.0);
+    return Inside(edge, pixel) * clamp(1.3 - 3.0 * pixel, 0.0, 1.0) * (dice.z > 0.45 ? 1.0 : -1.0);
 }
 
 vec4 Surface(vec4 base) {
@@ -22,10 +30,10 @@ vec4 Surface(vec4 base) {
     vec2 turf = mat2(0.8, 0.6, -0.6, 0.8) * vWorldPosition.xz * uParameters[0].w;
     float pixel = length(fwidth(here)) + 0.015;
     float paved = uParameters[1].w;
-    float fine = Blotches(turf.yx * 0.47) * Inside(pixel - 0.6, 0.8);
-    float wobble = fine * 0.12 * (1.0 - paved);
+    float fine = Blotches(turf.yx * 0.41);
+    float wobble = fine * 0.06 * (1.0 - paved);
 
-    float patches = Inside(Blotches(turf * 0.11) + fine * 0.22 + 0.2, pixel + 0.06);
+    float patches = Inside(Blotches(turf * 0.13) + fine * 0.07 + 0.2, pixel * 0.7 + 0.02);
     vec3 color = mix(uParameters[0].rgb, uParameters[1].rgb, patches);
 
     float glade = length(here) - uParameters[2].w;
@@ -42,5 +50,6 @@ vec4 Surface(vec4 base) {
         color = mix(color, trail ? uParameters[3].rgb : uParameters[4].rgb,
                     Inside(trail ? edge : edge - uParameters[5].x, pixel));
     }
-    return vec4(base.rgb * color * (1.0 + 0.012 * fine), 1.0);
+    float flecks = Flecks(turf * 1.3, pixel * uParameters[0].w) * (1.0 - paved * step(glade, 0.0));
+    return vec4(base.rgb * color * (1.0 + flecks * vec3(0.04, 0.028, 0.02)), 1.0);
 }

@@ -18,8 +18,8 @@ struct Ring {
 };
 constexpr Ring kHills{22, {0.66f, 0.78f}, {-0.01f, -0.01f}, {0.15f, 0.22f}, {0.06f, 0.11f}};
 constexpr Ring kMountains{24, {0.95f, 1.1f}, {-0.02f, -0.02f}, {0.17f, 0.24f}, {0.17f, 0.29f}};
-constexpr Ring kLowClouds{13, {0.8f, 0.9f}, {0.19f, 0.3f}, {0.05f, 0.07f}, {0.045f, 0.06f}};
-constexpr Ring kHighClouds{9, {0.7f, 0.9f}, {0.36f, 0.55f}, {0.055f, 0.08f}, {0.05f, 0.065f}};
+constexpr Ring kLowClouds{17, {0.8f, 0.86f}, {0.13f, 0.23f}, {0.034f, 0.05f}, {0.032f, 0.042f}};
+constexpr Ring kHighClouds{10, {0.7f, 0.9f}, {0.3f, 0.5f}, {0.055f, 0.08f}, {0.05f, 0.065f}};
 constexpr float kCloudDegreesPerSecond = 0.25f;
 constexpr int kStarCount = 420;
 constexpr float kSkyDistance = 1.4f;
@@ -116,9 +116,9 @@ Shape SkyDisc(float degrees, float bearing, float elevation, int sides) {
 
 Shape NightSky() {
     Dice dice(kStarCount);
-    Shape sky = SkyDisc(5, 8, 17, 24).Paint(Rgb(0xFFF8D8)) +
-                SkyDisc(1.1f, 7.2f, 17.8f, 10).Scaled(0.99f).Paint(Rgb(0xEADFB8)) +
-                SkyDisc(0.8f, 9, 16.2f, 10).Scaled(0.99f).Paint(Rgb(0xEADFB8));
+    Shape sky = SkyDisc(5, 9, 13, 24).Paint(Rgb(0xFFF8D8)) +
+                SkyDisc(1.1f, 8.2f, 13.8f, 10).Scaled(0.99f).Paint(Rgb(0xEADFB8)) +
+                SkyDisc(0.8f, 10, 12.2f, 10).Scaled(0.99f).Paint(Rgb(0xEADFB8));
     for (int i = 0; i < kStarCount; ++i) {
         const Vec3 star{dice.Range(0.14f, 0.36f), dice.Range(0, 360), dice.Range(8, 50)};
         sky += SkyDisc(star.x, star.y, star.z, 4).Scaled(1.01f).Paint(Rgb(0xE8F0FF));
@@ -143,7 +143,7 @@ Node Backdrop(Place place, Environment environment, float distance) {
         return root;
     }
     if (environment == Environment::Evening)
-        Scenery(horizon, "SettingSun", SkyDisc(9, -6, 12, 28).Paint(Rgb(0xFFB86C), Rgb(0xFFF6C8)), sky);
+        Scenery(horizon, "SettingSun", SkyDisc(6.5f, -6.5f, 9, 28).Paint(Rgb(0xFFB86C), Rgb(0xFFF6C8)), sky);
     const Node clouds = horizon.Child("Clouds");
     Encircle(clouds, kLowClouds, Cloud(colors.cloud, 1), sky);
     Encircle(clouds, kHighClouds, Cloud(colors.cloud, 2), sky);

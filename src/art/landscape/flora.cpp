@@ -7,7 +7,7 @@ namespace {
 
 using Kinds = std::vector<PlantKind>;
 
-constexpr Color kBlossom = Rgb(0xFFA8CC);
+constexpr Color kBlossom = Rgb(0xFFB4D8);
 constexpr Color kLime = Rgb(0x86CC3C);
 constexpr Color kGold = Rgb(0xFFC42E);
 constexpr Color kRusset = Rgb(0xE8502E);
@@ -80,11 +80,13 @@ Flora BambooGrove(const Palette& c) {
             {Kind(Fern(c.foliage), 3), Detailed(2, Bush, c.foliage, 2), Boulder(c, 1.5f),
              Kind(BambooClump(kLime, 5, Fidelity::Near), 1.5f, 0.6f)},
             {Detailed(3, BambooClump, kLime, 1), Detailed(3, BambooClump, Rgb(0x5CBC48), 2),
-             Detailed(1, RoundTree, kBlossom, 3)}};
+             Detailed(1, RoundTree, kBlossom, 3)},
+            {},
+            0.8f};
 }
 
 Flora Dunes(const Palette& c) {
-    return {{Grass(kStraw, 1.2f), Pebbles(c.rock, 1), Pebbles(c.trail, 1)},
+    return {{Grass(kStraw, 1.2f), Pebbles(c.ground, 0.5f), Kind(Cactus(Fidelity::Far), 0.12f, 0.1f)},
             {Boulder(c, 3), Kind(Cactus(Fidelity::Near), 1.5f, 0.42f), Kind(Fern(Rgb(0x7CB878)), 1.2f, 0.7f)},
             {Detailed(3, Cactus), Detailed(2, Palm, c.foliage), Kind(Rock(c.rock, 4, Fidelity::Near), 1.3f, 2.6f)}};
 }
@@ -113,11 +115,12 @@ Flora CityPark(const Palette& c) {
             {Detailed(1.5f, RoundTree, c.foliage, 0), Detailed(1.5f, Poplar, kLime), houses[0], houses[1]},
             {Building(Rgb(0x9CD0F0), kWhite, 5), Building(Rgb(0xFFD08C), paint::kRed, 3),
              Building(Rgb(0xC8B8F0), kWhite, 4), houses[1]},
+            1,
             true};
 }
 
 Flora AutumnWood(const Palette& c) {
-    return {{Grass(c.ground, 3), FallenLeaves(c.foliage), FallenLeaves(kRusset), Kind(Mushroom(paint::kRed), 0.6f)},
+    return {{Grass(c.ground, 3), FallenLeaves(c.foliage), FallenLeaves(kRusset), Kind(Mushroom(paint::kRed), 0.35f)},
             {Detailed(2, Bush, kRusset, 0), Detailed(2, Bush, kGold, 1), Boulder(c),
              Kind(Log(1.8f, 0.28f, Fidelity::Near).At(0, 0.22f, 0), 0.6f)},
             {Detailed(3, RoundTree, c.foliage, 0), Detailed(2, RoundTree, kRusset, 1), Detailed(2, Poplar, kGold),

@@ -22,6 +22,7 @@ struct Flora {
     std::vector<PlantKind> shrubs;
     std::vector<PlantKind> trees;
     std::vector<PlantKind> farTrees;
+    float openness = 1;      // Spreads the shrubs and trees, or below 1 crowds them.
     bool bareGlade = false;  // Paved, so that nothing grows on it.
 };
 

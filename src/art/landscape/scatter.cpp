@@ -8,7 +8,7 @@ constexpr float kEverywhere = -1e9f;
 constexpr float kBareMiddle = 1.3f;  // Where the patient lies.
 constexpr float kCloseUpRadius = 7;
 constexpr float kGroveSize = 24;
-constexpr float kMaxSpots = 900;  // For one belt; a large site is planted more thinly instead.
+constexpr float kMaxSpots = 1100;  // For one belt; a large site is planted more thinly instead.
 
 // Plants stand in belts around the open ground, about `spacing` apart. Lengths are at scale 1.
 struct Belt {
@@ -21,7 +21,7 @@ struct Belt {
 
 constexpr Belt kCloseCover{&Flora::cover, kEverywhere, kCloseUpRadius, 1.1f, 0.7f, 0.8f};
 constexpr Belt kBelts[] = {
-    {&Flora::cover, kEverywhere, 7, 2.1f, 0.7f, 1.15f},
+    {&Flora::cover, kEverywhere, 7, 1.9f, 0.75f, 1.1f},
     {&Flora::shrubs, 1, 11, 3.3f, 0.58f, 1},
     {&Flora::trees, 4.5f, 28, 6.2f, 0.55f, 1},
     {&Flora::farTrees, 30, 95, 10.5f, 0.5f, 1.3f},
@@ -33,7 +33,8 @@ public:
 
     void Sow(const Belt& belt, Rect area) {
         const Vec2 size = area.Size();
-        const float spacing = std::max(belt.spacing * site.scale, std::sqrt(size.x * size.y / kMaxSpots));
+        const float spacing = std::max(belt.spacing * site.scale * (belt.from > 0 ? flora.openness : 1),
+                                       std::sqrt(size.x * size.y / kMaxSpots));
         const glm::ivec2 spots = glm::max(glm::ivec2(size / spacing), 1);
         for (int row = 0; row < spots.y; ++row) {
             for (int column = 0; column < spots.x; ++column) {

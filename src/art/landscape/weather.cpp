@@ -45,7 +45,7 @@ std::optional<ParticleSettings> WeatherOf(Environment environment) {
         case Environment::Autumn: return Leaves({Rgb(0xF58A28), Rgb(0xE8502E), Rgb(0xFFC42E)}, 60);
         case Environment::Bamboo: return Leaves({Rgb(0xFFC4DC), Rgb(0xB4E47C)}, 40);
         case Environment::Night:
-            return {{.colors = {Rgb(0xF0FF8C)}, .additive = true, .burst = 60, .coneAngle = 180,
+            return {{.colors = {Rgb(0xF4FF5C)}, .burst = 60, .coneAngle = 180,
                      .speed = {0.1f, 0.35f}, .size = {0.09f, 0.17f}}};
         default: return {};
     }

@@ -13,11 +13,11 @@ int Sides(Fidelity detail, int far, int near, int hero) {
 
 // Leaves are cool and deep below and warm on top, which reads as sunlight from any side.
 Color Shade(Color leaves) {
-    return leaves * Color{0.66f, 0.76f, 0.84f};
+    return leaves * Color{0.86f, 0.9f, 0.94f};
 }
 
 Color Sunlit(Color leaves) {
-    return Lerp(leaves, Rgb(0xFFF9A8), 0.24f);
+    return Lerp(leaves, Rgb(0xFFF9B8), 0.2f).Shaded(1.08f);
 }
 
 // Flared at the foot, and sunk a little so that it also stands on a slope.
@@ -56,7 +56,7 @@ Shape Blade(float radius, float height) {
 }
 
 Shape BambooStalk(Color color, float height, Fidelity detail) {
-    constexpr float kRadius = 0.12f, kJoint = 1.25f;
+    constexpr float kRadius = 0.15f, kJoint = 1.25f;
     if (detail == Fidelity::Far)
         return Lathe({{kRadius * 1.3f, -0.3f}, {kRadius, height}}, 3).Paint(Shade(color), Sunlit(color));
     Shape stalk;
@@ -80,7 +80,7 @@ Color BarkGrain(const Vertex& vertex) {
 }  // namespace
 
 Shape Foliage(Color leaves, float radius, int seed, Fidelity detail) {
-    return Ellipsoid({radius, radius * 0.88f, radius}, Sides(detail, 7, 10, 16))
+    return Ellipsoid({radius, radius * 0.88f, radius}, Sides(detail, 8, 12, 18))
         .Lumpy(radius * 0.05f, radius * 0.8f, seed)
         .Paint(Shade(leaves), Sunlit(leaves));
 }
@@ -90,7 +90,7 @@ Shape RoundTree(Color leaves, int seed, Fidelity detail) {
     Dice dice(seed);
     Shape crown = Foliage(leaves, 1.6f, seed, detail).At(0, 4, 0);
     for (int i = 0; i < 3; ++i) {
-        crown += Sphere(dice.Range(0.95f, 1.2f), Sides(detail, 0, 8, 14))
+        crown += Sphere(dice.Range(0.95f, 1.2f), Sides(detail, 0, 10, 16))
                      .At(1.1f, dice.Range(2.8f, 3.4f), 0)
                      .Turned(0, 120 * i + dice.Range(0, 40), 0);
     }
@@ -154,11 +154,13 @@ Shape Palm(Color leaves, Fidelity detail) {
 
 Shape BambooClump(Color stalks, int seed, Fidelity detail) {
     Dice dice(seed);
-    const Shape sprig = Leaf(1.15f, 0.36f, 0.15f, -0.1f, 2).Paint(stalks * Color{0.68f, 0.9f, 0.8f}).Around(3);
+    const Color green = stalks * Color{0.55f, 0.8f, 0.7f};
+    const Shape shoots = Leaf(0.8f, 0.4f, 0.1f, 0.8f, 2).Paint(green).Around(3).Turned(0, 60, 0);
+    const Shape sprig = Leaf(1.3f, 0.46f, 0.15f, -0.55f, 2).Paint(green).Around(3);
     Shape clump;
     for (int i = 0; i < 4; ++i) {
         const float height = 1.25f * (3 + dice.Below(3)) - 0.2f;
-        Shape stalk = BambooStalk(stalks, height, detail) + sprig.Turned(-15, 0, 0).At(0, height, 0);
+        Shape stalk = BambooStalk(stalks, height, detail) + (sprig + shoots).At(0, height, 0);
         if (detail != Fidelity::Far) stalk += sprig.Turned(0, 60, 12).At(0, height - 1.25f, 0);
         stalk += sprig.Turned(10, 30, 0).At(0, height - (detail == Fidelity::Far ? 1.2f : 2.4f), 0);
         clump += stalk.Turned(0, 0, -dice.Range(1, 9))
