@@ -5,6 +5,7 @@
 #include "platform/services/calendar.h"
 #include "platform/services/log.h"
 #include "platform/storage/temporary_folder.h"
+#include "playtest/board_player.h"
 #include "playtest/console.h"
 #include "playtest/game_view.h"
 #include "playtest/monkey.h"
@@ -69,12 +70,20 @@ int Main(int argc, char** argv) {
     monkeyCommand->add_option("--seconds", monkey.seconds, "Game time")->required()->check(CLI::PositiveNumber);
     monkeyCommand->add_option("--level", monkey.level, "Level to start in")->check(CLI::Range(0, kLastLevel));
     monkeyCommand->add_option("--scene", monkey.scene, "Scene to start in");
+
+    BoardsOptions boards;
+    CLI::App* boardsCommand = app.add_subcommand("boards", "Play each puzzle level several times");
+    boardsCommand->add_option("--from", boards.from, "First level file")->check(CLI::PositiveNumber);
+    boardsCommand->add_option("--to", boards.to, "Last level file")->check(CLI::PositiveNumber);
+    boardsCommand->add_option("--games", boards.games, "Games of each")->check(CLI::PositiveNumber);
+    boardsCommand->add_flag("--random", boards.random, "Play at random, with boosters and pauses");
     if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
 
     const TemporaryFolder scratch;
     if (options.engine.saveFolder.empty()) options.engine.saveFolder = scratch.path;
     Player player(options.engine, options.windowSize);
     if (*campaignCommand) return PlayCampaign(player, campaign) ? 0 : 1;
+    if (*boardsCommand) return PlayBoards(player, boards, options.engine.seed) ? 0 : 1;
     if (*monkeyCommand) return RunMonkey(player, monkey, options.engine.seed) ? 0 : 1;
     for (std::string line; std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();

@@ -41,6 +41,11 @@ void Player::Load(std::string_view scene) {
     Await(scene, [&] { return Scenes::LoadCount() > before; });
 }
 
+void Player::StartIn(std::string_view scene) {
+    booted = true;
+    Load(scene);
+}
+
 void Player::Step() {
     Boot();
     if (deadline && Time::UnscaledNow() > *deadline) Fail("out of time in \"{}\"", Scenes::Current());

@@ -32,6 +32,8 @@ public:
     void Boot();
     // Returns with the scene built and its first frame not yet run.
     void Load(std::string_view scene);
+    // The same without the boot, for a scene that needs nothing of the campaign.
+    void StartIn(std::string_view scene);
 
     void Step();
     void Wait(float seconds);
