@@ -43,7 +43,8 @@ public:
     explicit TestBoard(const std::string& picture, const std::string& level = "{}")
         : player({.assetOverrides = folder.path}) {
         SetLogListener([this](LogLevel severity, std::string_view line) {
-            if (severity == LogLevel::Error && line != "Got Errors...") errors.emplace_back(line);
+            if (severity != LogLevel::Error || line == "Got Errors..." || line.find(kNowhere) != line.npos) return;
+            errors.emplace_back(line);
         });
         Json file = LevelOf(picture);
         file.merge_patch(Json::parse(level));
@@ -65,6 +66,7 @@ public:
 
     static Ref<Grid> Cell(At at) { return Board().CellAt(at.column, at.row); }
     static Ref<Tile> Piece(At at) { return Cell(at)->tile; }
+    static std::string Word(At at) { return WordFor(Piece(at)); }
     Vec2 Point(At at) const { return player.Locate(Cell(at)->object); }
     // What the first customer still wants.
     static int Wanted() { return Driver().loadModeGame->listGoalCurrent.at(0)->value; }
@@ -79,7 +81,8 @@ public:
     void Swap(At from, At to) {
         const int moves = GameManager::MOVE;
         Drag(from, to);
-        player.Await("the swap to count", [&] { return GameManager::MOVE < moves; }, 0.25f);
+        player.Await(
+            "the swap to count", [&] { return GameManager::MOVE < moves; }, 0.25f);
     }
     // Returns in the frame in which the turn ends, before a reshuffle could move anything.
     void Play(At from, At to) {
@@ -88,7 +91,8 @@ public:
         player.Await("the turn's end", [] { return !Board().isProcessing; });
     }
     void Settle() {
-        player.Await("the board to settle", [] { return Driver().IsSettled(); }, 200);
+        player.Await(
+            "the board to settle", [] { return Driver().IsSettled(); }, 200);
     }
 
     // The board in the notation above, with rows parted by " / ". Every piece that is not red or blue is a filler.
@@ -106,6 +110,7 @@ public:
     std::vector<std::string> errors;
 
 private:
+    static constexpr char kNowhere[] = "99_99";
     static constexpr std::string_view kColors = "bgopryh";
     // Each sign's kind and modifier.
     static inline const std::map<char, std::pair<std::string, std::string>> kKinds{
@@ -152,8 +157,8 @@ private:
             "title": "Test", "mode": "order_fulfillment", "limit": [{"value": 10}], "scores": [1000, 2000, 3000],
             "colors": {"green": 1, "orange": 1, "purple": 1, "yellow": 1},
             "goals": [{"object_type": "match_object", "color": "red", "value": 99}]})");
-        // Any record of a spawner does away with the usual ones.
-        level["layers"]["18"]["8_7"] = {{"type", "spawner"}, {"data", {{"name", "empty"}}}};
+        // A spawner off the board does away with the usual ones.
+        level["layers"]["18"][kNowhere] = {{"type", "spawner"}, {"data", {{"name", "empty"}}}};
         int row = std::ranges::count(picture, '/'), column = 0;
         level["height"] = row + 1;
         std::istringstream words(picture);
@@ -178,7 +183,7 @@ private:
             if (NameOf(data.tileType) == kind.first && tile->Has(modifier)) word = sign;
         }
         const bool telling = data.tileColor == TileColor::red || data.tileColor == TileColor::blue;
-        if (tile->isColored && telling) word += kColors[static_cast<int>(data.tileColor)];
+        if (tile->isColored && !tile->IsMagic() && telling) word += kColors[static_cast<int>(data.tileColor)];
         if (data.data > 1) word += std::to_string(data.data);
         return word.empty() ? "." : word;
     }

@@ -81,8 +81,8 @@ Json DescribeBoard(const Player& player) {
     if (!IsBoardLive()) return nullptr;
     Json cells = Json::array();
     for (const Ref<Grid>& cell : Board().gridList) cells.push_back(DescribeCell(player, cell));
-    return {{"width", Contance::width},   {"height", Contance::height}, {"mode", Contance::MODE},
-            {"moves", GameManager::MOVE}, {"score", Contance::SCORE},   {"won", Contance::GAME_WIN},
+    return {{"width", Contance::width},    {"height", Contance::height}, {"mode", Contance::MODE},
+            {"moves", GameManager::MOVE},  {"score", Contance::SCORE},   {"won", Contance::GAME_WIN},
             {"lost", Contance::GAME_LOSE}, {"idle", Driver().IsIdle()},  {"cells", std::move(cells)}};
 }
 

@@ -80,7 +80,8 @@ private:
             player.Tap(player.Locate(AnyOf(Board().gridList)->object));
         } else if (roll < 35) {
             const Ref<Grid> from = AnyOf(Board().gridList);
-            if (const auto to = from->GetGridInDir(AnyOf(GameConstants::DIRECTIONS_SWAPPABLE))) DragSwap(player, from, to);
+            if (const auto to = from->GetGridInDir(AnyOf(GameConstants::DIRECTIONS_SWAPPABLE)))
+                DragSwap(player, from, to);
         } else if (const auto swaps = RankSwaps(); !swaps.empty()) {
             const Swap swap = roll < 60 ? swaps.front() : AnyOf(swaps);
             DragSwap(player, swap.from, swap.to);

@@ -1,0 +1,115 @@
+// Swaps, and the shapes that they make.
+#include "board/board_fixture.h"
+#include "platform/time/time.h"
+
+namespace tolvo::match3 {
+namespace {
+
+constexpr char kLineOfThree[] = ". . r . / r r . . / . . . .";
+
+TEST(Swap, ADragOrTwoTapsCostOneMoveAfterAFifthOfASecond) {
+    for (const bool taps : {false, true}) {
+        TestBoard board(kLineOfThree);
+        if (taps) {
+            board.player.Tap(board.Point({0, 0}));  // Not a neighbour of the next, so it is forgotten.
+            board.player.Tap(board.Point({2, 2}));
+            board.player.Press(board.Point({2, 1}));
+        } else {
+            board.Drag({2, 2}, {2, 1});
+        }
+        const double start = Time::Now();
+        board.player.Await("the match", [] { return Contance::SCORE > 0; });
+        EXPECT_NEAR(Time::Now() - start, 0.19, 0.02);
+        EXPECT_EQ(GameManager::MOVE, 9);
+        EXPECT_TRUE(board.player.SeesText("9"));
+        EXPECT_EQ(board.Clearing(), ".... / XXX. / ....");
+    }
+}
+
+TEST(Swap, OneThatMatchesNothingGoesBackForFree) {
+    TestBoard board(kLineOfThree);
+    board.Drag({0, 1}, {0, 0});
+    EXPECT_EQ(board.Picture(), ". . r . / . r . . / r . . .");
+    board.player.Wait(0.45f);
+    EXPECT_TRUE(Driver().IsIdle());
+    EXPECT_EQ(board.Picture(), kLineOfThree);
+    EXPECT_EQ(board.Piece({0, 1})->object->LocalPosition(), kZero);
+    EXPECT_EQ(GameManager::MOVE, 10);
+}
+
+TEST(Swap, ASecondDoesNotFitInsideTheFirst) {
+    TestBoard board(". . r . / r r . . / . . b . / b b . .");
+    board.Drag({2, 3}, {2, 2});
+    board.player.Step();
+    board.Drag({2, 1}, {2, 0});
+    board.player.Wait(0.3f);
+    EXPECT_EQ(GameManager::MOVE, 9);
+    EXPECT_EQ(board.Clearing(), ".... / XXX. / .... / ....");
+}
+
+TEST(Swap, NoneIsTakenAfterTheLastMove) {
+    // The rainbow lets go of the board before the pieces it fired have cleared.
+    TestBoard board("@ g b o / b b o p / p y p y", R"({"limit": [{"value": 1}]})");
+    board.Swap({0, 2}, {1, 2});
+    board.player.Wait(0.52f);
+    const std::string before = board.Picture();
+    board.Drag({2, 2}, {2, 1});
+    EXPECT_EQ(board.Picture(), before);
+}
+
+struct Shape {
+    const char* name;
+    const char* before;
+    At from, to;
+    const char* cleared;
+    const char* centre;
+    int score;
+};
+
+TEST(Matching, EveryShapeMakesItsSpecial) {
+    const Shape shapes[] = {
+        {"three", ". . r . / r r . . / . . . .", {2, 2}, {2, 1}, ".... / XXX. / ....", "r", 110},
+        {"three with a neighbour", ". . r . / r r . r / . . . .", {3, 1}, {2, 1}, ".... / XXX. / ....", "r", 110},
+        {"four, swapped down", ". . r . / r r . r", {2, 1}, {2, 0}, ".... / XX.X", "|r", 120},
+        {"four, swapped across", "r . / . r / r . / r .", {1, 2}, {0, 2}, "X. / .. / X. / X.", "-r", 120},
+        {"five", ". . r . . / r r . r r", {2, 1}, {2, 0}, "..... / XX.XX", "@", 135},
+        {"five with a neighbour",
+         ". . r . . / r r . r r / . . r . .",
+         {2, 2},
+         {2, 1},
+         "..... / XX.XX / ..X..",
+         "U",
+         150},
+        {"L", ". r . . / . r . . / r . r r", {0, 0}, {1, 0}, ".X.. / .X.. / ..XX", "*r", 135},
+        {"T", ". r . / r . r / . r . / . r .", {1, 3}, {1, 2}, "... / X.X / .X. / .X.", "xr", 135},
+        {"square", "r r . / r . r", {2, 0}, {1, 0}, "XX. / XX.", "r", 135},
+        {"square with a line", ". r . / r . r / r r .", {1, 2}, {1, 1}, "... / XXX / XX.", "r", 150},
+        {"bees", ". . B / B B .", {2, 1}, {2, 0}, "... / XXX", "B", 110},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        TestBoard board(shape.before);
+        board.Swap(shape.from, shape.to);
+        EXPECT_EQ(board.Clearing(), shape.cleared);
+        EXPECT_EQ(board.Word(shape.to), shape.centre);
+        EXPECT_EQ(Contance::SCORE, shape.score);
+    }
+}
+
+TEST(Matching, ASquareSendsARocketThatMakesABreakerAndServesNobody) {
+    TestBoard board("r r . . . / r . r . r");
+    board.Play({2, 0}, {1, 0});
+    EXPECT_THAT(board.Word({4, 0}), testing::AnyOf("-r", "|r"));
+    EXPECT_EQ(board.Wanted(), 99 - 4);
+}
+
+TEST(Matching, ALineOfFourServesFourAndItsBreakerOneMore) {
+    TestBoard board(". . r . # / r r . r *b");
+    board.Play({2, 1}, {2, 0});
+    EXPECT_EQ(board.Wanted(), 99 - 4);
+    Board().ExecuteTile(board.Piece({2, 0}), board.Cell({2, 0}), false, true);
+    EXPECT_EQ(board.Wanted(), 99 - 5);
+}
+
+}  // namespace
+}  // namespace tolvo::match3
