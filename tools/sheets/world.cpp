@@ -103,7 +103,7 @@ void DrawProps(Studio& studio) {
           House(paint::kCream, paint::kRed)}) {
         const Vec3 size = shape.Geometry().ComputeBounds().Size();
         tiles.push_back(
-            Showcase(studio, 0.66f * std::max(size.x, size.y), [&](Scene& scene) { Prop(scene, "Prop", shape); }));
+            Showcase(studio, 0.2f * Length(size) + 0.4f * std::max(size.x, size.y), [&](Scene& scene) { Prop(scene, "Prop", shape); }));
     }
     tiles.push_back(Showcase(studio, 3, [](Scene& scene) { Truck(scene).root.Turned({0, 205, 0}); }));
     studio.Save("props", ContactSheet(tiles, 6));

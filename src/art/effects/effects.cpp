@@ -75,7 +75,7 @@ ParticleSettings Flames(Color color, float width) {
 
 ParticleSettings Sparks() {
     return {.sprite = Picture("drop"), .colors = {Rgb(0xFFF6B0), paint::kYellow, paint::kOrange}, .rate = 70,
-            .loop = true, .coneAngle = 35, .lifetime = {0.2f, 0.5f}, .speed = {2.5f, 5}, .size = {0.03f, 0.055f},
+            .loop = true, .coneAngle = 35, .lifetime = {0.2f, 0.5f}, .speed = {2.5f, 5}, .size = {0.04f, 0.075f},
             .endSize = 0.4f, .acceleration = kGravity, .stretch = 0.04f};
 }
 
@@ -110,7 +110,7 @@ Layers LayersOf(Fx kind) {
         case Fx::Confetti: return {Confetti(), Stars("star", {paint::kYellow}, 8)};
         case Fx::Dust: return {Puffs(kDustColors)};
         case Fx::Impact: return {Stars("star", {paint::kYellow, kWhite}, 9), Flash(kWhite)};
-        case Fx::Splash: return {Drops(), Puffs({Rgb(0xFFFFFF, 0.8f)})};
+        case Fx::Splash: return {Drops(), Flash(kWhite)};
         case Fx::WoodChips: return {Chips()};
         case Fx::Healed: return {Stars("sparkle", {kWhite, Rgb(0xFFF3A0), Rgb(0xB8FFD0)}, 18), Flash(Rgb(0xD6FFE0))};
         case Fx::Hearts: return {Hearts()};

@@ -33,17 +33,33 @@ PlantKind Building(Color walls, Color roof, int storeys) {
     return kind;
 }
 
+// From afar, ground cover is only a speck of its colour.
+PlantKind Speck(PlantKind kind, Color color) {
+    const Vec3 size = kind.bounds.Size();
+    kind.far = Lathe({{0.3f * size.x, 0}, {0, 0.7f * size.y}}, 3).Paint(color);
+    return kind;
+}
+
 PlantKind Grass(Color color, float share) {
     const Shape tuft = GrassTuft(color);
-    return Kind(tuft + tuft.Scaled(0.7f).Turned(0, 50, 0).At(0.17f, 0, 0.06f), share);
+    return Speck(Kind(tuft + tuft.Scaled(0.7f).Turned(0, 50, 0).At(0.17f, 0, 0.06f), share), color);
 }
 
 PlantKind Flowers(Color petals) {
-    return Kind(Flower(petals) + GrassTuft(paint::kLeaf).Scaled(0.55f), 0.7f);
+    return Speck(Kind(Flower(petals) + GrassTuft(paint::kLeaf).Scaled(0.55f), 0.8f, 1.15f), petals);
 }
 
 PlantKind Pebbles(Color stone, float share = 0.6f) {
-    return Kind(Rock(stone, 2, Fidelity::Far), share, 0.16f);
+    return Speck(Kind(Rock(stone, 2, Fidelity::Far), share, 0.16f), stone);
+}
+
+PlantKind Toadstool(Color cap, float share) {
+    return Speck(Kind(Mushroom(cap), share), cap);
+}
+
+PlantKind Shrunk(PlantKind kind, float size) {
+    kind.size = size;
+    return kind;
 }
 
 PlantKind FallenLeaves(Color color) {
@@ -52,7 +68,7 @@ PlantKind FallenLeaves(Color color) {
 }
 
 PlantKind Drift(float share, float size) {
-    return Kind(Dome(1, 9).Scaled(1.2f, 0.55f, 0.9f).Paint(Rgb(0xE4EFFC), kWhite).At(0, -0.08f, 0), share, size);
+    return Kind(Dome(1, size < 1 ? 6 : 9).Scaled(1.2f, 0.55f, 0.9f).Paint(Rgb(0xE4EFFC), kWhite).At(0, -0.08f, 0), share, size);
 }
 
 PlantKind Boulder(const Palette& colors, float share = 1) {
@@ -70,24 +86,23 @@ Flora Meadow(const Palette& c) {
 
 Flora Snowfield(const Palette& c) {
     return {{Drift(1, 0.2f), Pebbles(c.rock, 0.3f), Grass(Rgb(0xA8CCD8), 0.8f)},
-            {Drift(3, 1), Boulder(c, 2), Kind(Pine(c.foliage, true, Fidelity::Near), 1.5f, 0.33f),
-             Kind(Snowman(), 0.2f, 0.8f)},
+            {Drift(3, 1), Boulder(c, 2), Shrunk(Detailed(1.5f, Pine, c.foliage, true), 0.33f),
+             Kind(Snowman(), 0.12f, 0.8f)},
             {Detailed(3, Pine, c.foliage, true), Detailed(2, Pine, Rgb(0x2C8690), true)}};
 }
 
 Flora BambooGrove(const Palette& c) {
     return {{Grass(c.patches, 5), Flowers(kWhite), Flowers(kBlossom), Pebbles(c.rock)},
             {Kind(Fern(c.foliage), 3), Detailed(2, Bush, c.foliage, 2), Boulder(c, 1.5f),
-             Kind(BambooClump(kLime, 5, Fidelity::Near), 1.5f, 0.6f)},
+             Shrunk(Detailed(1.2f, BambooClump, kLime, 5), 0.6f)},
             {Detailed(3, BambooClump, kLime, 1), Detailed(3, BambooClump, Rgb(0x5CBC48), 2),
              Detailed(1, RoundTree, kBlossom, 3)},
-            {},
-            0.8f};
+            {}, 0.88f};
 }
 
 Flora Dunes(const Palette& c) {
-    return {{Grass(kStraw, 1.2f), Pebbles(c.ground, 0.5f), Kind(Cactus(Fidelity::Far), 0.12f, 0.1f)},
-            {Boulder(c, 3), Kind(Cactus(Fidelity::Near), 1.5f, 0.42f), Kind(Fern(Rgb(0x7CB878)), 1.2f, 0.7f)},
+    return {{Grass(kStraw, 1.2f), Pebbles(c.ground, 0.5f), Flowers(paint::kPink)},
+            {Boulder(c, 3), Shrunk(Detailed(1.5f, Cactus), 0.42f), Kind(Fern(Rgb(0x7CB878)), 1.2f, 0.7f)},
             {Detailed(3, Cactus), Detailed(2, Palm, c.foliage), Kind(Rock(c.rock, 4, Fidelity::Near), 1.3f, 2.6f)}};
 }
 
@@ -101,10 +116,9 @@ Flora Savanna(const Palette& c) {
 Flora Jungle(const Palette& c) {
     const Shape puddle = Disc(0.42f, 12).Lumpy(0.07f, 0.4f).Scaled(1.3f, 1, 1).Paint(Rgb(0x9CCCE0)).At(0, 0.02f, 0);
     return {
-        {Grass(c.patches, 5), Kind(Mushroom(paint::kOrange), 0.5f), Flowers(kViolet), Kind(puddle, 0.7f),
-         Kind(Fern(c.foliage), 0.8f, 0.3f)},
+        {Grass(c.patches, 5), Toadstool(paint::kOrange, 0.5f), Flowers(kViolet), Kind(puddle, 0.4f)},
         {Kind(Fern(c.foliage), 3, 1.2f), Detailed(2, Bush, c.foliage, 2), Boulder(c)},
-        {Detailed(3, Palm, Rgb(0x3CB450)), Detailed(2, RoundTree, c.foliage, 2), Detailed(1, Acacia, Rgb(0x258C5C))}};
+        {Detailed(3, Palm, Rgb(0x1C9848)), Detailed(2, RoundTree, c.foliage, 2), Detailed(1, Acacia, Rgb(0x258C5C))}, {}, 0.9f};
 }
 
 Flora CityPark(const Palette& c) {
@@ -120,7 +134,7 @@ Flora CityPark(const Palette& c) {
 }
 
 Flora AutumnWood(const Palette& c) {
-    return {{Grass(c.ground, 3), FallenLeaves(c.foliage), FallenLeaves(kRusset), Kind(Mushroom(paint::kRed), 0.35f)},
+    return {{Grass(c.ground, 3), FallenLeaves(c.foliage), FallenLeaves(kRusset), Toadstool(paint::kRed, 0.35f)},
             {Detailed(2, Bush, kRusset, 0), Detailed(2, Bush, kGold, 1), Boulder(c),
              Kind(Log(1.8f, 0.28f, Fidelity::Near).At(0, 0.22f, 0), 0.6f)},
             {Detailed(3, RoundTree, c.foliage, 0), Detailed(2, RoundTree, kRusset, 1), Detailed(2, Poplar, kGold),
@@ -128,7 +142,7 @@ Flora AutumnWood(const Palette& c) {
 }
 
 Flora NightWood(const Palette& c) {
-    return {{Grass(c.glade, 5), Flowers(Rgb(0xC8E4FF)), Kind(Mushroom(Rgb(0x70F0FF)), 0.6f), Pebbles(c.rock)},
+    return {{Grass(c.glade, 5), Flowers(Rgb(0xC8E4FF)), Toadstool(Rgb(0x70F0FF), 0.6f), Pebbles(c.rock)},
             {Detailed(3, Bush, c.foliage, 0), Boulder(c, 1.5f), Kind(Fern(c.glade), 1.5f),
              Kind(Mushroom(kViolet), 0.7f, 3.2f)},
             {Detailed(3, Pine, c.foliage, false), Detailed(2, RoundTree, Rgb(0x3878A0), 1)}};

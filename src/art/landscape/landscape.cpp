@@ -14,7 +14,9 @@ constexpr float kTrackHalfWidth = 2;
 // The shares of the screen's height below which a plant is drawn with its lighter mesh.
 constexpr float kTreeDetailShare = 0.24f;
 constexpr float kShrubDetailShare = 0.09f;
+constexpr float kCoverDetailShare = 0.022f;
 constexpr float kTreeHeight = 2.5f;
+constexpr float kShrubHeight = 0.5f;
 
 // Keeps the horizon of an endless strip abreast of the camera.
 class FollowCamera : public Component {
@@ -33,6 +35,11 @@ Node LayGround(Node root, const Ground& ground) {
     return node;
 }
 
+float DetailShare(const PlantKind& kind) {
+    const float height = kind.bounds.max.y * kind.size;
+    return height > kTreeHeight ? kTreeDetailShare : height > kShrubHeight ? kShrubDetailShare : kCoverDetailShare;
+}
+
 void SetPlants(Node root, const std::vector<Plant>& plants) {
     const Node bed = root.Child("Plants");
     for (const Plant& plant : plants) {
@@ -40,7 +47,7 @@ void SetPlants(Node root, const std::vector<Plant>& plants) {
         const Ref<MeshRenderer> renderer =
             node.Add<MeshRenderer>(plant.kind->near, Material{.color = plant.tint, .gloss = 0.05f});
         renderer->distantMesh = plant.kind->far;
-        renderer->distantBelow = plant.kind->bounds.max.y > kTreeHeight ? kTreeDetailShare : kShrubDetailShare;
+        renderer->distantBelow = DetailShare(*plant.kind);
         renderer->castShadows = renderer->receiveShadows = false;
     }
 }

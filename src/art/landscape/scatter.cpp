@@ -7,6 +7,7 @@ namespace {
 constexpr float kEverywhere = -1e9f;
 constexpr float kBareMiddle = 1.3f;  // Where the patient lies.
 constexpr float kCloseUpRadius = 7;
+constexpr float kBuildingPlot = 6;
 constexpr float kGroveSize = 24;
 constexpr float kMaxSpots = 1100;  // For one belt; a large site is planted more thinly instead.
 
@@ -71,6 +72,12 @@ private:
         const PlantKind& kind = Pick(flora.*belt.kinds);
         const float yaw = kind.squared ? 90.f * dice.Below(4) : dice.Range(0, 360);
         const float scale = site.scale * belt.size * kind.size * dice.Range(0.78f, 1.18f);
+        const auto sharesPlot = [&](const Plant& other) {
+            const Vec2 gap = glm::abs(Vec2(other.position.x, other.position.z) - point);
+            return other.kind->squared && std::max(gap.x, gap.y) < kBuildingPlot * (scale + other.scale)  / 2;
+
+        };
+        if (kind.squared && std::ranges::any_of(plants, sharesPlot)) return;
         const Color tint{dice.Range(0.9f, 1), dice.Range(0.95f, 1), dice.Range(0.93f, 1)};
         plants.push_back({&kind, {point.x, terrain.HeightAt(point), point.y}, yaw, scale, tint});
     }

@@ -61,10 +61,17 @@ Shape BambooStalk(Color color, float height, Fidelity detail) {
         return Lathe({{kRadius * 1.3f, -0.3f}, {kRadius, height}}, 3).Paint(Shade(color), Sunlit(color));
     Shape stalk;
     for (float y = -0.2f; y < height - kJoint / 2; y += kJoint) {
-        stalk += Lathe({{kRadius * 0.9f, y}, {kRadius * 1.15f, y + kJoint}}, Sides(detail, 3, 5, 8))
+        stalk += Lathe({{kRadius * 0.9f, y}, {kRadius * 1.15f, y + kJoint}}, Sides(detail, 3, 4, 8))
                      .Paint(color.Shaded(0.8f), Sunlit(color));
     }
     return stalk;
+}
+
+// Snow on a tier of a pine. Every other point of its hem slides down, so that it hangs in tongues.
+Shape SnowCap(float radius, float height, int sides) {
+    Mesh cap = Lathe({{radius * 0.7f, height * 0.36f}, {0, height + 0.12f}}, sides).Paint(kSnow).Geometry();
+    for (int i = 0; i < sides; i += 2) cap.vertices[i].position *= Vec3(1.36f, 0.42f, 1.36f);
+    return Shape(std::move(cap));
 }
 
 Shape CutEnd(float radius, int sides) {
@@ -103,7 +110,7 @@ Shape Poplar(Color leaves, Fidelity detail) {
 }
 
 Shape Pine(Color needles, bool snowy, Fidelity detail) {
-    const int sides = Sides(detail, 6, 9, 14);
+    const int sides = Sides(detail, 6, 10, 14);
     Shape tree = Trunk(0.24f, 1.4f, Fidelity::Far);
     for (int tier = 0; tier < 3; ++tier) {
         const float radius = 1.75f - 0.45f * tier, height = 2.5f - 0.2f * tier;
@@ -116,7 +123,7 @@ Shape Pine(Color needles, bool snowy, Fidelity detail) {
                          .Paint(Shade(needles), Sunlit(needles));
             if (snowy)
                 boughs +=
-                    Lathe({{radius * 0.8f, 0.5f}, {radius * 0.84f, 0.66f}, {0, height + 0.12f}}, sides).Paint(kSnow);
+                    SnowCap(radius * 1.06f, height, sides);
         }
         tree += boughs.Turned(0, 20.f * tier, 0).At(0, 1 + 1.35f * tier, 0);
     }
@@ -154,18 +161,19 @@ Shape Palm(Color leaves, Fidelity detail) {
 
 Shape BambooClump(Color stalks, int seed, Fidelity detail) {
     Dice dice(seed);
-    const Color green = stalks * Color{0.55f, 0.8f, 0.7f};
+    const Color green = stalks * Color{0.42f, 0.74f, 0.8f};
     const Shape shoots = Leaf(0.8f, 0.4f, 0.1f, 0.8f, 2).Paint(green).Around(3).Turned(0, 60, 0);
     const Shape sprig = Leaf(1.3f, 0.46f, 0.15f, -0.55f, 2).Paint(green).Around(3);
     Shape clump;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const float height = 1.25f * (3 + dice.Below(3)) - 0.2f;
-        Shape stalk = BambooStalk(stalks, height, detail) + (sprig + shoots).At(0, height, 0);
+        Shape stalk = BambooStalk(stalks, height, detail) + sprig.At(0, height, 0);
+        if (detail != Fidelity::Far) stalk += shoots.At(0, height, 0);
         if (detail != Fidelity::Far) stalk += sprig.Turned(0, 60, 12).At(0, height - 1.25f, 0);
-        stalk += sprig.Turned(10, 30, 0).At(0, height - (detail == Fidelity::Far ? 1.2f : 2.4f), 0);
+        if (i == 0) stalk += sprig.Turned(10, 30, 0).At(0, height - 2.4f, 0);
         clump += stalk.Turned(0, 0, -dice.Range(1, 9))
                      .At(dice.Range(0.3f, 0.7f), 0, 0)
-                     .Turned(0, 90.f * i + dice.Range(0, 50), 0);
+                     .Turned(0, 120.f * i + dice.Range(0, 50), 0);
     }
     return clump;
 }
@@ -200,7 +208,7 @@ Shape Fern(Color leaves) {
 
 Shape Rock(Color stone, int seed, Fidelity detail) {
     return Ellipsoid({0.85f, 0.65f, 0.7f}, Sides(detail, 5, 7, 9))
-        .Lumpy(0.16f, 0.55f, seed)
+        .Lumpy(0.24f, 0.5f, seed)
         .Faceted()
         .Paint(stone.Shaded(0.78f), stone.Shaded(1.08f))
         .At(0, 0.28f, 0);
@@ -243,7 +251,7 @@ Shape Cloud(Color color, int seed) {
     Shape cloud;
     for (const float x : {-1.05f, -0.4f, 0.35f, 1.f}) {
         const float radius = (0.78f - 0.36f * std::abs(x)) * dice.Range(0.85f, 1.2f);
-        cloud += Sphere(radius, 10).At(x, radius * 0.35f, dice.Range(-0.2f, 0.2f));
+        cloud += Sphere(radius, 9).At(x, radius * 0.35f, dice.Range(-0.2f, 0.2f));
     }
     const auto flatBottom = [](Vec3 p) { return Vec3(p.x, p.y < 0 ? p.y * 0.35f : p.y, p.z); };
     return cloud.Warped(flatBottom).PaintBy([&](const Vertex& vertex) {
