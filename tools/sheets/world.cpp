@@ -1,5 +1,5 @@
-// Every environment from each kind of camera that the game has ("environments"), the shared props ("props") and the
-// shared effects ("effects").
+// Every environment from each kind of camera that the game has ("environments"), a river, a coast and open sea
+// ("waters"), the shared props ("props") and the shared effects ("effects").
 #include "art/creatures/creature.h"
 #include "art/effects/effects.h"
 #include "art/landscape/landscape.h"
@@ -63,6 +63,27 @@ void DrawEnvironments(Studio& studio) {
     }
 }
 
+void DrawWaters(Studio& studio) {
+    const auto river = [](Scene& scene) {
+        Landscape(scene, Environment::Rain, {.radius = 4, .ponds = {Corridor({-60, 2}, {60, 14}, 3.5f)}});
+        Creature(scene, "crocodile").At({0, -0.4f, 7}).Turned({0, 240, 0});
+        Watch(scene, {0, 6, -7}, {0, 0, 7}, 55);
+    };
+    const auto coast = [](Scene& scene) {
+        Landscape(scene, Environment::Desert, {.ponds = {Circle({0, 305}, 300)}, .pondDepth = 4});
+        Creature(scene, "turtle").Turned({0, 220, 0});
+        Watch(scene, {0, 4, -8}, {0, 0.5f, 5}, 55);
+    };
+    const auto island = [](Scene& scene) {
+        Backdrop(scene, Environment::Green);
+        Water(scene, Environment::Green, {600, 600}, {Circle({}, 3.6f)});
+        Prop(scene, "Island",
+             Dome(4, 24).Scaled(1, 0.3f, 1).At(0, -0.5f, 0).Paint(paint::kCutWood) + Palm(paint::kLeaf));
+        Watch(scene, {0, 9, -22}, {0, 2, 0}, 55);
+    };
+    studio.Save("waters", ContactSheet({studio.Shoot(river), studio.Shoot(coast), studio.Shoot(island)}, 3));
+}
+
 // A square picture of whatever `add` puts within `radius` of the point `radius` above a lawn.
 Bitmap Showcase(Studio& studio, float radius, const std::function<void(Scene&)>& add, float seconds = 0.1f) {
     const auto build = [&](Scene& scene) {
@@ -102,8 +123,8 @@ void DrawProps(Studio& studio) {
           StreetLamp(),
           House(paint::kCream, paint::kRed)}) {
         const Vec3 size = shape.Geometry().ComputeBounds().Size();
-        tiles.push_back(
-            Showcase(studio, 0.2f * Length(size) + 0.4f * std::max(size.x, size.y), [&](Scene& scene) { Prop(scene, "Prop", shape); }));
+        tiles.push_back(Showcase(studio, 0.2f * Length(size) + 0.4f * std::max(size.x, size.y),
+                                 [&](Scene& scene) { Prop(scene, "Prop", shape); }));
     }
     tiles.push_back(Showcase(studio, 3, [](Scene& scene) { Truck(scene).root.Turned({0, 205, 0}); }));
     studio.Save("props", ContactSheet(tiles, 6));
@@ -129,6 +150,7 @@ void DrawEffects(Studio& studio) {
 }
 
 const Sheet kEnvironmentSheet("environments", DrawEnvironments);
+const Sheet kWaterSheet("waters", DrawWaters);
 const Sheet kPropSheet("props", DrawProps);
 const Sheet kEffectSheet("effects", DrawEffects);
 

@@ -68,7 +68,8 @@ PlantKind FallenLeaves(Color color) {
 }
 
 PlantKind Drift(float share, float size) {
-    return Kind(Dome(1, size < 1 ? 6 : 9).Scaled(1.2f, 0.55f, 0.9f).Paint(Rgb(0xE4EFFC), kWhite).At(0, -0.08f, 0), share, size);
+    return Kind(Dome(1, size < 1 ? 6 : 9).Scaled(1.2f, 0.55f, 0.9f).Paint(Rgb(0xE4EFFC), kWhite).At(0, -0.08f, 0),
+                share, size);
 }
 
 PlantKind Boulder(const Palette& colors, float share = 1) {
@@ -97,7 +98,8 @@ Flora BambooGrove(const Palette& c) {
              Shrunk(Detailed(1.2f, BambooClump, kLime, 5), 0.6f)},
             {Detailed(3, BambooClump, kLime, 1), Detailed(3, BambooClump, Rgb(0x5CBC48), 2),
              Detailed(1, RoundTree, kBlossom, 3)},
-            {}, 0.88f};
+            {},
+            0.88f};
 }
 
 Flora Dunes(const Palette& c) {
@@ -118,7 +120,9 @@ Flora Jungle(const Palette& c) {
     return {
         {Grass(c.patches, 5), Toadstool(paint::kOrange, 0.5f), Flowers(kViolet), Kind(puddle, 0.4f)},
         {Kind(Fern(c.foliage), 3, 1.2f), Detailed(2, Bush, c.foliage, 2), Boulder(c)},
-        {Detailed(3, Palm, Rgb(0x1C9848)), Detailed(2, RoundTree, c.foliage, 2), Detailed(1, Acacia, Rgb(0x258C5C))}, {}, 0.9f};
+        {Detailed(3, Palm, Rgb(0x1C9848)), Detailed(2, RoundTree, c.foliage, 2), Detailed(1, Acacia, Rgb(0x258C5C))},
+        {},
+        0.9f};
 }
 
 Flora CityPark(const Palette& c) {

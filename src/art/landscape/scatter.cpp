@@ -74,8 +74,7 @@ private:
         const float scale = site.scale * belt.size * kind.size * dice.Range(0.78f, 1.18f);
         const auto sharesPlot = [&](const Plant& other) {
             const Vec2 gap = glm::abs(Vec2(other.position.x, other.position.z) - point);
-            return other.kind->squared && std::max(gap.x, gap.y) < kBuildingPlot * (scale + other.scale)  / 2;
-
+            return other.kind->squared && std::max(gap.x, gap.y) < kBuildingPlot * (scale + other.scale) / 2;
         };
         if (kind.squared && std::ranges::any_of(plants, sharesPlot)) return;
         const Color tint{dice.Range(0.9f, 1), dice.Range(0.95f, 1), dice.Range(0.93f, 1)};

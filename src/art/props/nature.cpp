@@ -121,9 +121,7 @@ Shape Pine(Color needles, bool snowy, Fidelity detail) {
         } else {
             boughs = Lathe({{0, 0.1f}, {radius * 0.9f, -0.08f}, {radius, 0.12f}, {0, height}}, sides)
                          .Paint(Shade(needles), Sunlit(needles));
-            if (snowy)
-                boughs +=
-                    SnowCap(radius * 1.06f, height, sides);
+            if (snowy) boughs += SnowCap(radius * 1.06f, height, sides);
         }
         tree += boughs.Turned(0, 20.f * tier, 0).At(0, 1 + 1.35f * tier, 0);
     }
