@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/input/input.h"
+#include "platform/input/key_axes.h"
 #include "platform/render/gl/frame_renderer.h"
 #include "platform/services/log.h"
 #include "platform/services/outside.h"
@@ -151,6 +152,9 @@ bool Window::PumpEvents() {
             default: break;
         }
     }
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    Input::KeyAxes() = {keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT],
+                        keys[SDL_SCANCODE_UP] - keys[SDL_SCANCODE_DOWN]};
     return true;
 }
 
