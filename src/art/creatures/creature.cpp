@@ -176,6 +176,12 @@ Creature Creature::OpenMouth(float amount, float seconds) const {
     return Hold(Bone::Jaw, {kDentistGape * amount, 0, 0}, seconds).Hold(Bone::Head, {-24 * amount, 0, 0}, seconds);
 }
 
+Creature Creature::Enlarge(Bone bone, float factor) const {
+    rig->growth[bone] = factor - 1;
+    rig->Refresh();
+    return *this;
+}
+
 Creature Creature::WithEyes(Eyes eyes) const {
     rig->eyes = eyes;
     rig->Refresh();
@@ -256,6 +262,10 @@ std::optional<SkinPoint> Creature::RaycastSkin(Ray ray) const {
         nearest = {ray.At(distance), Normalized(normal), Steady(Bone{mesh.skin[mesh.indices[i]].bones[0]})};
     }
     return nearest;
+}
+
+std::vector<Vertex> Creature::PosedVertices() const {
+    return Skinned(*GetRenderer());
 }
 
 Bounds Creature::PosedBounds() const {

@@ -18,6 +18,7 @@
 
 namespace tolvo {
 class MeshRenderer;
+struct Vertex;
 }
 
 namespace tolvo::art {
@@ -82,6 +83,8 @@ public:
     Creature LowerPaw(Bone paw = Bone::FrontPawRight, float seconds = 0) const;
     // 1 is wide enough for a dentist, and 0 hands the jaw back to the motions.
     Creature OpenMouth(float amount = 1, float seconds = 0) const;
+    // Draws a limb, and all that hangs from it, so many times its size.
+    Creature Enlarge(Bone bone, float factor) const;
     Creature WithEyes(Eyes eyes) const;
     Creature WithMood(Mood mood) const;
     // For work under a close camera: in the starting motion only ears, eyes and tail move.
@@ -101,6 +104,7 @@ public:
     // In world space.
     std::optional<SkinPoint> RaycastSkin(Ray ray) const;
     Bounds PosedBounds() const;
+    std::vector<Vertex> PosedVertices() const;
     // At rest, in the root object's space, at the height that was asked for.
     const Anatomy& Body() const;
 

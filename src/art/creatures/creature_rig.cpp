@@ -104,6 +104,7 @@ Per<Bone, BonePose> CreatureRig::PoseAt(Motion motion, float seconds) {
     ShowFeelings(posture);
     Per<Bone, BonePose> poses = breed->skeleton.Pose(posture);
     for (const Bone bone : AllOf<Bone>()) {
+        poses[bone].scale *= 1 + growth[bone];
         const Grip& grip = grips[bone];
         if (grip.weight > 0) {
             poses[bone].rotation = Slerp(poses[bone].rotation, grip.rotation, SmoothStep(0, 1, grip.weight));

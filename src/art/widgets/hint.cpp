@@ -81,18 +81,13 @@ private:
 };
 
 Widget<ui::Text> Hint(Place place, std::string line, Gesture gesture) {
-    const auto hint = Layer(place, "Hint");
-    const auto plate =
-        Plate(hint, Vec2(2 * kLineSize), theme::kSmoke, kLineSize).Pin(ui::kBottom, {0, kLineAboveBottom});
-    const auto label = Label(plate.Named("Line"), std::move(line), kLineSize).Stretched({16, 4, 16, 4});
-    plate.Add<SnugPlate>(label.part);
-
+    const auto hint = HintLine(place, std::move(line));
     const auto mover = hint.Add<HintHand>(std::move(gesture));
     mover->ripple = Picture(hint, Sprite("ui/ring"), Vec2(kRippleSize)).Tinted(kClear).Named("Ripple");
     const auto hand = Picture(hint, Sprite("ui/hand"), kHandSize).Named("Hand");
     hand.Element()->SetPivot(kFingertip);
     mover->hand = hand;
-    return {hint, label.part};
+    return hint;
 }
 
 auto Resting(HintSpot spot) {
@@ -121,6 +116,15 @@ HintSpot HintSpot::InWorld(Vec3 point) {
     HintSpot spot(Vec2{});
     spot.locate = [point](const ui::Element& frame) { return Seen(frame, point); };
     return spot;
+}
+
+Widget<ui::Text> HintLine(Place place, std::string line) {
+    const auto hint = Layer(place, "Hint");
+    const auto plate =
+        Plate(hint, Vec2(2 * kLineSize), theme::kSmoke, kLineSize).Pin(ui::kBottom, {0, kLineAboveBottom});
+    const auto label = Label(plate.Named("Line"), std::move(line), kLineSize).Stretched({16, 4, 16, 4});
+    plate.Add<SnugPlate>(label.part);
+    return {hint, label.part};
 }
 
 Widget<ui::Text> TapHint(Place place, std::string line, HintSpot spot) {

@@ -26,6 +26,7 @@ private:
 };
 
 // The part is the line's text; its plate is the child "Line", should it have to move.
+Widget<ui::Text> HintLine(Place place, std::string line);  // With no hand.
 Widget<ui::Text> TapHint(Place place, std::string line, HintSpot spot = {0, -120});
 Widget<ui::Text> HoldHint(Place place, std::string line, HintSpot spot = {0, -120});
 Widget<ui::Text> DragHint(Place place, std::string line, HintSpot from, HintSpot to);

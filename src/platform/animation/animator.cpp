@@ -168,8 +168,12 @@ struct Animator::Machine {
         }
     }
 
+    float SpeedOf(const State& state) {
+        return state.speed * (state.speedParameter.empty() ? 1 : Named(state.speedParameter).value);
+    }
+
     void Advance(int layer, float seconds) {
-        if (layers[layer].current) mixer.Advance(layer, seconds, layers[layer].current->speed);
+        if (layers[layer].current) mixer.Advance(layer, seconds, SpeedOf(*layers[layer].current));
         // A cue may have hidden the object.
         if (!layers[layer].current) return;
         const Transition* transition = DueTransition(layer);
@@ -296,8 +300,9 @@ void Animator::Advance() {
     machine->ClearSpentTriggers();
     if (!IsAlive() || !object->IsActive()) return;
     if (const State* state = applyRootMotion ? machine->LayerAt(0).current : nullptr) {
-        object->Translate(state->clip.rootVelocity * (seconds * state->speed));
-        object->Rotate(kUp * (state->clip.rootTurnRate * seconds * state->speed));
+        const float played = seconds * machine->SpeedOf(*state);
+        object->Translate(state->clip.rootVelocity * played);
+        object->Rotate(kUp * (state->clip.rootTurnRate * played));
     }
     machine->mixer.Apply();
 }

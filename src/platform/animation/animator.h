@@ -55,6 +55,7 @@ public:
 
         Clip clip;
         float speed = 1;
+        std::string speedParameter;  // A float parameter that multiplies `speed`, if one is named.
         Event<> onEnter;
         Event<float> onExit;  // With the normalised time it had reached.
 

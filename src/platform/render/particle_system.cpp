@@ -22,7 +22,7 @@ Vec3 DrawDirection(RandomSource& random, const ParticleSettings& settings) {
 Vec3 DrawOffset(RandomSource& random, const ParticleSettings& settings) {
     const Vec3 inBox{random.Value(), random.Value(), random.Value()};
     const Vec3 offset = random.InsideUnitSphere() * settings.radius + (inBox - 0.5f) * settings.box;
-    return {offset.x, offset.y, settings.flat ? 0 : offset.z};
+    return settings.origin + Vec3{offset.x, offset.y, settings.flat ? 0 : offset.z};
 }
 
 float SizeOf(const Object& object) {

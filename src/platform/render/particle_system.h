@@ -43,6 +43,7 @@ struct ParticleSettings {
     float coneAngle = 25;  // Degrees from +z; 180 is every way.
     float radius = 0;      // They are born within this ball,
     Vec3 box;              // and this box, by its size.
+    Vec3 origin;           // Around this point of the object.
     bool flat = false;     // Confined to the object's xy plane and thrown outwards, for 2D scenes.
     bool worldSpace = true;
 

@@ -1,0 +1,156 @@
+#include "art/clinic/troubles.h"
+
+#include "art/props/prop.h"
+
+namespace tolvo::art {
+namespace {
+
+using namespace paint;
+
+constexpr float kRingThickness = 0.075f;
+
+// A dome of radius 1 and no height to speak of, with rings enough to follow a curved skin.
+Shape Blister(float height) {
+    std::vector<Vec2> profile;
+    for (const float radius : {1.f, 0.93f, 0.78f, 0.62f, 0.45f, 0.22f, 0.f}) {
+        profile.emplace_back(radius, height * std::sqrt(1 - radius * radius));
+    }
+    return Lathe(profile, 24).Turned(-90, 0, 0);
+}
+
+Shape PaintOutwards(const Shape& blister, Color middle, Color edge, float from, float to) {
+    return blister.PaintBy([=](const Vertex& v) { return Lerp(middle, edge, SmoothStep(from, to, Length(Vec2(v.position)))); });
+}
+
+}  // namespace
+
+Shape Sore(float radius, int seed) {
+    const auto wavy = [=](Vec3 p) {
+        const float angle = std::atan2(p.y, p.x) + static_cast<float>(seed);
+        const float reach = radius * (1 + 0.06f * std::sin(3 * angle) + 0.04f * std::sin(5 * angle + 1));
+        return Vec3(Vec2(p) * reach, p.z);
+    };
+    return PaintOutwards(Blister(0.035f), kSoreMiddle, kSoreEdge, 0.3f, 0.9f).Warped(wavy);
+}
+
+Shape Incision(float length, float width, float opening) {
+    const float halfWidth = Lerp(0.012f, width / 2, opening);
+    const auto almond = [=](Vec3 p) { return Vec3(p.x * halfWidth * (1 - 0.45f * p.y * p.y), p.y * length / 2, p.z); };
+    return PaintOutwards(Blister(0.012f), Rgb(0xC93A62), Rgb(0xFF86A0), 0.62f, 0.95f).Warped(almond);
+}
+
+Shape Thorn() {
+    constexpr Color kGreen = Rgb(0x5E9E34);
+    const Shape spine = TaperedTube(Spline({{0, 0, 0.3f}, {0, 0.01f, -0.1f}, {0, 0, -0.5f}}), 0.008f, 0.1f, 10)
+                            .PaintBy([=](const Vertex& v) { return Lerp(Rgb(0x7A4426), kGreen, InverseLerp(-0.15f, -0.5f, v.position.z)); });
+    const Shape twig = Capsule(0.075f, 0.42f, 10).Paint(kGreen) + Cone(0.04f, 0, 0.16f, 6).Paint(kBark).Turned(-50, 0, 0).At(0, 0.22f, -0.09f);
+    const Shape leaf = Ellipsoid({0.02f, 0.14f, 0.07f}, 8).Paint(kLeaf).Turned(30, 0, 0).At(0, -0.29f, -0.07f);
+    return spine + (twig + leaf).At(0, 0, -0.52f);
+}
+
+Shape Splinter() {
+    const Shape sliver = Extrude({{0.3f, 0}, {-0.2f, 0.08f}, {-0.66f, 0.1f}, {-0.52f, 0.03f}, {-0.72f, -0.01f}, {-0.55f, -0.04f},
+                                  {-0.62f, -0.1f}, {-0.15f, -0.07f}}, 0.09f, 0.015f);
+    return (sliver.Paint(kWood, kCutWood) + Box({0.5f, 0.014f, 0.1f}).Paint(kDarkWood).At(-0.25f, 0.005f, 0)).Turned(0, -90, 0);
+}
+
+Shape Stick() {
+    const Shape shaft = Tube(Spline({{0, 0, 0.05f}, {0, 0.015f, -0.25f}, {0, 0, -0.62f}}), 0.07f, 10) +
+                        TaperedTube({{0, 0, -0.16f}, {0, 0.14f, -0.28f}, {0, 0.22f, -0.3f}}, 0.04f, 0.025f);
+    const Shape ends = Cone(0.07f, 0, 0.26f, 10).AlongZ().At(0, 0, 0.18f) + Cylinder(0.055f, 0.02f).AlongZ().At(0, 0, -0.62f);
+    const Shape leaf = Ellipsoid({0.02f, 0.13f, 0.075f}, 8).Paint(kLeaf).At(0, 0.32f, -0.31f);
+    return shaft.Paint(kBark) + ends.Paint(kCutWood) + leaf;
+}
+
+Shape GlassShard() {
+    const Shape pane = Extrude({{0.3f, 0}, {-0.3f, 0.2f}, {-0.48f, 0.1f}, {-0.62f, -0.02f}, {-0.4f, -0.17f}}, 0.06f, 0.022f);
+    const Shape glint = Box({0.3f, 0.022f, 0.066f}).Turned(0, 0, -14).At(-0.2f, 0.07f, 0) + Box({0.14f, 0.016f, 0.066f}).At(-0.3f, 0.01f, 0);
+    return (pane.Paint(Rgb(0x23B5D8), Rgb(0x9CF3F0)).Faceted() + glint).Turned(0, -90, 0);
+}
+
+Shape FishHook() {
+    const Shape wire = Tube(Spline({{0, 0, -0.52f}, {0, 0, -0.2f}, {0, 0.01f, -0.02f}, {0, 0.12f, 0.07f}, {0, 0.24f, -0.02f}, {0, 0.25f, -0.14f}}), 0.032f);
+    const Shape barb = Cone(0.065f, 0, 0.18f, 8).Turned(-90, 0, 0).At(0, 0.25f, -0.21f);
+    const Shape eye = Torus(0.07f, 0.026f, 14, 6).AlongX().At(0, 0, -0.58f);
+    const Shape lure = Ellipsoid({0.03f, 0.16f, 0.07f}, 10).Paint(kRed, kYellow).At(0, -0.22f, -0.58f);
+    return (wire + barb + eye).Paint(kSteel) + lure;
+}
+
+Shape RopeRingHalf(float radius) {
+    constexpr int kStrands = 3;
+    constexpr int kSteps = 26;
+    const float twists = std::round(radius * 4);
+    Shape rope;
+    for (int strand = 0; strand < kStrands; ++strand) {
+        std::vector<Vec3> path;
+        for (int step = 0; step <= kSteps; ++step) {
+            const float along = static_cast<float>(step) / kSteps;
+            const float twist = kTau * (along * twists + static_cast<float>(strand) / kStrands);
+            const float reach = radius + kRingThickness * 0.6f * std::cos(twist);
+            path.emplace_back(reach * std::cos(along * kPi), reach * std::sin(along * kPi), kRingThickness * 0.6f * std::sin(twist));
+        }
+        rope += Tube(path, kRingThickness * 0.68f, 7).Paint(strand == 0 ? Rgb(0x2F7FE0) : strand == 1 ? Rgb(0x5FB2FF) : Rgb(0x3C95F2));
+    }
+    return rope;
+}
+
+Shape IronRingHalf(float radius) {
+    return Tube(Arc(radius, 0, 180, 14), kRingThickness * 0.8f, 10).Scaled(1, 1, 1.9f).Paint(kSteel.Shaded(0.8f));
+}
+
+Shape RingSpikes(float radius) {
+    Shape spikes;
+    for (const Vec3& out : Arc(1, 22, 158, 3)) {
+        spikes += Cone(0.06f, 0, 0.2f, 8).Paint(kSteel, kWhite).Turned(FromToRotation(kUp, out)).At(out * (radius + 0.13f));
+    }
+    return spikes;
+}
+
+Shape TrapJaw(float radius) {
+    Shape jaw = Tube(Arc(radius, 0, 180, 14), 0.05f).Paint(kIron);
+    for (const Vec3& out : Arc(1, 22, 158, 6)) {
+        jaw += Cone(0.075f, 0, 0.19f, 4).Paint(kSteel, kWhite).Turned(FromToRotation(kUp, -out)).At(out * (radius - 0.12f));
+    }
+    return jaw;
+}
+
+Shape TrapBase(float radius) {
+    const Shape hinges = Cylinder(0.1f, 0.14f, 0.03f).AlongX().Paint(kRed).At(radius, 0, 0).MirroredX();
+    const Shape plate = Box({2 * radius + 0.3f, 0.07f, 0.16f}, 0.025f).Paint(kIron).At(0, -0.07f, 0) +
+                        Cylinder(radius * 0.45f, 0.05f, 0.02f).Paint(kRed).At(0, -0.02f, 0);
+    const Shape link = Torus(0.06f, 0.02f, 10, 5).Scaled(1, 1, 1.4f).Turned(90, 0, 0);
+    const Shape chain = (link + link.Turned(0, 90, 0).At(0, -0.12f, 0)).Repeated(2, {0, -0.24f, 0}).Paint(kSteel);
+    return hinges + plate + chain.At(0, -0.16f, 0);
+}
+
+Shape Tyre(float radius) {
+    constexpr float kWall = 0.22f;
+    constexpr float kHalfWidth = 0.15f;
+    const float outer = radius + kWall;
+    const Shape casing = Lathe({{radius, -kHalfWidth * 0.7f}, {radius + 0.05f, -kHalfWidth}, {outer - 0.05f, -kHalfWidth},
+                                {outer, -kHalfWidth * 0.6f}, {outer, kHalfWidth * 0.6f}, {outer - 0.05f, kHalfWidth},
+                                {radius + 0.05f, kHalfWidth}, {radius, kHalfWidth * 0.7f}, {radius, -kHalfWidth * 0.7f}}, 24);
+    const Shape lug = Box({0.1f, 0.13f, 0.07f}, 0.015f).Turned(0, 0, 20).At(0, 0.07f, outer - 0.005f);
+    const Shape tread = (lug + lug.Turned(0, 0, 180).Turned(0, 9, 0)).Around(18);
+    const Shape stripe = Torus(radius + kWall * 0.45f, 0.016f, 24, 4).Repeated(2, {0, 2 * kHalfWidth, 0}).At(0, -kHalfWidth, 0);
+    return (casing.Paint(kRubber) + tread.Paint(kIron.Shaded(0.85f)) + stripe.Paint(kCream)).AlongZ();
+}
+
+Shape MiteBody() {
+    constexpr Color kShell = Rgb(0x8A3FD1);
+    const Shape back = Ellipsoid({0.095f, 0.11f, 0.07f}, 12).Paint(kShell.Shaded(0.8f), kShell.Shaded(1.2f)).At(0, -0.02f, -0.04f);
+    const Shape spots = Sphere(0.024f, 6).Paint(kYellow).At(0.038f, -0.045f, -0.086f).MirroredX();
+    const Shape head = Sphere(0.058f, 8).Paint(Rgb(0x4B2378)).At(0, 0.085f, -0.04f);
+    const Shape eye = Sphere(0.034f, 8).At(0.032f, 0.1f, -0.085f) + Sphere(0.017f, 6).Paint(kRubber).At(0.028f, 0.1f, -0.11f);
+    return back + spots + head + eye.MirroredX();
+}
+
+Shape MiteLegs() {
+    Shape legs;
+    for (const float lean : {-40.f, -5.f, 30.f}) {
+        legs += Tube({{0.05f, 0, -0.03f}, {0.125f, 0.012f, -0.06f}, {0.165f, -0.02f, 0}}, 0.013f, 4).Turned(0, 0, lean);
+    }
+    return legs.Paint(Rgb(0x3A1B5C)).MirroredX();
+}
+
+}  // namespace tolvo::art

@@ -1,0 +1,160 @@
+#include "scenes/rescue/close_up.h"
+
+#include "art/clinic/troubles.h"
+#include "art/effects/effects.h"
+#include "art/landscape/landscape.h"
+#include "art/props/prop.h"
+#include "platform/input/drag_to_move.h"
+#include "platform/input/input.h"
+#include "platform/physics/body.h"
+
+namespace tolvo::scenes {
+namespace {
+
+// The part of the screen between the level canvas and the hint's line, in units from its centre.
+constexpr Rect kWindow{{-1.3f, -1.35f}, {1.3f, 1.45f}};
+constexpr float kHeadWithEars = 1.12f;
+constexpr float kFrontShare = 0.72f;  // Of the way from the camera to the wound.
+constexpr float kToolReach = 3.2f;
+
+constexpr int kSurveyLines = 37;
+// Beyond the animal's outline the skin is taken to lie this deep, so that a patch there merely overhangs.
+constexpr float kDeepestSkin = 0.5f;
+constexpr float kSurveyReach = 0.9f;
+constexpr float kSkinGap = 0.012f;
+
+Rect Joined(Rect a, Rect b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Vec2 OnSurveyGrid(Vec2 point) {
+    return (point / kSurveyReach + 1.f) / 2.f * (kSurveyLines - 1.f);
+}
+
+// Draws a triangle into the grid of depths.
+void KeepNearest(std::vector<float>& depths, Vec3 a, Vec3 b, Vec3 c) {
+    const glm::ivec2 low = glm::max(glm::ceil(Vec2(glm::min(a, glm::min(b, c)))), 0.f);
+    const glm::ivec2 high = glm::min(glm::floor(Vec2(glm::max(a, glm::max(b, c)))), kSurveyLines - 1.f);
+    const auto area = [](Vec2 p, Vec2 q, Vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            const Vec2 p(x, y);
+            const Vec3 shares = Vec3{area(p, b, c), area(a, p, c), area(a, b, p)} / area(a, b, c);
+            if (!glm::all(glm::greaterThanEqual(shares, Vec3(-1e-4f)))) continue;
+            float& depth = depths[y * kSurveyLines + x];
+            depth = std::min(depth, glm::dot(shares, Vec3{a.z, b.z, c.z}));
+        }
+    }
+}
+
+}  // namespace
+
+CloseUp::CloseUp(Scene& scene, const LevelStage& stage, Shot shot) : hud(scene.Hud()) {
+    animal = stage.Animal(scene, {.detail = art::Detail::CloseUp, .motion = StanceFor(shot.part)});
+    animal.KeepStill().WithMood(art::Mood::Sad);
+    const Posed posed = Offer(animal, shot.part);
+    Frame(scene, shot, posed);
+    SurveySkin();
+    DressSet(stage);
+
+    confetti = art::Effect(front, art::Fx::Confetti, 0.9f).At(AtPixel(front, {270, 330})).Hidden();
+    patient = animal.Add<Patient>();
+    patient->body = animal;
+    patient->headPose = posed.headPose;
+    patient->hearts = art::Effect(scene, art::Fx::Hearts).Hidden();
+    patient->hearts.At(posed.head.center * zoom - camera->object->Forward() * (posed.head.radius * zoom));
+    patient->isHealed = [shown = confetti] { return shown->IsActiveSelf(); };
+}
+
+void CloseUp::Frame(Scene& scene, const Shot& shot, const Posed& posed) {
+    const Quat view = Euler(posed.cameraPitch, 0, 0);
+    const float distance = kScreenHeight / kPixelsPerUnit / 2 / std::tan(Radians(shot.fieldOfView / 2));
+    const Vec3 toHead = glm::inverse(view) * (posed.head.center - posed.wound);
+    const auto seen = [&] {
+        const float size = zoom * distance / (distance + toHead.z * zoom);
+        return Joined(shot.room, Rect::Around(Vec2(toHead) * size, Vec2(2 * kHeadWithEars * posed.head.radius * size)));
+    };
+    zoom = shot.largestHead / posed.head.radius;
+    while (glm::any(glm::greaterThan(seen().Size(), kWindow.Size())) && zoom > 0.2f) zoom *= 0.98f;
+
+    animal.Scaled(zoom);
+    bench = Create(scene, "Bench").At(posed.wound * zoom);
+    bench->SetRotation(view);
+    const Node eye = Create(scene, "Main Camera").Tagged("MainCamera");
+    eye.At(bench->ToWorld(Vec3(seen().Center() - kWindow.Center(), -distance)))->SetRotation(view);
+    camera = eye.Add<Camera>();
+    camera->fieldOfView = shot.fieldOfView;
+    front = Create(scene, "Front").At(Lerp(eye->Position(), bench->Position(), kFrontShare)).Scaled(kFrontShare);
+    front->SetRotation(view);
+
+    limb = Create(scene, "Limb").At(posed.limb.center * zoom);
+    limb->SetRotation(LookRotation(posed.limbAxis, -eye->Forward()));
+    girth = posed.limb.radius * zoom;
+    limbLength = posed.limbLength * zoom;
+}
+
+void CloseUp::SurveySkin() {
+    const Mat4 toBench = glm::inverse(bench->WorldMatrix());
+    std::vector<Vec3> points;
+    for (const Vertex& vertex : animal.PosedVertices()) {
+        const Vec3 point = TransformPoint(toBench, vertex.position);
+        points.emplace_back(OnSurveyGrid(point), point.z);
+    }
+    skinDepths.assign(kSurveyLines * kSurveyLines, kDeepestSkin);
+    const std::vector<std::uint32_t>& corners = animal.GetRenderer()->mesh->indices;
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        KeepNearest(skinDepths, points[corners[i]], points[corners[i + 1]], points[corners[i + 2]]);
+    }
+}
+
+void CloseUp::DressSet(const LevelStage& stage) {
+    const float scale = Clamp(zoom, 0.7f, 1.3f);
+    const Vec3 eye = camera->object->Position();
+    stage.Landscape({.radius = 3.2f, .approach = {eye.x, eye.z - 2}, .scale = scale * 0.8f, .seed = stage.level});
+}
+
+Vec3 CloseUp::OnSkin(Vec2 point) const {
+    const Vec2 grid = glm::clamp(OnSurveyGrid(point), 0.f, kSurveyLines - 1.001f);
+    const glm::ivec2 cell(grid);
+    const Vec2 within = grid - Vec2(cell);
+    const auto along = [&](int line) {
+        const int first = line * kSurveyLines + cell.x;
+        return Lerp(skinDepths[first], skinDepths[first + 1], within.x);
+    };
+    return {point, Lerp(along(cell.y), along(cell.y + 1), within.y) - kSkinGap};
+}
+
+art::Shape CloseUp::Fitted(const art::Shape& flat, Vec2 point) const {
+    const float middle = OnSkin(point).z;
+    return flat.Warped([&](Vec3 p) { return p + kForward * (OnSkin(point + Vec2(p)).z - middle); });
+}
+
+Node CloseUp::Sore(float radius, Vec2 point) const {
+    const Node sore = art::Prop(bench, "Wound", Fitted(art::Sore(radius, bench->ChildCount()), point), {.gloss = 0.5f});
+    sore->Get<MeshRenderer>()->castShadows = false;
+    return sore.At(OnSkin(point));
+}
+
+Vec3 CloseUp::AtPixel(Node frame, Vec2 pixel) const {
+    return frame->ToLocal(camera->ScreenToWorld(Vec3(pixel, camera->WorldToScreen(front->Position()).z)));
+}
+
+Ref<Collider> CloseUp::MakeDraggable(Node tool, float radius) const {
+    tool.Add<DragToMove>()->camera = camera;
+    AddKinematicBody(tool);
+    const auto probe = AsTrigger(tool.Add<CapsuleCollider>(kZero, kZero, radius));
+    tool.Add<EachFrame>([tool, probe, eye = camera->object] {
+        const Vec3 end = tool->ToLocal(tool->Position() + Normalized(tool->Position() - eye->Position()) * kToolReach);
+        if (Distance(end, probe->end) > probe->radius / 4) probe->end = end;
+    });
+    return probe;
+}
+
+Node CloseUp::MountFor(Node place, std::string name, Vec3 local, Quat localRotation) const {
+    const Quat rotation = place->Rotation() * glm::inverse(localRotation);
+    const Node mount = Create({}, std::move(name)).At(place->Position() - rotation * local);
+    mount->SetRotation(rotation);
+    return mount;
+}
+
+}  // namespace tolvo::scenes

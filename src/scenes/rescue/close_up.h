@@ -1,0 +1,67 @@
+// The set of every treatment: the level's animal, posed and scaled until its face and its wound share the screen, in its
+// landscape and under a camera that always shows 200 pixels to the unit at the wound. So a game is laid out once, in the
+// two frames below, and fits every species.
+#pragma once
+
+#include "art/shapes/shape.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "scenes/rescue/bedside.h"
+#include "scenes/rescue/patient_pose.h"
+#include "scenes/shell/level_stage.h"
+
+namespace tolvo::scenes {
+
+struct Shot {
+    Offered part = Offered::Flank;
+    Rect room = Rect::Around({}, {1.2f, 1.2f});  // What must be seen around the wound, in the bench's units.
+    float largestHead = 0.8f;                    // The head's radius on the bench, which limits the zoom.
+    float fieldOfView = 38;
+};
+
+class CloseUp {
+public:
+    static constexpr float kPixelsPerUnit = 200;
+
+    CloseUp(Scene& scene, const LevelStage& stage, Shot shot);
+
+    // The point of the bench where the skin is, behind or before the given one.
+    Vec3 OnSkin(Vec2 point) const;
+    // Bends a shape in the xy plane to lie on the skin around a point. Its origin then belongs at `OnSkin(point)`.
+    art::Shape Fitted(const art::Shape& flat, Vec2 point = {}) const;
+    // A pink patch on the skin.
+    Node Sore(float radius, Vec2 point = {}) const;
+    // The point of a frame that shows at this pixel, as far from the camera as `front` is.
+    Vec3 AtPixel(Node frame, Vec2 pixel) const;
+
+    // Lets the finger slide a tool about, and gives it a trigger that touches whatever shows under its origin.
+    Ref<Collider> MakeDraggable(Node tool, float radius) const;
+    // A parent in which `local` and `localRotation` are the pose of `place`, for logic that glides tools to fixed poses.
+    Node MountFor(Node place, std::string name, Vec3 local, Quat localRotation = kNoRotation) const;
+
+    art::Creature animal;
+    Ref<Patient> patient;  // Healed when the confetti shows, unless it is told otherwise.
+    Ref<Camera> camera;
+    Node hud;
+    Node confetti;  // Hidden.
+
+    // At the wound, with x to the right of the screen, y up it and z away from the camera.
+    Node bench;
+    // The same as seen on the screen, but nearer and smaller, where a tool is clear of the animal and the ground.
+    Node front;
+    // At the middle of the offered limb or neck, with z along it away from the body; and that part's measures.
+    Node limb;
+    float girth = 0;
+    float limbLength = 0;
+
+private:
+    void Frame(Scene& scene, const Shot& shot, const Posed& posed);
+    void SurveySkin();
+    void DressSet(const LevelStage& stage);
+
+    std::vector<float> skinDepths;
+    float zoom = 1;
+};
+
+}  // namespace tolvo::scenes

@@ -1,0 +1,140 @@
+// An operation on the belly: a cut along a dotted line, mites to suck out, and stitches to pull tight.
+#include "art/clinic/instruments.h"
+#include "art/clinic/troubles.h"
+#include "art/props/prop.h"
+#include "art/widgets/hint.h"
+#include "art/widgets/widgets.h"
+#include "rescue/surgery/blade.h"
+#include "rescue/surgery/operation_manager.h"
+#include "rescue/surgery/stitch_module.h"
+#include "scenes/rescue/mite_props.h"
+#include "scenes/rescue/treatments.h"
+#include "shell/small/wiring.h"
+
+namespace tolvo::scenes {
+namespace {
+
+using art::Shape;
+using rescue::OperationManager;
+
+constexpr float kCutLength = 0.95f;
+constexpr float kCutWidth = 0.58f;
+constexpr float kHalfCut = kCutLength / 2;
+// About 260 pixels of finger, at 60 frames a second, for the whole length.
+constexpr float kToolSpeed = kCutLength * 60 / 260;
+constexpr std::array<Vec2, 4> kMitePoints{{{-0.03f, 0.27f}, {0.1f, 0.06f}, {-0.11f, -0.07f}, {0.03f, -0.27f}}};
+constexpr int kStitches = 5;
+constexpr Color kThread = Rgb(0x2456C8);
+
+Ref<MeshRenderer> BuildIncision(const CloseUp& set) {
+    const auto shaped = [&](float opening) { return set.Fitted(art::Incision(kCutLength, kCutWidth, opening).At(0, 0, -0.03f)).Geometry(); };
+    Mesh mesh = shaped(1);
+    const Mesh shut = shaped(0);
+    BlendShape& opening = mesh.blendShapes.emplace_back(BlendShape{"Open"});
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        opening.offsets.push_back(mesh.vertices[i].position - shut.vertices[i].position);
+        mesh.vertices[i].position = shut.vertices[i].position;
+    }
+    const auto wound = art::Prop(set.bench, "Incision", Share(mesh), {.gloss = 0.5f}).At(set.OnSkin({}))->Get<MeshRenderer>();
+    wound->castShadows = false;
+    return wound;
+}
+
+Node BuildShavedPatch(const CloseUp& set) {
+    const Shape patch = art::Sore(0.5f).Scaled(0.9f, 1.2f, 0.5f).Paint(Rgb(0xFFD9D2));
+    const Node area = art::Prop(set.bench, "OperationArea", set.Fitted(patch)).At(set.OnSkin({}));
+    area->Get<MeshRenderer>()->castShadows = false;
+    return area;
+}
+
+void BuildCutting(const CloseUp& set, OperationManager& manager, Ref<MeshRenderer> wound) {
+    const Shape dashes = art::Box({0.045f, 0.09f, 0.02f}, 0.01f).Repeated(7, {0, kCutLength / 6.6f, 0}).At(0, 0.04f - kHalfCut, -0.05f);
+    manager.cutMarkerObj = art::Prop(set.bench, "CutMarker", set.Fitted(dashes.Paint(kThread))).At(set.OnSkin({}));
+
+    const Vec3 above = -kForward * 0.1f;
+    const Node scalpel = set.bench.Child("Blade").At(Vec3{0, kHalfCut, 0} + above);
+    art::Prop(scalpel, "Scalpel", art::Scalpel().Turned(0, 35, 0).Turned(0, 0, 20), art::Glossy());
+    const auto blade = scalpel.Add<rescue::Blade>();
+    blade->endPoint = set.bench.Child("CutEnd").At(Vec3{0, -kHalfCut, 0} + above);
+    blade->movementSpeed = kToolSpeed;
+    blade->woundSkin = wound;
+    manager.bladeObj = scalpel;
+    manager.bladeInsObj = art::DragHint(manager.instPannelObj, "Drag down to cut", {150, 0}, {150, -240});
+}
+
+void BuildSuctionStep(const CloseUp& set, OperationManager& manager) {
+    const Node tool = set.front.Child("Pipe").Hidden();
+    const auto pipe = tool.Add<rescue::Pipe>();
+    FitOutNozzle(set, *pipe, kMitePoints.size());
+    const auto marker = AimMarker(set, 0.35f);
+    marker->SetEnabled(true);
+    pipe->targetArea = Node(marker->object).Hidden();
+    manager.pipeObj = tool;
+
+    std::vector<Node> withPipe{art::DragHint(manager.instPannelObj, "Suck out the mites", tool, set.bench).Hidden()};
+    for (const Vec2& point : kMitePoints) {
+        withPipe.push_back(Mite(set, point, 0.85f).Hidden());
+        withPipe.back()->Translate(-kForward * 0.04f);
+    }
+    const auto events = tool.Add<shell::EnableDisableEvents>();
+    for (const Node& shown : withPipe) events->onEnable.Add(Ref<Object>(shown), &Object::Show);
+    events->onDisable.Add(Ref<Object>(withPipe.front()), &Object::Hide);
+}
+
+// The needle rises with the finger, by as much as the unseen handle has gone down.
+Node BuildNeedle(const CloseUp& set, Node root, Ref<Halvick::StitchModule> module) {
+    const Vec3 rest = set.bench->ToWorld({0.42f, -0.35f, -0.5f});
+    const Node needle = art::Prop(root, "Needle", art::SutureNeedle().Turned(0, 0, 30), art::Glossy()).At(rest);
+    needle.Add<EachFrame>([=] {
+        const float pulled = Distance(module->helperObject->Position(), module->endPoint->Position());
+        needle.At(rest + Vec3{0.3f, 1, 0} * pulled);
+    });
+    return needle;
+}
+
+void BuildStitching(const CloseUp& set, OperationManager& manager, Ref<MeshRenderer> wound) {
+    const Node root = Create({}, "Stitching").Hidden();
+    const auto module = root.Add<Halvick::StitchModule>();
+    const auto onSkin = [&](float x, float y) { return set.bench->ToWorld(set.OnSkin({x, y}) - kForward * 0.08f); };
+    for (int index = 0; index < kStitches; ++index) {
+        const float y = Lerp(kHalfCut - 0.1f, 0.1f - kHalfCut, index / (kStitches - 1.f));
+        const Node stitch = root.Child("Stitch").At(onSkin(0, y));
+        module->JointPoints.push_back(stitch);
+        for (const float side : {-1.f, 1.f}) {
+            const Vec3 hole = onSkin(side * (0.33f - 0.3f * std::abs(y)), y - side * 0.025f);
+            module->AllPoints.push_back(stitch.Child("Hole").At(hole - stitch->Position()));
+        }
+    }
+    // The travel ends just short of the last stitch, so that one always lies below the handle.
+    module->endPoint = root.Child("Top").At(module->JointPoints.front()->Position());
+    module->startPoint = root.Child("Bottom").At(module->JointPoints.back()->Position() + kUp * 0.01f);
+    module->helperObject = root.Child("Handle");
+    module->AllPoints.push_back(BuildNeedle(set, root, module));
+    module->closedStitchScale = {0.4f, 1, 0.2f};
+    module->movementSpeed = kToolSpeed * 0.8f;
+    module->delay = 0.04f;
+    module->woundRenderer = wound;
+    module->lineRenderer = root.Add<LineRenderer>();
+    module->lineRenderer->SetWidth(0.03f);
+    module->lineRenderer->SetColor(kThread);
+    manager.openStrichObj = root;
+    manager.stichingInsObj = art::DragHint(manager.instPannelObj, "Drag up to stitch", {170, -240}, {170, 0}).Hidden();
+}
+
+}  // namespace
+
+void BuildSurgery(Scene& scene, const LevelStage& stage) {
+    const CloseUp set(scene, stage, {.part = Offered::Belly, .room = Rect::Around({}, {1.2f, 1.2f})});
+    const auto manager = Create(scene, "Operation").Add<OperationManager>();
+    manager->instPannelObj = art::Layer(set.hud, "Instructions");
+    manager->confeteeObj = set.confetti;
+    manager->opeAreaObj = BuildShavedPatch(set);
+    const Ref<MeshRenderer> wound = BuildIncision(set);
+    BuildCutting(set, *manager, wound);
+    BuildSuctionStep(set, *manager);
+    BuildStitching(set, *manager, wound);
+    // It sleeps through all of it.
+    set.animal.WithEyes(art::Eyes::Shut).WithMood(art::Mood::Auto);
+}
+
+}  // namespace tolvo::scenes
