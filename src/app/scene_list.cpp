@@ -1,5 +1,7 @@
 #include "app/scene_list.h"
 
+#include "scenes/rescue/treatments.h"
+
 #include "scenes/board/board_template.h"
 #include "scenes/shell/shell_scenes.h"
 
@@ -7,6 +9,7 @@ namespace tolvo {
 
 void RegisterScenes() {
     scenes::RegisterShellScenes();
+    scenes::RegisterTreatmentScenes();
     Scenes::Register("GamePlay", scenes::BuildGamePlay, 3);
 }
 

@@ -1,0 +1,126 @@
+#include "platform/render/lighting.h"
+#include "platform/ui/element.h"
+#include "rescue/tools/syring.h"
+#include "rescue/treatment/level_two.h"
+#include "rescue/treatment/nail_trigger.h"
+#include "rescue/treatment_fixture.h"
+
+namespace tolvo::rescue {
+namespace {
+
+using namespace playtest;
+
+constexpr Vec2 kLeft{-150, 0};
+constexpr Vec2 kDown{0, -150};
+constexpr Vec2 kUpwards{0, 150};
+
+struct Case {
+    int level;
+    int ticks;
+};
+
+class EveryTreatment : public testing::TestWithParam<Case> {};
+
+TEST_P(EveryTreatment, IsFinishedThroughThePointerWithItsTicks) {
+    for (const int variant : {0, 2}) {
+        SCOPED_TRACE(variant);
+        Treatment game(GetParam().level, variant);
+        game.PlayOut();
+        EXPECT_EQ(game.Ticks(), GetParam().ticks);
+    }
+}
+
+constexpr Case kCases[] = {{0, 1},  {1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},  {8, 1},  {9, 1},  {10, 1},
+                           {11, 3}, {12, 2}, {13, 2}, {14, 3}, {15, 1}, {16, 1}, {18, 1}, {21, 3}, {22, 1}, {24, 3},
+                           {28, 1}, {29, 1}, {30, 2}, {32, 3}, {36, 4}, {37, 1}, {41, 1}, {44, 1}, {46, 1}, {47, 1},
+                           {48, 1}, {49, 3}, {54, 1}, {56, 2}, {58, 2}, {59, 3}, {64, 1}, {67, 1}};
+
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryTreatment, testing::ValuesIn(kCases),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+bool OpensTrap(Treatment& game, Vec2 drag) {
+    PullBy(game, drag);
+    game.Release();
+    return LevelTwo::instance->levelComplete;
+}
+
+TEST(BearTrap, OpensDownwardsUnderTheControlVariantAndEndsOnTime) {
+    Treatment game(2);
+    EXPECT_TRUE(game.SeesText("Drag down to open the trap"));
+    EXPECT_FALSE(OpensTrap(game, kLeft));
+    EXPECT_FALSE(OpensTrap(game, {0, -90}));
+    game.Press({270, 400});
+    game.Move(Vec2{270, 400} + kDown);
+    ASSERT_TRUE(LevelTwo::instance->levelComplete);
+    EXPECT_NEAR(game.SecondsUntil([&] { return game.Ticks() == 1; }), 2.3, 0.04);
+    EXPECT_NEAR(game.SecondsUntil(Treatment::IsOver), 1, 0.04);
+}
+
+TEST(BearTrap, OpensOnlyLeftwardsOtherwise) {
+    Treatment game(2, 2);
+    EXPECT_TRUE(game.SeesText("Drag left to open the trap"));
+    EXPECT_FALSE(OpensTrap(game, kDown));
+    EXPECT_TRUE(OpensTrap(game, kLeft));
+}
+
+TEST(Pull, IsMeasuredFromWhereTheFingerWasWhenTheToolGripped) {
+    Treatment game(3);
+    const Ref<LevelTwo> two = LevelTwo::instance;
+    const auto pulled = [&] { return Length(two->thorn->LocalPosition()); };
+    EXPECT_TRUE(game.SeesText("Drag to \n Remove the Stick"));
+    BringTool(game, two->tuser->Child(0), two->triggerObj);
+    game.Wait(1.5f);
+    ASSERT_TRUE(two->sticked);
+    EXPECT_TRUE(game.SeesText("Pull up and hold"));
+    EXPECT_EQ(pulled(), 0);
+
+    game.Move(game.FingerPosition() + kUpwards);
+    const float before = pulled();
+    game.Wait(0.5f);
+    EXPECT_NEAR(pulled() - before, 0.4f, 0.001f);
+    game.Release();
+    const float released = pulled();
+    game.Wait(1);
+    EXPECT_EQ(pulled(), released);
+    EXPECT_EQ(game.Ticks(), 0);
+}
+
+TEST(Pull, AThornAnswersOnlyToTheLeft) {
+    Treatment game(1);
+    AttachPullTool(game);
+    PullBy(game, kUpwards);
+    game.Wait(1);
+    EXPECT_EQ(LevelTwo::instance->thorn->LocalPosition(), kZero);
+}
+
+TEST(Ring, TappingWhileTheCutterWorksStillTicksOnce) {
+    Treatment game(5);
+    const Ref<LevelTwo> two = LevelTwo::instance;
+    const auto ring = two->ring->Get<NailTrigger>();
+    EXPECT_TRUE(ring->spike.at(1)->IsActive());
+    BringTool(game, two->cutter, two->ring);
+    game.Release();
+    game.Await("the cutter works", [&] { return ring->attachedFlag; });
+    game.Tap({270, 400});
+    EXPECT_FALSE(ring->attachedFlag);
+    game.Await("the end", Treatment::IsOver);
+    EXPECT_EQ(game.Ticks(), 1);
+}
+
+TEST(Syringe, InjectsOnlyWhileHeld) {
+    Treatment game(4);
+    const auto syringe = FindFirst<Syring>();
+    BringTool(game, syringe->object, FindObject("Wound"));
+    game.Release();
+    game.Wait(5);
+    ASSERT_TRUE(syringe->canInject);
+    game.Hold({270, 400}, 1.5f);
+    game.Wait(5);
+    EXPECT_TRUE(syringe->IsEnabled());
+    game.Hold({270, 400}, 1);
+    EXPECT_FALSE(syringe->IsEnabled());
+}
+
+}  // namespace
+
+}  // namespace tolvo::rescue

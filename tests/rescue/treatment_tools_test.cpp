@@ -1,0 +1,179 @@
+#include "platform/physics/body.h"
+#include "rescue/dressing/band_aid_manager.h"
+#include "rescue/dressing/bandage_manager.h"
+#include "rescue/dressing/bandaid_controller.h"
+#include "rescue/hoof/horse_cleaning_manager.h"
+#include "rescue/mites/mites_remover.h"
+#include "rescue/mites/nozzle.h"
+#include "rescue/surgery/blade.h"
+#include "rescue/surgery/operation_manager.h"
+#include "rescue/surgery/stitch_module.h"
+#include "rescue/teeth/cleaning_manager.h"
+#include "rescue/tools/giraffe_rescue.h"
+#include "rescue/tools/hammer_controller.h"
+#include "rescue/treatment_fixture.h"
+
+namespace tolvo::rescue {
+namespace {
+
+using namespace playtest;
+
+constexpr Vec2 kLow{420, 250};
+constexpr Vec2 kHigh{420, 650};
+
+TEST(Hammer, CracksAtTheFourthBlowAndBreaksAtTheSixth) {
+    Treatment game(41);
+    const auto hammer = FindFirst<HammerController>();
+    for (int blow = 1; blow <= 6; ++blow) {
+        game.Tap(kLow);
+        game.Wait(0.25f);
+        EXPECT_EQ(hammer->trapMeshRenderer->material == hammer->trapMaterial, blow >= 4) << blow;
+        EXPECT_EQ(hammer->trap->IsActive(), blow < 6) << blow;
+    }
+    game.Tap(kLow);
+    game.Await("the end", Treatment::IsOver);
+    EXPECT_EQ(game.Ticks(), 1);
+}
+
+TEST(Tyre, MovesAtHalfSpeedWhenHeldAndFullSpeedWhenDraggedUp) {
+    Treatment game(28);
+    const auto panel = FindFirst<GiraffeRescue>();
+    game.Press(kLow);
+    game.Wait(1);
+    EXPECT_NEAR(panel->animator->NormalizedTime() * panel->animator->GetState("Rescue").clip.length, 0.5f, 0.03f);
+    game.Glide(kHigh, 0.4f);
+    EXPECT_EQ(panel->AnimatorSpeed(), 1);
+    game.Release();
+    const float reached = panel->animator->NormalizedTime();
+    game.Wait(1);
+    EXPECT_EQ(panel->animator->NormalizedTime(), reached);
+}
+
+TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
+    Treatment game(59);
+    const Ref<MeshRenderer> wound = FindFirst<Blade>()->woundSkin;
+    game.Drag(kLow, kHigh);
+    EXPECT_EQ(wound->BlendWeight(0), 0);
+    game.Drag(kHigh, kLow);
+    EXPECT_EQ(game.Ticks(), 1);
+
+    SuckUpMites(game);
+    const auto stitches = FindFirst<Halvick::StitchModule>();
+    game.Drag(kLow, kHigh);
+    EXPECT_EQ(wound->BlendWeight(0), 100) << "the thread is still being laid";
+    game.Await("the thread", [&] { return stitches->takeInputNow; });
+    game.Drag(kHigh, kLow);
+    EXPECT_EQ(wound->BlendWeight(0), 100);
+    game.Drag(kLow, kLow + Vec2{0, 130});
+    EXPECT_NEAR(wound->BlendWeight(0), 50, 10);
+    EXPECT_EQ(stitches->JointPoints.front()->LocalScale(), stitches->closedStitchScale);
+    EXPECT_EQ(stitches->JointPoints.back()->LocalScale(), kOne);
+    game.Drag(kLow, kHigh);
+    EXPECT_EQ(game.Ticks(), 3);
+}
+
+TEST(Suction, MovingOnAfterTheLastMiteAddsNoTick) {
+    Treatment game(8);
+    const auto pipe = FindFirst<SucktionPipe>();
+    Create(pipe->object->Parent(), "Pebble").At({0, -0.9f, 0}).Add<SphereCollider>(0.1f);
+    SuckUpMites(game);
+    BringTool(game, pipe->object, FindObject("Pebble"));
+    game.Await("the end", Treatment::IsOver);
+    EXPECT_EQ(game.Ticks(), 1);
+}
+
+TEST(Suction, TheStreamRunsIntoTheNozzleOnlyWhileHeld) {
+    Treatment game(8);
+    const auto stream = FindFirst<VacuumParticles>();
+    const std::vector<Particle>& air = stream->object->Get<ParticleSystem>()->particles;
+    EXPECT_TRUE(air.empty());
+    game.Press(kLow);
+    game.Wait(1);
+    ASSERT_FALSE(air.empty());
+    for (const Particle& particle : air) {
+        EXPECT_GT(particle.position.z, 0);
+        EXPECT_FLOAT_EQ(particle.velocity.z, -stream->suctionVel);
+    }
+    game.Release();
+    EXPECT_TRUE(air.empty());
+}
+
+TEST(Tweezers, LeaveEveryMiteInTheDish) {
+    Treatment game(36);
+    const auto tweezers = FindFirst<MitesRemover>();
+    const std::vector<Ref<Object>> mites = FindAllWithTag("Mites");
+    ASSERT_EQ(mites.size(), 4u);
+    PlayUntil(game, [&] { return tweezers->confeteeObj->IsActive(); });
+    for (const Ref<Object>& mite : mites) EXPECT_LT(Distance(mite->Position(), tweezers->tray->Position()), 0.5f);
+}
+
+TEST(Bandage, CountsOnlyTheTimeHeldAfterItsStepOpens) {
+    Treatment game(11);
+    const auto dressing = FindFirst<BandageManager>();
+    game.Press(kLow);
+    SteerTool(game, dressing->sprayCanObj, game.Locate(dressing->woundTrans) + Vec2{100, -15});
+    game.Await("the spraying ends", [&] { return dressing->isWoundCompleted; });
+    dressing->WoundTreating();
+    game.Wait(1);
+    game.Release();
+    EXPECT_EQ(game.Ticks(), 1);
+    game.Wait(0.5f);
+    game.Hold(kLow, 1);
+    game.Wait(2);
+    game.Hold(kLow, 1.5f);
+    EXPECT_FALSE(dressing->wonFlag);
+    game.Hold(kLow, 0.2f);
+    EXPECT_EQ(game.Ticks(), 3);
+    EXPECT_TRUE(FindObject("Bandage"));
+}
+
+TEST(Plasters, PeelOnlyDownwardsAndStickOnlyWhenPeeled) {
+    Treatment game(30);
+    const auto plaster = FindFirst<BandaidController>();
+    const Vec2 top = game.Locate(plaster->referencePoint1);
+    const Vec2 bottom = game.Locate(plaster->referencePoint2);
+    const Vec2 wound = game.Locate(plaster->woundCollider->object);
+    game.Tap(wound);
+    game.Drag(bottom, top);
+    EXPECT_EQ(plaster->normalizedTime, 0);
+    game.Drag(top, Lerp(top, bottom, 0.75f));
+    game.Tap(wound);
+    EXPECT_FALSE(plaster->done);
+    game.Drag(top, Lerp(top, bottom, 0.1f));
+    game.Tap(kHigh);
+    EXPECT_FALSE(plaster->done);
+    game.Tap(wound);
+    EXPECT_TRUE(plaster->done);
+}
+
+TEST(Teeth, WithTwentyFivePiecesTheSixthDropsTheRest) {
+    Treatment game(13);
+    const Ref<CleaningManager> dentist = CleaningManager::instance;
+    const Ref<Object> tartar = dentist->teethPiecesParentTrans;
+    const int atFirst = tartar->ChildCount();
+    dentist->noOfPieces = 25;
+    game.Press(kLow);
+    for (const Ref<Object>& piece : tartar->Children()) {
+        if (!dentist->grindingDoneFlag) SteerTool(game, dentist->grinder, game.Locate(piece));
+    }
+    EXPECT_EQ(atFirst - tartar->ChildCount(), 6);
+    EXPECT_EQ(game.Ticks(), 1);
+    for (const Ref<Object>& piece : tartar->Children()) EXPECT_FALSE(piece->Get<Body>()->isKinematic);
+}
+
+TEST(Hoof, ALowerShareEndsTheScrapingOnceAndClearsTheRest) {
+    Treatment game(12);
+    const Ref<HorseCleaningManager> farrier = HorseCleaningManager::instance;
+    farrier->maxPercentage = 50;
+    const int half = farrier->piecesParent->ChildCount() / 2;
+    for (int piece = 1; piece <= half + 2; ++piece) {
+        farrier->RemovedDirtPiece();
+        EXPECT_EQ(game.Ticks(), piece >= half ? 1 : 0) << piece;
+    }
+    EXPECT_FALSE(farrier->piecesParent->IsActive());
+    EXPECT_TRUE(game.SeesText("Drag to Place"));
+}
+
+}  // namespace
+
+}  // namespace tolvo::rescue
