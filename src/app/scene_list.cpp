@@ -1,8 +1,7 @@
 #include "app/scene_list.h"
 
-#include "scenes/rescue/treatments.h"
-
 #include "scenes/board/board_template.h"
+#include "scenes/rescue/treatments.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace tolvo {

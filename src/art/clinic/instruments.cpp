@@ -53,8 +53,10 @@ Clip& Jaws::Animate(Clip& clip, const std::vector<Key<float>>& opening) const {
 }
 
 Jaws BoltCutters(Place place) {
-    const Shape jaw = Plate({{-0.4f, 0.02f}, {-0.3f, 0.15f}, {-0.04f, 0.19f}, {0.14f, 0.08f}, {0.12f, 0.0f}, {-0.1f, 0.03f}},
-                            0.09f, 0.04f).Paint(kIron, kIron.Shaded(1.35f));
+    const Shape jaw =
+        Plate({{-0.4f, 0.02f}, {-0.3f, 0.15f}, {-0.04f, 0.19f}, {0.14f, 0.08f}, {0.12f, 0.0f}, {-0.1f, 0.03f}}, 0.09f,
+              0.04f)
+            .Paint(kIron, kIron.Shaded(1.35f));
     const Shape edge = Extrude({{-0.41f, 0.002f}, {-0.37f, 0.06f}, {-0.08f, 0.07f}, {-0.05f, 0.002f}}, 0.1f, 0.012f);
     const Shape link = Plate({{0.0f, 0.07f}, {0.36f, -0.03f}, {0.36f, -0.15f}, {0.0f, -0.08f}}, 0.08f, 0.05f);
     const Vec3 neck{0.3f, -0.085f, 0};
@@ -69,18 +71,26 @@ Jaws BoltCutters(Place place) {
 }
 
 Jaws Pliers(Place place) {
-    const Shape jaw = Plate({{-0.42f, 0.012f}, {-0.4f, 0.06f}, {-0.1f, 0.15f}, {0.1f, 0.08f}, {0.06f, -0.02f}, {-0.12f, 0.012f}},
-                            0.1f);
+    const Shape jaw = Plate(
+        {{-0.42f, 0.012f}, {-0.4f, 0.06f}, {-0.1f, 0.15f}, {0.1f, 0.08f}, {0.06f, -0.02f}, {-0.12f, 0.012f}}, 0.1f);
     const Shape neck = Rod({0, 0, 0}, {0.26f, -0.11f, 0}, 0.045f);
-    const Shape grip = Tube(Spline({{0.22f, -0.1f, 0}, {0.45f, -0.16f, 0}, {0.7f, -0.15f, 0}, {0.86f, -0.11f, 0}}), 0.062f, 10) +
-                       Sphere(0.062f, 10).At(0.86f, -0.11f, 0);
+    const Shape grip =
+        Tube(Spline({{0.22f, -0.1f, 0}, {0.45f, -0.16f, 0}, {0.7f, -0.15f, 0}, {0.86f, -0.11f, 0}}), 0.062f, 10) +
+        Sphere(0.062f, 10).At(0.86f, -0.11f, 0);
     const Shape hub = Bolt(0.115f, 0.12f).Paint(kSteel) + Bolt(0.045f, 0.15f).Paint(kIron);
     return Hinged(place, "Pliers", (jaw + neck).Paint(kSteel) + grip.Paint(kOrange) + hub, 0.34f, 1);
 }
 
 Jaws Tweezers(Place place) {
-    const Shape arm = Plate({{-1.12f, 0.0f}, {-1.1f, 0.03f}, {-0.72f, 0.13f}, {-0.35f, 0.11f}, {0.0f, 0.05f}, {0.0f, 0.0f},
-                             {-0.36f, 0.04f}, {-0.72f, 0.06f}}, 0.08f, 0.012f);
+    const Shape arm = Plate({{-1.12f, 0.0f},
+                             {-1.1f, 0.03f},
+                             {-0.72f, 0.13f},
+                             {-0.35f, 0.11f},
+                             {0.0f, 0.05f},
+                             {0.0f, 0.0f},
+                             {-0.36f, 0.04f},
+                             {-0.72f, 0.06f}},
+                            0.08f, 0.012f);
     const Shape pad = Box({0.36f, 0.095f, 0.11f}, 0.04f, 2).Turned(0, 0, -3).At(-0.54f, 0.092f, 0);
     const Shape ribs = Box({0.022f, 0.075f, 0.125f}, 0.008f).Repeated(3, {0.08f, -0.004f, 0}).At(-0.62f, 0.096f, 0);
     const Shape cap = Box({0.22f, 0.14f, 0.11f}, 0.05f, 2);
@@ -107,8 +117,8 @@ Syringe MakeSyringe(Place place) {
 }
 
 Shape Scalpel() {
-    const Shape blade = Extrude({{0, 0}, {0.1f, -0.075f}, {0.24f, -0.105f}, {0.4f, -0.085f}, {0.42f, 0.03f}, {0.2f, 0.03f}},
-                                0.026f, 0.01f);
+    const Shape blade = Extrude(
+        {{0, 0}, {0.1f, -0.075f}, {0.24f, -0.105f}, {0.4f, -0.085f}, {0.42f, 0.03f}, {0.2f, 0.03f}}, 0.026f, 0.01f);
     const Shape handle = Box({0.8f, 0.14f, 0.08f}, 0.038f, 2).At(0.8f, -0.02f, 0);
     const Shape ribs = Box({0.024f, 0.15f, 0.09f}, 0.01f).Repeated(4, {0.06f, 0, 0}).At(0.52f, -0.02f, 0);
     return blade.Paint(kChrome) + handle.Paint(kTeal) + ribs.Paint(kCream);
@@ -120,11 +130,13 @@ Shape SutureNeedle() {
 }
 
 Shape SuctionNozzle() {
-    const Shape mouth = Lathe({{0, 0.2f}, {0.13f, 0.02f}, {0.15f, 0}, {0.18f, 0.01f}, {0.18f, 0.05f}, {0.085f, 0.27f}}, 18)
-                            .PaintBy([](const Vertex& v) { return v.position.y > 0.19f && v.position.y < 0.21f ? kRubber : kYellow; });
+    const Shape mouth =
+        Lathe({{0, 0.2f}, {0.13f, 0.02f}, {0.15f, 0}, {0.18f, 0.01f}, {0.18f, 0.05f}, {0.085f, 0.27f}}, 18)
+            .PaintBy([](const Vertex& v) { return v.position.y > 0.19f && v.position.y < 0.21f ? kRubber : kYellow; });
     const Shape grip = Sleeve(0.5f, 1.0f, 0.125f, 0.05f).Paint(kBlue) + Sleeve(0.56f, 0.6f, 0.133f).Paint(kCream) +
                        Sphere(0.05f, 10).Paint(kRed).At(0.76f, 0, -0.11f);
-    const std::vector<Vec3> run = Spline({{0.98f, 0, 0}, {1.4f, -0.04f, 0}, {2, -0.3f, 0}, {3.4f, -0.7f, 0}, {6, -0.8f, 0}}, 6);
+    const std::vector<Vec3> run =
+        Spline({{0.98f, 0, 0}, {1.4f, -0.04f, 0}, {2, -0.3f, 0}, {3.4f, -0.7f, 0}, {6, -0.8f, 0}}, 6);
     Shape hose = Tube(run, 0.075f).Paint(kCream);
     for (std::size_t i = 1; i < 16; ++i) {
         hose += Torus(0.074f, 0.02f, 10, 4).Paint(kSteel).Turned(FromToRotation(kUp, run[i + 1] - run[i])).At(run[i]);
@@ -137,13 +149,14 @@ Shape DentalDrill() {
     const Shape head = Cylinder(0.085f, 0.17f, 0.035f).AlongZ().At(0, 0, -0.26f);
     const Shape neck = TaperedTube(Spline({{0, 0, -0.26f}, {0.25f, 0, -0.27f}, {0.5f, 0, -0.34f}}), 0.045f, 0.075f, 10);
     const Shape handle = Grip({0.52f, 0, -0.34f}, {1.1f, 0, -0.5f}, 0.095f);
-    const Shape hose = Tube(Spline({{1.1f, 0, -0.5f}, {1.6f, -0.1f, -0.62f}, {2.6f, -0.6f, -0.7f}, {5, -1, -0.7f}}), 0.04f);
+    const Shape hose =
+        Tube(Spline({{1.1f, 0, -0.5f}, {1.6f, -0.1f, -0.62f}, {2.6f, -0.6f, -0.7f}, {5, -1, -0.7f}}), 0.04f);
     return burr.Paint(kSteel) + (head + neck).Paint(kChrome) + handle + hose.Paint(kIron);
 }
 
 Shape HoofPick() {
-    const Shape hook = TaperedTube(Spline({{0, 0, 0}, {0.04f, 0.13f, 0}, {0.17f, 0.17f, 0}, {0.3f, 0.07f, 0}, {0.5f, 0.04f, 0}}),
-                                   0.012f, 0.045f);
+    const Shape hook = TaperedTube(
+        Spline({{0, 0, 0}, {0.04f, 0.13f, 0}, {0.17f, 0.17f, 0}, {0.3f, 0.07f, 0}, {0.5f, 0.04f, 0}}), 0.012f, 0.045f);
     const Shape handle = Grip({0.58f, 0.04f, 0}, {1.05f, 0.04f, 0}, 0.09f).Paint(kRed) +
                          Sleeve(0.46f, 0.56f, 0.08f).Paint(kYellow).At(0, 0.04f, 0);
     return hook.Paint(kChrome) + handle;
@@ -151,7 +164,9 @@ Shape HoofPick() {
 
 Shape Mallet() {
     const Shape head = Cylinder(0.19f, 2 * kMalletFace - 0.1f, 0.03f, 18).Paint(kRed) +
-                       Cylinder(0.21f, 0.13f, 0.04f, 18).Paint(kSteel).Repeated(2, {0, 2 * kMalletFace - 0.13f, 0})
+                       Cylinder(0.21f, 0.13f, 0.04f, 18)
+                           .Paint(kSteel)
+                           .Repeated(2, {0, 2 * kMalletFace - 0.13f, 0})
                            .At(0, 0.065f - kMalletFace, 0);
     return head.At(-kMalletReach, 0, 0) + Sleeve(-kMalletReach - 0.23f, 0, 0.052f, 0.02f).Paint(kWood) +
            Sleeve(-0.36f, 0.08f, 0.072f, 0.03f).Paint(kRubber);
@@ -173,13 +188,31 @@ Shape BandageRoll(float width) {
 
 Shape Plaster() {
     constexpr Color kFabric = Rgb(0xFFC48C);
-    const Shape strip = Extrude(RoundCorners({{-0.17f, -0.5f}, {0.17f, -0.5f}, {0.17f, -0.25f}, {0.17f, 0}, {0.17f, 0.25f}, {0.17f, 0.5f},
-                                              {-0.17f, 0.5f}, {-0.17f, 0.25f}, {-0.17f, 0}, {-0.17f, -0.25f}}, 0.12f), 0.02f);
+    const Shape strip = Extrude(RoundCorners({{-0.17f, -0.5f},
+                                              {0.17f, -0.5f},
+                                              {0.17f, -0.25f},
+                                              {0.17f, 0},
+                                              {0.17f, 0.25f},
+                                              {0.17f, 0.5f},
+                                              {-0.17f, 0.5f},
+                                              {-0.17f, 0.25f},
+                                              {-0.17f, 0},
+                                              {-0.17f, -0.25f}},
+                                             0.12f),
+                                0.02f);
     const Shape pad = Box({0.26f, 0.3f, 0.045f}, 0.02f).Paint(kCream);
-    const Shape heart = (Sphere(0.045f, 8).At(0.034f, 0.025f, 0).MirroredX() + Cone(0, 0.07f, 0.095f, 8).At(0, -0.04f, 0))
-                            .Scaled(1, 1, 0.3f).Paint(kRed).At(0, 0, -0.026f);
-    const Shape holes = Disc(0.015f, 6).Turned(-90, 0, 0).Paint(kDarkWood).Repeated(3, {0.075f, 0, 0}).Repeated(2, {0, 0.09f, 0})
-                            .At(-0.075f, 0.27f, -0.012f).Around(2, kForward);
+    const Shape heart =
+        (Sphere(0.045f, 8).At(0.034f, 0.025f, 0).MirroredX() + Cone(0, 0.07f, 0.095f, 8).At(0, -0.04f, 0))
+            .Scaled(1, 1, 0.3f)
+            .Paint(kRed)
+            .At(0, 0, -0.026f);
+    const Shape holes = Disc(0.015f, 6)
+                            .Turned(-90, 0, 0)
+                            .Paint(kDarkWood)
+                            .Repeated(3, {0.075f, 0, 0})
+                            .Repeated(2, {0, 0.09f, 0})
+                            .At(-0.075f, 0.27f, -0.012f)
+                            .Around(2, kForward);
     return strip.Paint(kFabric) + pad + heart + holes;
 }
 
@@ -200,7 +233,9 @@ Shape Horseshoe() {
 }
 
 Shape KidneyDish() {
-    const Shape bowl = Lathe({{0, 0}, {0.4f, 0}, {0.5f, 0.2f}, {0.55f, 0.22f}, {0.54f, 0.26f}, {0.47f, 0.24f}, {0.37f, 0.05f}, {0, 0.05f}}, 24);
+    const Shape bowl = Lathe(
+        {{0, 0}, {0.4f, 0}, {0.5f, 0.2f}, {0.55f, 0.22f}, {0.54f, 0.26f}, {0.47f, 0.24f}, {0.37f, 0.05f}, {0, 0.05f}},
+        24);
     return bowl.PaintBy([](const Vertex& v) { return v.position.y > 0.21f ? kBlue : kChrome; })
         .Scaled(1.35f, 1, 0.85f)
         .Warped([](Vec3 p) { return p + kForward * (0.22f * p.x * p.x); });

@@ -1,5 +1,5 @@
-// The vet's instruments, for a close-up that shows 200 pixels to the unit. Each lies in the xy plane to be seen from -z,
-// with the end that does the work at the origin and the rest reaching along +x, unless it says otherwise.
+// The vet's instruments, for a close-up that shows 200 pixels to the unit. Each lies in the xy plane to be seen from
+// -z, with the end that does the work at the origin and the rest reaching along +x, unless it says otherwise.
 #pragma once
 
 #include "art/shapes/shape.h"

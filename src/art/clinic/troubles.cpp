@@ -19,7 +19,8 @@ Shape Blister(float height) {
 }
 
 Shape PaintOutwards(const Shape& blister, Color middle, Color edge, float from, float to) {
-    return blister.PaintBy([=](const Vertex& v) { return Lerp(middle, edge, SmoothStep(from, to, Length(Vec2(v.position)))); });
+    return blister.PaintBy(
+        [=](const Vertex& v) { return Lerp(middle, edge, SmoothStep(from, to, Length(Vec2(v.position)))); });
 }
 
 }  // namespace
@@ -42,34 +43,54 @@ Shape Incision(float length, float width, float opening) {
 Shape Thorn() {
     constexpr Color kGreen = Rgb(0x5E9E34);
     const Shape spine = TaperedTube(Spline({{0, 0, 0.3f}, {0, 0.01f, -0.1f}, {0, 0, -0.5f}}), 0.008f, 0.1f, 10)
-                            .PaintBy([=](const Vertex& v) { return Lerp(Rgb(0x7A4426), kGreen, InverseLerp(-0.15f, -0.5f, v.position.z)); });
-    const Shape twig = Capsule(0.075f, 0.42f, 10).Paint(kGreen) + Cone(0.04f, 0, 0.16f, 6).Paint(kBark).Turned(-50, 0, 0).At(0, 0.22f, -0.09f);
+                            .PaintBy([=](const Vertex& v) {
+                                return Lerp(Rgb(0x7A4426), kGreen, InverseLerp(-0.15f, -0.5f, v.position.z));
+                            });
+    const Shape twig = Capsule(0.075f, 0.42f, 10).Paint(kGreen) +
+                       Cone(0.04f, 0, 0.16f, 6).Paint(kBark).Turned(-50, 0, 0).At(0, 0.22f, -0.09f);
     const Shape leaf = Ellipsoid({0.02f, 0.14f, 0.07f}, 8).Paint(kLeaf).Turned(30, 0, 0).At(0, -0.29f, -0.07f);
     return spine + (twig + leaf).At(0, 0, -0.52f);
 }
 
 Shape Splinter() {
-    const Shape sliver = Extrude({{0.3f, 0}, {-0.2f, 0.08f}, {-0.66f, 0.1f}, {-0.52f, 0.03f}, {-0.72f, -0.01f}, {-0.55f, -0.04f},
-                                  {-0.62f, -0.1f}, {-0.15f, -0.07f}}, 0.09f, 0.015f);
-    return (sliver.Paint(kWood, kCutWood) + Box({0.5f, 0.014f, 0.1f}).Paint(kDarkWood).At(-0.25f, 0.005f, 0)).Turned(0, -90, 0);
+    const Shape sliver = Extrude({{0.3f, 0},
+                                  {-0.2f, 0.08f},
+                                  {-0.66f, 0.1f},
+                                  {-0.52f, 0.03f},
+                                  {-0.72f, -0.01f},
+                                  {-0.55f, -0.04f},
+                                  {-0.62f, -0.1f},
+                                  {-0.15f, -0.07f}},
+                                 0.09f, 0.015f);
+    return (sliver.Paint(kWood, kCutWood) + Box({0.5f, 0.014f, 0.1f}).Paint(kDarkWood).At(-0.25f, 0.005f, 0))
+        .Turned(0, -90, 0);
 }
 
 Shape Stick() {
     const Shape shaft = Tube(Spline({{0, 0, 0.05f}, {0, 0.015f, -0.25f}, {0, 0, -0.62f}}), 0.07f, 10) +
                         TaperedTube({{0, 0, -0.16f}, {0, 0.14f, -0.28f}, {0, 0.22f, -0.3f}}, 0.04f, 0.025f);
-    const Shape ends = Cone(0.07f, 0, 0.26f, 10).AlongZ().At(0, 0, 0.18f) + Cylinder(0.055f, 0.02f).AlongZ().At(0, 0, -0.62f);
+    const Shape ends =
+        Cone(0.07f, 0, 0.26f, 10).AlongZ().At(0, 0, 0.18f) + Cylinder(0.055f, 0.02f).AlongZ().At(0, 0, -0.62f);
     const Shape leaf = Ellipsoid({0.02f, 0.13f, 0.075f}, 8).Paint(kLeaf).At(0, 0.32f, -0.31f);
     return shaft.Paint(kBark) + ends.Paint(kCutWood) + leaf;
 }
 
 Shape GlassShard() {
-    const Shape pane = Extrude({{0.3f, 0}, {-0.3f, 0.2f}, {-0.48f, 0.1f}, {-0.62f, -0.02f}, {-0.4f, -0.17f}}, 0.06f, 0.022f);
-    const Shape glint = Box({0.3f, 0.022f, 0.066f}).Turned(0, 0, -14).At(-0.2f, 0.07f, 0) + Box({0.14f, 0.016f, 0.066f}).At(-0.3f, 0.01f, 0);
+    const Shape pane =
+        Extrude({{0.3f, 0}, {-0.3f, 0.2f}, {-0.48f, 0.1f}, {-0.62f, -0.02f}, {-0.4f, -0.17f}}, 0.06f, 0.022f);
+    const Shape glint = Box({0.3f, 0.022f, 0.066f}).Turned(0, 0, -14).At(-0.2f, 0.07f, 0) +
+                        Box({0.14f, 0.016f, 0.066f}).At(-0.3f, 0.01f, 0);
     return (pane.Paint(Rgb(0x23B5D8), Rgb(0x9CF3F0)).Faceted() + glint).Turned(0, -90, 0);
 }
 
 Shape FishHook() {
-    const Shape wire = Tube(Spline({{0, 0, -0.52f}, {0, 0, -0.2f}, {0, 0.01f, -0.02f}, {0, 0.12f, 0.07f}, {0, 0.24f, -0.02f}, {0, 0.25f, -0.14f}}), 0.032f);
+    const Shape wire = Tube(Spline({{0, 0, -0.52f},
+                                    {0, 0, -0.2f},
+                                    {0, 0.01f, -0.02f},
+                                    {0, 0.12f, 0.07f},
+                                    {0, 0.24f, -0.02f},
+                                    {0, 0.25f, -0.14f}}),
+                            0.032f);
     const Shape barb = Cone(0.065f, 0, 0.18f, 8).Turned(-90, 0, 0).At(0, 0.25f, -0.21f);
     const Shape eye = Torus(0.07f, 0.026f, 14, 6).AlongX().At(0, 0, -0.58f);
     const Shape lure = Ellipsoid({0.03f, 0.16f, 0.07f}, 10).Paint(kRed, kYellow).At(0, -0.22f, -0.58f);
@@ -87,9 +108,13 @@ Shape RopeRingHalf(float radius) {
             const float along = static_cast<float>(step) / kSteps;
             const float twist = kTau * (along * twists + static_cast<float>(strand) / kStrands);
             const float reach = radius + kRingThickness * 0.6f * std::cos(twist);
-            path.emplace_back(reach * std::cos(along * kPi), reach * std::sin(along * kPi), kRingThickness * 0.6f * std::sin(twist));
+            path.emplace_back(reach * std::cos(along * kPi), reach * std::sin(along * kPi),
+                              kRingThickness * 0.6f * std::sin(twist));
         }
-        rope += Tube(path, kRingThickness * 0.68f, 7).Paint(strand == 0 ? Rgb(0x2F7FE0) : strand == 1 ? Rgb(0x5FB2FF) : Rgb(0x3C95F2));
+        rope += Tube(path, kRingThickness * 0.68f, 7)
+                    .Paint(strand == 0   ? Rgb(0x2F7FE0)
+                           : strand == 1 ? Rgb(0x5FB2FF)
+                                         : Rgb(0x3C95F2));
     }
     return rope;
 }
@@ -101,7 +126,8 @@ Shape IronRingHalf(float radius) {
 Shape RingSpikes(float radius) {
     Shape spikes;
     for (const Vec3& out : Arc(1, 22, 158, 3)) {
-        spikes += Cone(0.06f, 0, 0.2f, 8).Paint(kSteel, kWhite).Turned(FromToRotation(kUp, out)).At(out * (radius + 0.13f));
+        spikes +=
+            Cone(0.06f, 0, 0.2f, 8).Paint(kSteel, kWhite).Turned(FromToRotation(kUp, out)).At(out * (radius + 0.13f));
     }
     return spikes;
 }
@@ -109,7 +135,10 @@ Shape RingSpikes(float radius) {
 Shape TrapJaw(float radius) {
     Shape jaw = Tube(Arc(radius, 0, 180, 14), 0.05f).Paint(kIron);
     for (const Vec3& out : Arc(1, 22, 158, 6)) {
-        jaw += Cone(0.075f, 0, 0.19f, 4).Paint(kSteel, kWhite).Turned(FromToRotation(kUp, -out)).At(out * (radius - 0.12f));
+        jaw += Cone(0.075f, 0, 0.19f, 4)
+                   .Paint(kSteel, kWhite)
+                   .Turned(FromToRotation(kUp, -out))
+                   .At(out * (radius - 0.12f));
     }
     return jaw;
 }
@@ -127,21 +156,31 @@ Shape Tyre(float radius) {
     constexpr float kWall = 0.22f;
     constexpr float kHalfWidth = 0.15f;
     const float outer = radius + kWall;
-    const Shape casing = Lathe({{radius, -kHalfWidth * 0.7f}, {radius + 0.05f, -kHalfWidth}, {outer - 0.05f, -kHalfWidth},
-                                {outer, -kHalfWidth * 0.6f}, {outer, kHalfWidth * 0.6f}, {outer - 0.05f, kHalfWidth},
-                                {radius + 0.05f, kHalfWidth}, {radius, kHalfWidth * 0.7f}, {radius, -kHalfWidth * 0.7f}}, 24);
+    const Shape casing = Lathe({{radius, -kHalfWidth * 0.7f},
+                                {radius + 0.05f, -kHalfWidth},
+                                {outer - 0.05f, -kHalfWidth},
+                                {outer, -kHalfWidth * 0.6f},
+                                {outer, kHalfWidth * 0.6f},
+                                {outer - 0.05f, kHalfWidth},
+                                {radius + 0.05f, kHalfWidth},
+                                {radius, kHalfWidth * 0.7f},
+                                {radius, -kHalfWidth * 0.7f}},
+                               24);
     const Shape lug = Box({0.1f, 0.13f, 0.07f}, 0.015f).Turned(0, 0, 20).At(0, 0.07f, outer - 0.005f);
     const Shape tread = (lug + lug.Turned(0, 0, 180).Turned(0, 9, 0)).Around(18);
-    const Shape stripe = Torus(radius + kWall * 0.45f, 0.016f, 24, 4).Repeated(2, {0, 2 * kHalfWidth, 0}).At(0, -kHalfWidth, 0);
+    const Shape stripe =
+        Torus(radius + kWall * 0.45f, 0.016f, 24, 4).Repeated(2, {0, 2 * kHalfWidth, 0}).At(0, -kHalfWidth, 0);
     return (casing.Paint(kRubber) + tread.Paint(kIron.Shaded(0.85f)) + stripe.Paint(kCream)).AlongZ();
 }
 
 Shape MiteBody() {
     constexpr Color kShell = Rgb(0x8A3FD1);
-    const Shape back = Ellipsoid({0.095f, 0.11f, 0.07f}, 12).Paint(kShell.Shaded(0.8f), kShell.Shaded(1.2f)).At(0, -0.02f, -0.04f);
+    const Shape back =
+        Ellipsoid({0.095f, 0.11f, 0.07f}, 12).Paint(kShell.Shaded(0.8f), kShell.Shaded(1.2f)).At(0, -0.02f, -0.04f);
     const Shape spots = Sphere(0.024f, 6).Paint(kYellow).At(0.038f, -0.045f, -0.086f).MirroredX();
     const Shape head = Sphere(0.058f, 8).Paint(Rgb(0x4B2378)).At(0, 0.085f, -0.04f);
-    const Shape eye = Sphere(0.034f, 8).At(0.032f, 0.1f, -0.085f) + Sphere(0.017f, 6).Paint(kRubber).At(0.028f, 0.1f, -0.11f);
+    const Shape eye =
+        Sphere(0.034f, 8).At(0.032f, 0.1f, -0.085f) + Sphere(0.017f, 6).Paint(kRubber).At(0.028f, 0.1f, -0.11f);
     return back + spots + head + eye.MirroredX();
 }
 

@@ -1,5 +1,5 @@
-// What ails the animals, at the scale of the instruments. Things that stick in the skin have their point at the origin's
-// +z side and come out along -z; things around a limb or neck lie around the z axis.
+// What ails the animals, at the scale of the instruments. Things that stick in the skin have their point at the
+// origin's +z side and come out along -z; things around a limb or neck lie around the z axis.
 #pragma once
 
 #include "art/shapes/shape.h"

@@ -19,7 +19,7 @@
 namespace tolvo {
 class MeshRenderer;
 struct Vertex;
-}
+}  // namespace tolvo
 
 namespace tolvo::art {
 

@@ -23,7 +23,7 @@ public:
     Per<Bone, Node> bones;
     Per<Spot, Node> points;
     std::vector<std::pair<Motion, std::string>> twins;  // The states that booleans lead into.
-    Per<Bone, float> growth{};  // The share by which each is drawn larger.
+    Per<Bone, float> growth{};                          // The share by which each is drawn larger.
     Eyes eyes = Eyes::Auto;
     Mood mood = Mood::Auto;
     bool still = false;

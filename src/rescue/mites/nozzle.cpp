@@ -38,7 +38,8 @@ void Nozzle::SetSucking(bool sucking) {
 }
 
 void Nozzle::CheckTarget() {
-    if (const auto hit = Physics::Raycast({rayOrign->Position(), rayOrign->Forward()})) SetCitcleCoordinates(hit->point);
+    if (const auto hit = Physics::Raycast({rayOrign->Position(), rayOrign->Forward()}))
+        SetCitcleCoordinates(hit->point);
 }
 
 void Nozzle::SetCitcleCoordinates(Vec3 point) {

@@ -1,6 +1,6 @@
-// The set of every treatment: the level's animal, posed and scaled until its face and its wound share the screen, in its
-// landscape and under a camera that always shows 200 pixels to the unit at the wound. So a game is laid out once, in the
-// two frames below, and fits every species.
+// The set of every treatment: the level's animal, posed and scaled until its face and its wound share the screen, in
+// its landscape and under a camera that always shows 200 pixels to the unit at the wound. So a game is laid out once,
+// in the two frames below, and fits every species.
 #pragma once
 
 #include "art/shapes/shape.h"
@@ -37,7 +37,8 @@ public:
 
     // Lets the finger slide a tool about, and gives it a trigger that touches whatever shows under its origin.
     Ref<Collider> MakeDraggable(Node tool, float radius) const;
-    // A parent in which `local` and `localRotation` are the pose of `place`, for logic that glides tools to fixed poses.
+    // A parent in which `local` and `localRotation` are the pose of `place`, for logic that glides tools to fixed
+    // poses.
     Node MountFor(Node place, std::string name, Vec3 local, Quat localRotation = kNoRotation) const;
 
     art::Creature animal;

@@ -34,7 +34,8 @@ constexpr int kBackingLinks = 8;
 constexpr float kPlacingTime = 0.55f;
 
 void BuildSprayCan(const CloseUp& set, Ref<BandageManager> manager) {
-    const Node can = art::Prop(set.front, "SprayCan", art::SprayCan(), art::Glossy()).At(set.AtPixel(set.front, kCanPixel));
+    const Node can =
+        art::Prop(set.front, "SprayCan", art::SprayCan(), art::Glossy()).At(set.AtPixel(set.front, kCanPixel));
     can.Turned({0, 0, -12}).Add<DragToMove>();
     const auto mist = art::Emitter(can.Child("Nozzle").Turned({0, -90, 0}), art::Fx::Spray, 0.5f);
     mist->settings.contacts = LayerBit(kWoundLayer);
@@ -50,7 +51,8 @@ void BuildSprayCan(const CloseUp& set, Ref<BandageManager> manager) {
     });
     AsTrigger(set.front.Child("SprayTarget").Tagged("Wound").OnLayer(kWoundLayer).Add<SphereCollider>(0.24f));
     manager->sprayCanObj = can;
-    HideAtFirstTouch(art::DragHint(set.hud, "Drag the can and spray the wound", can, art::HintSpot(set.front, {0.5f, 0, 0})));
+    HideAtFirstTouch(
+        art::DragHint(set.hud, "Drag the can and spray the wound", can, art::HintSpot(set.front, {0.5f, 0, 0})));
 }
 
 // The place in the limb's frame where the gauze lies after so many turns.
@@ -63,7 +65,8 @@ Shape Gauze(float radius, int strip) {
     const float layered = radius + 0.012f * turns;
     const Color shade = strip / kStripsPerTurn % 2 ? art::paint::kCream : kWhite;
     const float half = 180.f / kStripsPerTurn + 1;
-    const Shape band = art::Tube(art::Arc(layered, 90 - half, 90 + half, 3), 0.025f, 6).Scaled(1, 1, kGauzeWidth / 0.05f);
+    const Shape band =
+        art::Tube(art::Arc(layered, 90 - half, 90 + half, 3), 0.025f, 6).Scaled(1, 1, kGauzeWidth / 0.05f);
     return band.Paint(shade).Turned(0, 0, -360 * turns).At(0, 0, OnWinding(0, turns).z);
 }
 
@@ -80,7 +83,8 @@ void BuildBandage(const CloseUp& set, Ref<BandageManager> manager) {
     }
     const Shape arm = art::Box({0.2f, 0.03f, 0.07f}, 0.012f).Paint(art::paint::kRed);
     const auto event = winding.Add<rescue::BandageEvent>();
-    event->bandageObject = art::Prop(set.limb, "Bandage", whole + (arm + arm.Turned(0, 90, 0)).At(0, radius + 0.07f, 0)).Hidden();
+    event->bandageObject =
+        art::Prop(set.limb, "Bandage", whole + (arm + arm.Turned(0, 90, 0)).At(0, radius + 0.07f, 0)).Hidden();
     winding.Add<Animator>()->AddState(wrap.At(kRollTime, event, &rescue::BandageEvent::EnableBandage));
 
     const Node roll = art::Prop(winding, "Roll", art::BandageRoll(kGauzeWidth));
@@ -114,7 +118,9 @@ Ref<Animator> BuildBacking(Node plaster) {
 
 Ref<Animator> BuildPlacing(const CloseUp& set, Node plaster, Vec2 point, float lean, Ref<ParticleSystem> impact) {
     const Vec3 skin = set.OnSkin(point);
-    const Node stuck = art::Prop(set.bench, "StuckPlaster", set.Fitted(art::Plaster().Scaled(kStuckPlasterSize).Turned(0, 0, lean).At(0, 0, -0.055f), point));
+    const Node stuck =
+        art::Prop(set.bench, "StuckPlaster",
+                  set.Fitted(art::Plaster().Scaled(kStuckPlasterSize).Turned(0, 0, lean).At(0, 0, -0.055f), point));
     stuck.At(skin).Hidden();
     const Vec3 place = set.front->ToLocal(set.bench->ToWorld(skin - kForward * 0.1f));
     const Vec3 size = Vec3(kStuckPlasterSize) / set.front->LocalScale();
@@ -124,7 +130,9 @@ Ref<Animator> BuildPlacing(const CloseUp& set, Node plaster, Vec2 point, float l
                              .Scale(plaster, {{0, plaster->LocalScale()}, {kPlacingTime, size}});
     const auto animator = plaster.Add<Animator>();
     animator->AddState(Clip("Offered", 0.4f).Scale(plaster, {{0, kOne}, {0.4f, plaster->LocalScale(), Ease::OutBack}}))
-        .To("On").When("On").Fade(0);
+        .To("On")
+        .When("On")
+        .Fade(0);
     Animator::State& state = animator->AddState(placing).Then("Stuck", 0);
     state.onEnter.Add([impact, stuck] { impact->object->SetPosition(stuck->Position()); });
     rescue::BandAidStateMachine::Attach(state);
@@ -134,7 +142,8 @@ Ref<Animator> BuildPlacing(const CloseUp& set, Node plaster, Vec2 point, float l
 
 Node BuildBandAid(const CloseUp& set, Vec2 point, float lean, Ref<ParticleSystem> impact) {
     const Node root = set.front.Child("BandAid");
-    const Node plaster = art::Prop(root, "Plaster", art::Plaster()).At(set.AtPixel(root, kPlasterPixel)).Scaled(kPlasterSize);
+    const Node plaster =
+        art::Prop(root, "Plaster", art::Plaster()).At(set.AtPixel(root, kPlasterPixel)).Scaled(kPlasterSize);
     const Node wound = set.Sore(0.13f, point).Tagged("Wound");
     const auto controller = root.Add<rescue::BandaidController>();
     controller->myCamera = set.camera;
@@ -148,7 +157,8 @@ Node BuildBandAid(const CloseUp& set, Vec2 point, float lean, Ref<ParticleSystem
     controller->woundCollider = AsTrigger(wound.Add<SphereCollider>(0.3f));
     for (const auto& waiting : {controller->bandAidCollider, controller->woundCollider}) waiting->SetEnabled(false);
 
-    controller->arrows = art::DragHint(set.hud, "Drag down to peel", controller->referencePoint1, controller->referencePoint2).Hidden();
+    controller->arrows =
+        art::DragHint(set.hud, "Drag down to peel", controller->referencePoint1, controller->referencePoint2).Hidden();
     controller->tapHelper = art::TapHint(set.hud, "Tap the wound", wound).Hidden();
     root.Add<shell::EnableDisableEvents>()->onEnable.Add(controller->arrows, &Object::Show);
     return root;
@@ -157,15 +167,16 @@ Node BuildBandAid(const CloseUp& set, Vec2 point, float lean, Ref<ParticleSystem
 }  // namespace
 
 void BuildSprayAndBandage(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::LegToRight, .room = {{-0.5f, -0.8f}, {1, 0.5f}}, .largestHead = 0.9f});
+    const CloseUp set(scene, stage,
+                      {.part = Offered::LegToRight, .room = {{-0.5f, -0.8f}, {1, 0.5f}}, .largestHead = 0.9f});
     const auto manager = Create(scene, "Dressing").Add<BandageManager>();
     manager->woundTrans = set.Sore(std::min(0.24f, 0.8f * set.girth));
     manager->confeteeObj = set.confetti;
     manager->holdTutorial = art::HoldHint(set.hud, "Hold to wrap the bandage", {70, -230}).Hidden();
     manager->catCamera = set.camera->object;
-    manager->catCamera->Add<DesignedTween>([](Ref<Object> eye) {
-        return tween::MoveBy(eye, kForward * 0.6f, 1, Space::Self).Eased(Ease::InOutSine);
-    }, "move");
+    manager->catCamera->Add<DesignedTween>(
+        [](Ref<Object> eye) { return tween::MoveBy(eye, kForward * 0.6f, 1, Space::Self).Eased(Ease::InOutSine); },
+        "move");
     BuildSprayCan(set, manager);
     BuildBandage(set, manager);
     set.patient->isWorkedOn = [wound = manager->woundTrans, last = kOne]() mutable {

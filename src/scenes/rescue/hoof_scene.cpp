@@ -26,8 +26,10 @@ constexpr Vec2 kOffscreenPixel{760, 250};
 void BuildSole(const CloseUp& set, float radius) {
     const Shape wall = art::Cylinder(radius, 0.3f, 0.06f, 24).Paint(Rgb(0x4C3A33)).At(0, -0.15f, 0);
     const Shape sole = art::Cylinder(0.84f * radius, 0.03f, 0.012f, 24).Paint(Rgb(0xF3D9B5));
-    const Shape frog = art::Extrude(art::RoundCorners({{0, -0.3f}, {0.3f, 0.75f}, {0, 0.6f}, {-0.3f, 0.75f}}, 0.08f), 0.14f, 0.04f);
-    art::Prop(set.bench, "Hoof", (wall + sole).Turned(-90, 0, 0) + frog.Scaled(radius).Paint(Rgb(0xD9A583))).At(kForward * kSoleDepth);
+    const Shape frog =
+        art::Extrude(art::RoundCorners({{0, -0.3f}, {0.3f, 0.75f}, {0, 0.6f}, {-0.3f, 0.75f}}, 0.08f), 0.14f, 0.04f);
+    art::Prop(set.bench, "Hoof", (wall + sole).Turned(-90, 0, 0) + frog.Scaled(radius).Paint(Rgb(0xD9A583)))
+        .At(kForward * kSoleDepth);
 }
 
 Node BuildClods(const CloseUp& set, float radius) {
@@ -96,8 +98,10 @@ void BuildHoof(Scene& scene, const LevelStage& stage) {
     const auto manager = Create(scene, "Farrier").Add<HorseCleaningManager>();
     manager->piecesParent = BuildClods(set, radius);
     manager->chisel = BuildPick(set);
-    manager->placementHint = art::Prop(set.bench, "PlacementHint", art::Horseshoe().Scaled(0.95f * radius).Paint(kWhite),
-                                       {.color = Rgb(0x8CFFB4, 0.6f), .lit = false}).At(kForward * (kSoleDepth - 0.02f));
+    manager->placementHint =
+        art::Prop(set.bench, "PlacementHint", art::Horseshoe().Scaled(0.95f * radius).Paint(kWhite),
+                  {.color = Rgb(0x8CFFB4, 0.6f), .lit = false})
+            .At(kForward * (kSoleDepth - 0.02f));
     manager->scaleAnimation = manager->placementHint->Add<rescue::ScaleAnimation>();
     manager->scaleAnimation->speed = 2.2f;
     manager->horseShoe = BuildShoe(set, radius, manager->scaleAnimation);
@@ -112,9 +116,8 @@ void BuildHoof(Scene& scene, const LevelStage& stage) {
     HideAtFirstTouch(art::DragHint(set.hud, "", manager->chisel, set.bench));
     const auto handler = manager->horseShoe->Get<rescue::HorseShoeHandler>();
     const Node shoeHint = art::DragHint(set.hud, "", manager->horseShoe, set.bench).Hidden();
-    manager->object->Add<EachFrame>([=] {
-        shoeHint->SetActive(handler->IsLive() && manager->placementHint->IsActiveSelf() && !Input::Held());
-    });
+    manager->object->Add<EachFrame>(
+        [=] { shoeHint->SetActive(handler->IsLive() && manager->placementHint->IsActiveSelf() && !Input::Held()); });
     set.patient->isWorkedOn = [pick = manager->chisel] { return Input::Held() && pick->IsActive(); };
     set.patient->isHealed = [confetti = manager->confetee] { return confetti->IsPlaying(); };
 }

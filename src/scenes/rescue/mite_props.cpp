@@ -71,7 +71,8 @@ void FitOutNozzle(const CloseUp& set, rescue::Nozzle& nozzle, int mites) {
     nozzle.staticPos = {0, 0, kNozzleLean};
     nozzle.pressedPos = {0, 12, kNozzleLean - 8};
     const Node pipe = tool.Child("Pipe").Turned(nozzle.staticPos);
-    art::Prop(pipe, "Model", art::SuctionNozzle(), art::Glossy()).At({0.14f, 0, 0})->Get<MeshRenderer>()->castShadows = false;
+    art::Prop(pipe, "Model", art::SuctionNozzle(), art::Glossy()).At({0.14f, 0, 0})->Get<MeshRenderer>()->castShadows =
+        false;
     nozzle.pipeTrans = pipe;
     nozzle.enteringPoint = pipe.Child("Throat").At({0.25f, 0, 0});
     nozzle.vacuumParticles = AirStream(pipe.Child("Mouth").At({0.2f, 0, 0}).Turned({0, -90, 0}), 0.5f);
@@ -80,7 +81,8 @@ void FitOutNozzle(const CloseUp& set, rescue::Nozzle& nozzle, int mites) {
 
     const Node aim = tool.Child("Aim");
     nozzle.rayOrign = aim;
-    aim.Add<EachFrame>([aim, eye = set.camera->object] { aim->SetRotation(LookRotation(aim->Position() - eye->Position())); });
+    aim.Add<EachFrame>(
+        [aim, eye = set.camera->object] { aim->SetRotation(LookRotation(aim->Position() - eye->Position())); });
     // Something for the marker to land on.
     set.bench.Child("Skin").Add<BoxCollider>(Vec3{8, 8, 0.01f}, kForward * 0.5f)->isTrigger = true;
 }

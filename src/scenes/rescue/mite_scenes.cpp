@@ -3,8 +3,8 @@
 #include "art/props/prop.h"
 #include "art/widgets/hint.h"
 #include "platform/physics/body.h"
-#include "platform/tween/designed_tween.h"
 #include "platform/time/time.h"
+#include "platform/tween/designed_tween.h"
 #include "rescue/mites/mites_remover.h"
 #include "scenes/rescue/mite_props.h"
 #include "scenes/rescue/treatments.h"
@@ -31,7 +31,8 @@ std::vector<Node> Infest(const CloseUp& set, int count) {
         const Node bite = set.Sore(0.15f, point);
         const Node mite = Mite(set, point);
         bite.Add<EachFrame>([bite, mite, skin = set.bench] {
-            if (mite->Parent() != skin) bite->SetLocalScale(MoveTowards(bite->LocalScale(), Vec3(0.01f), Time::Delta()));
+            if (mite->Parent() != skin)
+                bite->SetLocalScale(MoveTowards(bite->LocalScale(), Vec3(0.01f), Time::Delta()));
         });
         mites.push_back(mite);
     }
@@ -46,8 +47,14 @@ Ref<Animator> AnimateTweezers(const art::Jaws& jaws) {
     jaws.Animate(down, {{0, kOpenTips + 2}});
     jaws.Animate(grab, {{0.1f, kOpenTips + 2}, {0.45f, kShutTips}});
     const auto pulled = [](float way) { return kRight * way; };
-    grab.Position(jaws.root, {{0.5f, kZero}, {0.85f, pulled(0.07f)}, {1.05f, kZero}, {1.45f, pulled(0.11f)}, {1.65f, kZero},
-                              {2.05f, pulled(0.14f)}, {2.2f, pulled(0.42f), Ease::OutQuad}, {2.5f, kZero}});
+    grab.Position(jaws.root, {{0.5f, kZero},
+                              {0.85f, pulled(0.07f)},
+                              {1.05f, kZero},
+                              {1.45f, pulled(0.11f)},
+                              {1.65f, kZero},
+                              {2.05f, pulled(0.14f)},
+                              {2.2f, pulled(0.42f), Ease::OutQuad},
+                              {2.5f, kZero}});
     grab.At(2.1f, [] { rescue::PlaySound(&shell::SoundManager::NailPoping); });
 
     const auto animator = jaws.root.Add<Animator>();
@@ -65,7 +72,8 @@ Node BuildDish(const CloseUp& set) {
     dish.Add<BoxCollider>(Vec3{1.4f, 0.3f, 1}, Vec3{0, -0.1f, 0});
     for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) {
         const Vec3 across = glm::abs(Vec3{side.z, 0, side.x});
-        dish.Add<BoxCollider>(glm::abs(side) * 0.2f + across * 1.4f + kUp * 1.6f, side * Vec3{0.62f, 0, 0.3f} + kUp * 0.7f);
+        dish.Add<BoxCollider>(glm::abs(side) * 0.2f + across * 1.4f + kUp * 1.6f,
+                              side * Vec3{0.62f, 0, 0.3f} + kUp * 0.7f);
     }
     AsTrigger(dish.Child("Tray").At({0, 0.42f, 0}).Add<BoxCollider>(Vec3{0.6f, 0.4f, 0.6f}));
     return dish;
@@ -123,7 +131,8 @@ void BuildTweezers(Scene& scene, const LevelStage& stage) {
     remover->idlePosition = set.front.Child("GrabSpot");
     FollowNearestMite(set, remover->idlePosition, tool, mites);
 
-    const Node dropHint = art::DragHint(set.hud, "Drop it in the dish", tool, remover->tray->FindChild("Tray")).Hidden();
+    const Node dropHint =
+        art::DragHint(set.hud, "Drop it in the dish", tool, remover->tray->FindChild("Tray")).Hidden();
     remover->objectsToDisable = {art::DragHint(set.hud, "Drag the tweezers to a mite", tool, remover->idlePosition)};
     remover->objectsToEnable = {dropHint};
     remover->triggerTrans = dropHint;

@@ -110,7 +110,8 @@ void OfferMouth(const Creature& animal, Posed& posed) {
 }  // namespace
 
 art::Motion StanceFor(Offered part) {
-    return part == Offered::Flank || part == Offered::Neck || part == Offered::Mouth ? art::Motion::Idle : art::Motion::Sit;
+    return part == Offered::Flank || part == Offered::Neck || part == Offered::Mouth ? art::Motion::Idle
+                                                                                     : art::Motion::Sit;
 }
 
 Posed Offer(const Creature& animal, Offered part) {

@@ -7,14 +7,14 @@
 namespace tolvo::scenes {
 
 enum class Offered {
-    Flank,       // Standing, with its head to the right of the screen.
-    Belly,       // Sitting, with its arms out of the way.
-    LegToLeft,   // Sitting, with a foreleg held out to that side of the screen.
+    Flank,      // Standing, with its head to the right of the screen.
+    Belly,      // Sitting, with its arms out of the way.
+    LegToLeft,  // Sitting, with a foreleg held out to that side of the screen.
     LegToRight,
-    Foot,        // Sitting, with a foreleg reaching down to the left.
-    Sole,        // Sitting, with a foreleg held out at the camera.
-    Neck,        // Standing tall.
-    Mouth,       // Wide open.
+    Foot,   // Sitting, with a foreleg reaching down to the left.
+    Sole,   // Sitting, with a foreleg held out at the camera.
+    Neck,   // Standing tall.
+    Mouth,  // Wide open.
 };
 
 // In world space, for the animal at its natural size.

@@ -102,7 +102,8 @@ void BuildPullHints(const CloseUp& set, LevelTwo& two, Node tool, Node grip, con
     };
     two.tutorialHand = art::Layer(set.hud, "TutorialHand").Hidden();
     pullHint({-1, 0}, "left");
-    two.tutorialHandElephant = pullHint(rescue::PullDirection(), rescue::PullDirection().y > 0 ? "up" : "left").Hidden();
+    two.tutorialHandElephant =
+        pullHint(rescue::PullDirection(), rescue::PullDirection().y > 0 ? "up" : "left").Hidden();
 }
 
 }  // namespace

@@ -56,8 +56,13 @@ void AnimateCutter(const art::Jaws& jaws, Ref<ParticleSystem> chips) {
     Clip idle("Idle", 1.6f);
     jaws.Animate(idle.Looping(), {{0, kOpenJaws}, {0.8f, kOpenJaws - 6}, {1.6f, kOpenJaws}});
     Clip cutting("Play", 1.7f);
-    jaws.Animate(cutting, {{0.2f, kOpenJaws + 4}, {0.45f, 10, Ease::InQuad}, {0.7f, kOpenJaws}, {0.95f, 6, Ease::InQuad},
-                           {1.35f, kOpenJaws + 5}, {1.6f, 5, Ease::InQuad}, {1.7f, 0}});
+    jaws.Animate(cutting, {{0.2f, kOpenJaws + 4},
+                           {0.45f, 10, Ease::InQuad},
+                           {0.7f, kOpenJaws},
+                           {0.95f, 6, Ease::InQuad},
+                           {1.35f, kOpenJaws + 5},
+                           {1.6f, 5, Ease::InQuad},
+                           {1.7f, 0}});
     for (const float bite : {0.45f, 0.95f, 1.68f}) {
         cutting.At(bite, [chips] {
             chips->Play();
@@ -65,7 +70,8 @@ void AnimateCutter(const art::Jaws& jaws, Ref<ParticleSystem> chips) {
         });
     }
     Clip done("Done", 0.9f);
-    jaws.Animate(done, {{0.1f, 0}, {0.4f, kOpenJaws}}).Position(jaws.root, {{0.1f, kZero}, {0.9f, {3.5f, 0, 0}, Ease::InBack}});
+    jaws.Animate(done, {{0.1f, 0}, {0.4f, kOpenJaws}})
+        .Position(jaws.root, {{0.1f, kZero}, {0.9f, {3.5f, 0, 0}, Ease::InBack}});
 
     const auto animator = jaws.root.Add<Animator>();
     animator->AddState(idle).To("Play").When("Play");

@@ -27,7 +27,9 @@ constexpr int kStitches = 5;
 constexpr Color kThread = Rgb(0x2456C8);
 
 Ref<MeshRenderer> BuildIncision(const CloseUp& set) {
-    const auto shaped = [&](float opening) { return set.Fitted(art::Incision(kCutLength, kCutWidth, opening).At(0, 0, -0.03f)).Geometry(); };
+    const auto shaped = [&](float opening) {
+        return set.Fitted(art::Incision(kCutLength, kCutWidth, opening).At(0, 0, -0.03f)).Geometry();
+    };
     Mesh mesh = shaped(1);
     const Mesh shut = shaped(0);
     BlendShape& opening = mesh.blendShapes.emplace_back(BlendShape{"Open"});
@@ -35,7 +37,8 @@ Ref<MeshRenderer> BuildIncision(const CloseUp& set) {
         opening.offsets.push_back(mesh.vertices[i].position - shut.vertices[i].position);
         mesh.vertices[i].position = shut.vertices[i].position;
     }
-    const auto wound = art::Prop(set.bench, "Incision", Share(mesh), {.gloss = 0.5f}).At(set.OnSkin({}))->Get<MeshRenderer>();
+    const auto wound =
+        art::Prop(set.bench, "Incision", Share(mesh), {.gloss = 0.5f}).At(set.OnSkin({}))->Get<MeshRenderer>();
     wound->castShadows = false;
     return wound;
 }
@@ -48,7 +51,8 @@ Node BuildShavedPatch(const CloseUp& set) {
 }
 
 void BuildCutting(const CloseUp& set, OperationManager& manager, Ref<MeshRenderer> wound) {
-    const Shape dashes = art::Box({0.045f, 0.09f, 0.02f}, 0.01f).Repeated(7, {0, kCutLength / 6.6f, 0}).At(0, 0.04f - kHalfCut, -0.05f);
+    const Shape dashes =
+        art::Box({0.045f, 0.09f, 0.02f}, 0.01f).Repeated(7, {0, kCutLength / 6.6f, 0}).At(0, 0.04f - kHalfCut, -0.05f);
     manager.cutMarkerObj = art::Prop(set.bench, "CutMarker", set.Fitted(dashes.Paint(kThread))).At(set.OnSkin({}));
 
     const Vec3 above = -kForward * 0.1f;

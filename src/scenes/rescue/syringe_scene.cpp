@@ -35,7 +35,8 @@ Node BuildSyringe(Scene& scene, const LevelStage& stage) {
     const Node wound = set.Sore(0.26f);
     AsTrigger(wound.Add<SphereCollider>(0.3f));
     wound.Add<rescue::NailTrigger>()->confetti = set.confetti;
-    PlayedBySpeed(wound, Clip("Heal", kInjectionTime).Scale(wound, {{0, kOne}, {kInjectionTime, Vec3(0.01f), Ease::InQuad}}));
+    PlayedBySpeed(wound,
+                  Clip("Heal", kInjectionTime).Scale(wound, {{0, kOne}, {kInjectionTime, Vec3(0.01f), Ease::InQuad}}));
 
     const Node tool = game.Child("Syring").At(set.AtPixel(game, kSyringePixel)).Scaled(0.85f);
     tool->SetRotation(set.bench->Rotation() * Euler(0, 0, 8));

@@ -51,7 +51,8 @@ Node BuildTartar(const CloseUp& set, const std::vector<Node>& teeth, float size)
     for (const Node& tooth : teeth) {
         for (int index = 0; index < kPiecesPerTooth; ++index) {
             const float jitter = std::sin(2.4f * tartar->ChildCount());
-            const Vec3 spot{(index % 2 - 0.5f) * 0.42f + 0.07f * jitter, (index / 2 - 1.2f) * 0.3f + 0.06f * jitter, -0.4f};
+            const Vec3 spot{(index % 2 - 0.5f) * 0.42f + 0.07f * jitter, (index / 2 - 1.2f) * 0.3f + 0.06f * jitter,
+                            -0.4f};
             const Color stain = Lerp(Rgb(0xE0B33A), Rgb(0x9BA833), 0.5f + 0.5f * jitter);
             const Node piece = art::Prop(tartar, "Piece", crust, {.color = stain}).Tagged("Pieces");
             piece->SetPosition(tooth->ToWorld(spot * size));
@@ -69,7 +70,8 @@ Node BuildCavity(Node tooth, float size) {
     const Node cavity = art::Prop(tooth, "Cavity", hole).At(-kForward * (0.39f * size));
     const Node target = cavity.Child("Filling Parent").Hidden();
     AsTrigger(target.Add<SphereCollider>(0.55f * size));
-    const Node filling = art::Prop(cavity, "Filling", art::Ellipsoid(Vec3{0.34f, 0.38f, 0.13f} * size).Paint(art::paint::kYellow), art::Glossy());
+    const Node filling = art::Prop(
+        cavity, "Filling", art::Ellipsoid(Vec3{0.34f, 0.38f, 0.13f} * size).Paint(art::paint::kYellow), art::Glossy());
     filling.Scaled(0.05f).Hidden().Add<shell::EnableDisableEvents>()->onEnable.Add(Ref<Object>(target), &Object::Show);
     return filling;
 }
@@ -88,16 +90,23 @@ Node BuildDrill(const CloseUp& set) {
     grinder->rotationSpeed = 1.5f;
     grinder->targetArea = AimMarker(set, 0.26f);
     grinder->vacuumParticles = AirStream(tool.Child("Intake").At({0, 0, -0.2f}), 0.25f);
-    grinder->drops = Create({}, "Drops").Turned({-130, 0, 0}).Add<ParticleSystem>(ParticleSettings{
-        .colors = {art::paint::kGlass, kWhite}, .loop = true, .coneAngle = 70, .lifetime = {0.3f, 0.5f}, .speed = {1, 2.2f},
-        .size = {0.04f, 0.08f}, .acceleration = {0, -7, 0}});
+    grinder->drops = Create({}, "Drops")
+                         .Turned({-130, 0, 0})
+                         .Add<ParticleSystem>(ParticleSettings{.colors = {art::paint::kGlass, kWhite},
+                                                               .loop = true,
+                                                               .coneAngle = 70,
+                                                               .lifetime = {0.3f, 0.5f},
+                                                               .speed = {1, 2.2f},
+                                                               .size = {0.04f, 0.08f},
+                                                               .acceleration = {0, -7, 0}});
     return tool;
 }
 
 }  // namespace
 
 void BuildTeeth(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::Mouth, .room = {{-0.6f, -0.4f}, {0.6f, 0.4f}}, .largestHead = 1.6f});
+    const CloseUp set(scene, stage,
+                      {.part = Offered::Mouth, .room = {{-0.6f, -0.4f}, {0.6f, 0.4f}}, .largestHead = 1.6f});
     float size = 0;
     const std::vector<Node> teeth = BuildRowOfTeeth(set, size);
     const auto manager = Create(scene, "Dentist").Add<CleaningManager>();
@@ -109,10 +118,11 @@ void BuildTeeth(Scene& scene, const LevelStage& stage) {
     manager->confetee = set.confetti;
 
     HideAtFirstTouch(art::DragHint(set.hud, "Drag the drill over the stains", manager->grinder, teeth[1]));
-    const Node fillHint = art::HoldHint(set.hud, "Hold the tool on the hole", art::HintSpot(manager->cavity->Parent(), {0, -0.15f, 0})).Hidden();
-    manager->object->Add<EachFrame>([=] {
-        fillHint->SetActive(manager->grindingDoneFlag && manager->cavity->LocalScale().y < 0.2f);
-    });
+    const Node fillHint =
+        art::HoldHint(set.hud, "Hold the tool on the hole", art::HintSpot(manager->cavity->Parent(), {0, -0.15f, 0}))
+            .Hidden();
+    manager->object->Add<EachFrame>(
+        [=] { fillHint->SetActive(manager->grindingDoneFlag && manager->cavity->LocalScale().y < 0.2f); });
     set.patient->isWorkedOn = Input::Held;
 }
 

@@ -58,7 +58,8 @@ Ref<Animator> BuildPawLift(const CloseUp& set) {
 
 Shape Stave(float radius, int index) {
     const float width = 2 * (radius + kStaveDepth / 2) * std::tan(kPi / kStaves);
-    const Shape wood = art::Box({width, kStaveDepth, kStaveLength}, 0.03f).Paint(index % 2 ? art::paint::kWood : Rgb(0xC98B4E));
+    const Shape wood =
+        art::Box({width, kStaveDepth, kStaveLength}, 0.03f).Paint(index % 2 ? art::paint::kWood : Rgb(0xC98B4E));
     const Shape band = art::Box({width + 0.02f, 0.04f, 0.09f}, 0.012f).Paint(art::paint::kIron) +
                        art::Sphere(0.03f, 6).Paint(art::paint::kSteel).At(0, 0.02f, 0);
     return wood + band.At(0, kStaveDepth / 2, 0.12f).MirroredZ();
@@ -103,7 +104,8 @@ void BuildBearTrap(Scene& scene, const LevelStage& stage, rescue::LevelTwo& two)
     const Vec2 way = rescue::PullDirection();
     const Vec2 from = Vec2{40, -170} - way * (kHintTravel / 2);
     two.tutorialHandBear = art::DragHint(set.hud, "", from, from + way * kHintTravel).Hidden();
-    two.tutorialBear = art::HintLine(set.hud, way.y < 0 ? "Drag down to open the trap" : "Drag left to open the trap").Hidden();
+    two.tutorialBear =
+        art::HintLine(set.hud, way.y < 0 ? "Drag down to open the trap" : "Drag left to open the trap").Hidden();
     set.patient->isWorkedOn = [stageLogic = Ref(&two)] { return stageLogic->levelComplete; };
 }
 
@@ -115,7 +117,8 @@ void BuildHammer(Scene& scene, const LevelStage& stage) {
     // The logic sets the pivot's rotation outright, so the mallet is hung on it in the pose of the blow.
     const Vec3 head = top + kUp * art::kMalletFace;
     const Quat level = Euler(0, 17, 0);
-    const Node pivot = Create(scene, "Hammer").At(head + level * kRight * art::kMalletReach).Turned(HammerController::kStruckAngles);
+    const Node pivot =
+        Create(scene, "Hammer").At(head + level * kRight * art::kMalletReach).Turned(HammerController::kStruckAngles);
     art::Prop(pivot, "Mallet", art::Mallet(), art::Glossy())->SetRotation(level);
     AddKinematicBody(pivot);
     AsTrigger(pivot.Add<SphereCollider>(art::kMalletFace, pivot->ToLocal(head)));

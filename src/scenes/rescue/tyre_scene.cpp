@@ -29,7 +29,11 @@ Clip WorkedOff(const CloseUp& set, Node tyre, float hole) {
     const float stretch = std::max(1.f, 1.25f * headRadius / hole);
     const Vec3 wide{stretch, stretch, 0.8f};
     return Clip("Rescue", kRescueTime)
-        .Position(tyre, {{0, start}, {1, chin}, {1.6f, brow}, {2.1f, above}, {kRescueTime, above + Vec3{-1.3f, 0.1f, 0}, Ease::Linear}})
+        .Position(tyre, {{0, start},
+                         {1, chin},
+                         {1.6f, brow},
+                         {2.1f, above},
+                         {kRescueTime, above + Vec3{-1.3f, 0.1f, 0}, Ease::Linear}})
         .Scale(tyre, {{0.8f, kOne}, {1.4f, wide}, {1.9f, wide}, {kRescueTime, kOne, Ease::OutBack}})
         .Drive([tyre, rest = tyre->Rotation()](float time, Pose& pose) {
             const Quat lying = Slerp(rest, Euler(-78, 0, 0) * Euler(0, 0, 0), time);
@@ -40,8 +44,11 @@ Clip WorkedOff(const CloseUp& set, Node tyre, float hole) {
 }  // namespace
 
 Node BuildTyre(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::Neck, .room = {{-0.8f, -0.8f}, {0.8f, 1.6f}}, .largestHead = 0.62f,
-                                     .fieldOfView = GiraffeRescue::kHeldView});
+    const CloseUp set(scene, stage,
+                      {.part = Offered::Neck,
+                       .room = {{-0.8f, -0.8f}, {0.8f, 1.6f}},
+                       .largestHead = 0.62f,
+                       .fieldOfView = GiraffeRescue::kHeldView});
     set.camera->fieldOfView = GiraffeRescue::kRestView;
     const float hole = set.girth + 0.05f;
     const Node tyre = art::Prop(scene, "Tyre", art::Tyre(hole)).At(set.limb->Position());
@@ -60,7 +67,8 @@ Node BuildTyre(Scene& scene, const LevelStage& stage) {
     ending->girafeeAnim = rescue->animator;
     ending->onCompleteEvents.Add(rescue, &GiraffeRescue::OnComplete);
     // The last zoom would crop the face, so the camera draws back as it narrows.
-    ending->onCompleteEvents.Add([eye = set.camera->object] { tween::MoveBy(eye, -kForward * 1.5f, 0.5f, Space::Self); });
+    ending->onCompleteEvents.Add(
+        [eye = set.camera->object] { tween::MoveBy(eye, -kForward * 1.5f, 0.5f, Space::Self); });
     rescue->animator->AddState(WorkedOff(set, tyre, hole).At(kRescueTime, ending, &shell::LevelComplete::LevelClear))
         .speedParameter = "speed";
 

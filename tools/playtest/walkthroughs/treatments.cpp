@@ -64,7 +64,9 @@ void SweepOver(Player& player, Ref<Object> tool, std::string_view tag, const std
 
 // Applies while that field of the treatment stage is on show.
 auto Shows(Ref<Object> LevelTwo::*field) {
-    return [field] { return LevelTwo::instance && (*LevelTwo::instance).*field && ((*LevelTwo::instance).*field)->IsActive(); };
+    return [field] {
+        return LevelTwo::instance && (*LevelTwo::instance).*field && ((*LevelTwo::instance).*field)->IsActive();
+    };
 }
 
 void PullItOut(Player& player) {
@@ -72,7 +74,8 @@ void PullItOut(Player& player) {
     AttachPullTool(player);
     player.Wait(kFirstLook);
     PullBy(player, PullDirection() * kPull);
-    KeepHolding(player, "it is out", [] { return LevelTwo::instance->levelComplete; }, 0.2f);
+    KeepHolding(
+        player, "it is out", [] { return LevelTwo::instance->levelComplete; }, 0.2f);
     Finish(player);
 }
 
@@ -80,7 +83,8 @@ void CutRing(Player& player) {
     const Ref<LevelTwo> two = LevelTwo::instance;
     player.Wait(kFirstLook);
     BringTool(player, two->cutter, two->ring);
-    KeepHolding(player, "the ring breaks", [two] { return two->confetti->IsActive(); }, 0.85f);
+    KeepHolding(
+        player, "the ring breaks", [two] { return two->confetti->IsActive(); }, 0.85f);
     Finish(player);
 }
 
@@ -97,7 +101,8 @@ void Inject(Player& player) {
     player.Wait(kFirstLook);
     BringTool(player, syringe->object, FindObject("Wound"));
     player.Await("the syringe is in place", [syringe] { return syringe->canInject; });
-    KeepHolding(player, "it is empty", [syringe] { return !syringe->IsEnabled(); }, 1);
+    KeepHolding(
+        player, "it is empty", [syringe] { return !syringe->IsEnabled(); }, 1);
     Finish(player);
 }
 
@@ -106,7 +111,8 @@ void LiftTyre(Player& player) {
     player.Wait(kFirstLook);
     player.Press({400, 220});
     player.Glide({400, 620}, 1);
-    KeepHolding(player, "the tyre is off", [panel] { return !panel->IsLive(); }, 0.1f);
+    KeepHolding(
+        player, "the tyre is off", [panel] { return !panel->IsLive(); }, 0.1f);
     Finish(player);
 }
 
@@ -151,7 +157,8 @@ void PickMites(Player& player) {
     player.Wait(kFirstLook);
     while (tweezers->noOfMites > 0) {
         BringTool(player, tool, NearestTagged(player, "Mites", tool));
-        KeepHolding(player, "the mite lets go", [tweezers] { return !tweezers->connectFlag; }, 1.2f);
+        KeepHolding(
+            player, "the mite lets go", [tweezers] { return !tweezers->connectFlag; }, 1.2f);
         BringTool(player, tool, FindObject("Tray"));
         player.Release();
         player.Wait(0.3f);
@@ -167,7 +174,8 @@ void SprayAndWrap(Player& player) {
     KeepHolding(player, "the wound has shrunk", [dressing] { return dressing->isWoundCompleted; });
     player.Await("the bandage is ready", [dressing] { return dressing->woudTreatFlag; });
     player.Press(kMiddle);
-    KeepHolding(player, "the bandage is on", [dressing] { return dressing->wonFlag; }, 1.3f);
+    KeepHolding(
+        player, "the bandage is on", [dressing] { return dressing->wonFlag; }, 1.3f);
     Finish(player);
 }
 
@@ -214,16 +222,26 @@ void ShoeHoof(Player& player) {
 const Walkthrough kPullOut("pull", Shows(&LevelTwo::nailObj), PullItOut);
 const Walkthrough kRing("ring", Shows(&LevelTwo::ring), CutRing);
 const Walkthrough kBearTrap("bear trap", Shows(&LevelTwo::trap), OpenTrap);
-const Walkthrough kSyringe("syringe", [] { return FindFirst<Syring>(); }, Inject);
-const Walkthrough kTyre("tyre", [] { return FindFirst<GiraffeRescue>(); }, LiftTyre);
-const Walkthrough kHammer("hammer", [] { return FindFirst<HammerController>(); }, BreakStocks);
-const Walkthrough kSuction("suction", [] { return FindFirst<SucktionPipe>(); }, Suck);
-const Walkthrough kSurgery("surgery", [] { return OperationManager::instance; }, Operate);
-const Walkthrough kTweezers("tweezers", [] { return FindFirst<MitesRemover>(); }, PickMites);
-const Walkthrough kBandage("spray and bandage", [] { return BandageManager::instance; }, SprayAndWrap);
-const Walkthrough kPlasters("plasters", [] { return BandAidManager::instance; }, StickPlasters);
-const Walkthrough kTeeth("teeth", [] { return CleaningManager::instance; }, MendTeeth);
-const Walkthrough kHoof("hoof", [] { return HorseCleaningManager::instance; }, ShoeHoof);
+const Walkthrough kSyringe(
+    "syringe", [] { return FindFirst<Syring>(); }, Inject);
+const Walkthrough kTyre(
+    "tyre", [] { return FindFirst<GiraffeRescue>(); }, LiftTyre);
+const Walkthrough kHammer(
+    "hammer", [] { return FindFirst<HammerController>(); }, BreakStocks);
+const Walkthrough kSuction(
+    "suction", [] { return FindFirst<SucktionPipe>(); }, Suck);
+const Walkthrough kSurgery(
+    "surgery", [] { return OperationManager::instance; }, Operate);
+const Walkthrough kTweezers(
+    "tweezers", [] { return FindFirst<MitesRemover>(); }, PickMites);
+const Walkthrough kBandage(
+    "spray and bandage", [] { return BandageManager::instance; }, SprayAndWrap);
+const Walkthrough kPlasters(
+    "plasters", [] { return BandAidManager::instance; }, StickPlasters);
+const Walkthrough kTeeth(
+    "teeth", [] { return CleaningManager::instance; }, MendTeeth);
+const Walkthrough kHoof(
+    "hoof", [] { return HorseCleaningManager::instance; }, ShoeHoof);
 
 }  // namespace
 
