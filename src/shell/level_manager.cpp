@@ -79,7 +79,7 @@ void LevelManager::Update() {
     if (!Input::Held()) return;
     if (levelSelectionObj) {
         if (Pointer::Selected() != levelSelectionObj) levelSelectionObj->Hide();
-        if (canClick) {
+        if (canClick && !over) {
             envBarMM->Hide();
             Objectives->Hide();
             TaskUI->Show();

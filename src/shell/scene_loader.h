@@ -28,7 +28,7 @@ private:
     void Start() override;
 };
 
-// Hides its object once the level is won or lost, so that a restart cannot cut into the ending.
+// Hides its object once the level is won or lost: a restart button, or anything else that must not cut into the ending.
 class HideAtLevelEnd : public Component {
     void Update() override;
 };

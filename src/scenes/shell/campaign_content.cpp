@@ -14,9 +14,9 @@ namespace {
 using namespace shell;
 
 constexpr int kFirstRedesignedLevel = 24;
-constexpr float kRevealSide = 0.8f;
+constexpr Vec2 kRevealFrame{0.74f, 0.82f};
 // How much of an animal's length shows across the picture at a slant.
-constexpr float kForeshortening = 0.72f;
+constexpr float kForeshortening = 0.6f;
 
 // The icon on a disc, which hides the tick that lies under it in the checklist.
 Sprite Token(const std::string& icon, bool highlighted) {
@@ -48,9 +48,9 @@ Animals AnimalOf(const StaticSceneFlow::AnimalObj& row) {
         return art::Creature(place, species, {.skin = skin});
     };
     const auto onPanel = [species = row.species, skin = static_cast<int>(row.skin)](Place place) -> Node {
-        const float height = HeightToFit(species, kRevealSide);
-        return art::Creature(place, species, {.skin = skin, .motion = art::Motion::Wave, .height = height})
-            .WithMood(art::Mood::Happy);
+        const bool swims = art::AnatomyOf(species).plan == art::BodyPlan::Swimmer;
+        const art::CreatureOptions look{.skin = skin, .motion = swims ? art::Motion::Idle : art::Motion::Wave, .height = HeightToFit(species, kRevealFrame)};
+        return art::Creature(place, species, look).WithMood(art::Mood::Happy);
     };
     return {row.name, inPark, onPanel};
 }
@@ -77,9 +77,10 @@ std::shared_ptr<SafariAnimals> CampaignAnimals() {
     return list;
 }
 
-float HeightToFit(std::string_view species, float side) {
+float HeightToFit(std::string_view species, Vec2 frame) {
     const art::Anatomy& body = art::AnatomyOf(species);
-    return side * body.Height() / std::max({body.Height(), body.Width(), body.Length() * kForeshortening});
+    const float across = std::max(body.Width(), body.Length() * kForeshortening);
+    return std::min(frame.y, frame.x * body.Height() / across);
 }
 
 }  // namespace tolvo::scenes

@@ -17,7 +17,7 @@ shell::Tasks TaskSet(std::string label, const std::vector<std::string>& icons);
 std::vector<shell::Tasks> CampaignTaskSets();
 std::shared_ptr<shell::SafariAnimals> CampaignAnimals();
 
-// The height at which a species, seen from the front at a slant, just fills a square of this side.
-float HeightToFit(std::string_view species, float side);
+// The height at which a species, seen from the front at a slant, just fills a frame of this size.
+float HeightToFit(std::string_view species, Vec2 frame);
 
 }  // namespace tolvo::scenes

@@ -12,12 +12,14 @@
 namespace tolvo::scenes {
 namespace {
 
-constexpr float kAnimalSide = 2.1f;
+constexpr Vec2 kAnimalFrame{1.9f, 2.6f};
+constexpr float kPixelsPerUnit = 140;  // At the animal.
 constexpr float kPushInTime = 3;
 constexpr float kSpeakDelay = 0.6f;
+constexpr float kSpeakUntil = 2.9f;
 
-void AddThanks(Node hud) {
-    const auto bubbles = art::Holder(hud, "Thanks").At({92, 196}).Hidden();
+void AddThanks(Node hud, float animalHeight) {
+    const auto bubbles = art::Holder(hud, "Thanks").At({110, animalHeight * kPixelsPerUnit - 110}).Hidden();
     for (const char* words : {"Thank you!", "All better!", "My hero!"}) {
         const auto bubble = art::Picture(bubbles, Sprite("shell/bubble"), {240, 120}).Hidden();
         art::Writing(bubble, words, 34).Stretched({16, 36, 16, 8});
@@ -25,6 +27,7 @@ void AddThanks(Node hud) {
     }
     bubbles.Add<shell::DialogueThankyou>()->dialogueParent = bubbles;
     tween::After(bubbles, kSpeakDelay, [=] { bubbles->Show(); });
+    tween::After(bubbles, kSpeakUntil, [=] { bubbles->Hide(); });
 }
 
 }  // namespace
@@ -36,17 +39,17 @@ void BuildCompletion(Scene& scene) {
     if (swims) site.ponds = {art::Circle({0, 0}, 4.5f)};
     stage.Landscape(site);
 
-    const float height = HeightToFit(stage.row.species, kAnimalSide);
+    const float height = HeightToFit(stage.row.species, kAnimalFrame);
     const auto animal = stage.Animal(scene, {.motion = art::Motion::Celebrate, .height = height});
     animal.At({0, swims ? -height / 3 : 0, 0}).Turned({0, 150, 0}).WithMood(art::Mood::Happy);
     art::Effect(scene, art::Fx::Hearts).At({0, height, 0});
     art::Effect(scene, art::Fx::Twinkle).At({0, height / 2, 0});
 
-    const Node camera = Create(scene, "Main Camera").Tagged("MainCamera").At({0, 2.9f, -7.6f}).Facing({0, 1.45f, 0});
+    const Node camera = Create(scene, "Main Camera").Tagged("MainCamera").At({0, 2.4f, -7.9f}).Facing({0, 1.75f, 0});
     camera.Add<Camera>()->fieldOfView = 48;
     tween::MoveBy(camera, kForward * 0.8f, kPushInTime, Space::Self).Eased(Ease::OutSine);
 
-    AddThanks(scene.Hud());
+    AddThanks(scene.Hud(), height);
     const auto completion = stage.CompleteInPlace({0, 2, 0});
     completion->SetEnabled(true);
     stage.restartButton.Hidden();

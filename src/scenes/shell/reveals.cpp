@@ -8,7 +8,7 @@
 #include "scenes/shell/level_stage.h"
 #include "scenes/shell/weapons.h"
 #include "shell/character_unlock_manager.h"
-#include "shell/developer_tools.h"
+#include "shell/itwana.h"
 #include "shell/small/wiring.h"
 #include "shell/unlock_item_manager.h"
 
@@ -56,6 +56,18 @@ Node Spotlight(Place place) {
     return spot;
 }
 
+Node Swaying(Node model) {
+    const auto sway = model.Add<itwana>();
+    sway->type = itwana::Type::Rotate;
+    sway->method = itwana::Method::To;
+    sway->axis = itwana::Axis::Y;
+    sway->y = 130;
+    sway->time = 2;
+    sway->easeType = itwana::EaseType::easeInOutSine;
+    sway->loopType = itwana::LoopType::pingPong;
+    return model;
+}
+
 Node NameCard(Node parent, const std::string& animal) {
     const auto card = art::Ribbon(parent, animal + " joins your park!", theme::kGreen, 460).At({0, -186}).Hidden();
     card.Add<DesignedTween>(
@@ -97,9 +109,9 @@ void AddWeaponReveal(Node canvas, Ref<LevelManager> manager) {
     const auto reveal = panel.Add<UnlockItemManager>();
     reveal->itemCamera = studio.camera;
     reveal->light = studio.light;
-    studio.stand.At({0, 0.05f, 0}).Add<RotateSample>()->dir = {0, 50, 0};
+    studio.stand.At({0, 0.05f, 0}).Scaled(0.9f);
     for (const auto weapon : {RangerRifle, NetLauncher, DartBow}) {
-        reveal->items.push_back(weapon(studio.stand).Turned({-22, -75, 0}).Hidden());
+        reveal->items.push_back(Swaying(weapon(studio.stand).Turned({-24, 65, 0})).Hidden());
     }
 
     art::PopsIn(Spotlight(panel).Scaled(1.2f).At({0, 30, 0}));

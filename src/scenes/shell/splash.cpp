@@ -4,6 +4,7 @@
 #include "parks/safari_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "scenes/shell/level_canvas.h"
 #include "scenes/shell/level_stage.h"
 #include "scenes/shell/shell_scenes.h"
 #include "shell/adds_manager.h"
@@ -76,7 +77,8 @@ void AddServices(Scene& scene) {
 
 void AddTitle(Scene& scene) {
     Create(scene, "Main Camera").Tagged("MainCamera").Add<Camera>();
-    const Node screen = scene.Hud();
+    // Over the canvas of a level that the player has just left.
+    const Node screen = ui::CreateCanvas(scene, "Title", kLevelCanvasOrder + 1);
     art::Picture(screen, Sprite("shell/title"), {}).Stretched();
     art::Sunburst(screen, 620, kWhite).At({0, 190});
     art::Icon(screen, "paw", 210).At({0, 190}).Tilted(-10);

@@ -57,7 +57,7 @@ Node DartBow(Place place) {
                        Pipe(0.007f, 0.35f, 0.5f, 0.065f, paint::kSteel) +
                        Cone(0.055f, 0.015f, 0.15f).AlongZ().Paint(paint::kPink).At(0, 0.07f, -0.02f);
     const Shape rail = Box({0.075f, 0.07f, 0.24f}, 0.02f).Paint(paint::kYellow).At(0, 0, 0.27f);
-    return Prop(place, "DartBow", Stock(paint::kWood) + rail + limbs + dart, Glossy());
+    return Prop(place, "DartBow", (Stock(paint::kWood) + rail + limbs + dart).Turned(0, 0, -50), Glossy());
 }
 
 }  // namespace tolvo::scenes
