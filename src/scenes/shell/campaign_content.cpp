@@ -49,7 +49,9 @@ Animals AnimalOf(const StaticSceneFlow::AnimalObj& row) {
     };
     const auto onPanel = [species = row.species, skin = static_cast<int>(row.skin)](Place place) -> Node {
         const bool swims = art::AnatomyOf(species).plan == art::BodyPlan::Swimmer;
-        const art::CreatureOptions look{.skin = skin, .motion = swims ? art::Motion::Idle : art::Motion::Wave, .height = HeightToFit(species, kRevealFrame)};
+        const art::CreatureOptions look{.skin = skin,
+                                        .motion = swims ? art::Motion::Idle : art::Motion::Wave,
+                                        .height = HeightToFit(species, kRevealFrame)};
         return art::Creature(place, species, look).WithMood(art::Mood::Happy);
     };
     return {row.name, inPark, onPanel};
