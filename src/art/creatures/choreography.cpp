@@ -125,7 +125,7 @@ public:
         pose.shift.y = 0.6f * air;
         Lean(anatomy.OnAllFours() ? -16 * air : 0);
         Look(0, 11 * Wave(1));
-        pose.TurnBoth(FrontLegRight, anatomy.OnAllFours() ? Vec3{-38, 0, 10} * air : Vec3{0, 0, 55 + 50 * air});
+        pose.TurnBoth(FrontLegRight, anatomy.OnAllFours() ? Vec3{-38, 0, 10} * air : Vec3{0, 0, 40 + 42 * air});
         pose.TurnBoth(HindLegRight, {22 * air, 0, 0});
         pose.TurnBoth(EarRight, {0, 0, 12 * Wave(2, 0.2f)});
         pose.turns[Trunk1].x = -35;

@@ -33,21 +33,25 @@ void LowerBoth(const Skeleton& skeleton, Posture& posture, Bone right, Vec3 from
 Posture OnBelly(const Skeleton& skeleton) {
     Posture posture;
     if (skeleton.anatomy.plan == BodyPlan::Swimmer) return posture;
+    // A body that slopes up to its shoulders, like a gorilla's, has to be laid level first.
+    const Ball &chest = skeleton.anatomy.chest, &hips = skeleton.anatomy.hips;
+    const Vec3 underside = chest.center - hips.center - kUp * (chest.radius - hips.radius);
+    const float slope = posture.turns[Bone::Body].x = Degrees(std::atan2(underside.y, underside.z));
     if (skeleton.anatomy.plan == BodyPlan::Reptile) {
         LowerBoth(skeleton, posture, FrontLegRight, {0, -35, 60}, {0, -35, 0});
         LowerBoth(skeleton, posture, HindLegRight, {0, 35, 60}, {0, 35, 0});
     } else {
         posture.TurnBoth(FrontPawRight, {55, 0, 0});
         posture.TurnBoth(HindPawRight, {40, 0, 0});
-        LowerBoth(skeleton, posture, FrontLegRight, {-100, 24, 0}, {-30, 24, 0});
-        LowerBoth(skeleton, posture, HindLegRight, {100, -28, 0}, {30, -28, 0});
+        LowerBoth(skeleton, posture, FrontLegRight, {-100 - slope, 24, 0}, {-30 - slope, 24, 0});
+        LowerBoth(skeleton, posture, HindLegRight, {100 - slope, -28, 0}, {30 - slope, -28, 0});
     }
-    posture.turns[Head] = {0, 0, 12};
+    posture.turns[Head] = {-slope, 0, 12};
     posture.turns[Trunk1] = {-25, 20, 0};
     posture.turns[Trunk2] = {-20, 0, 0};
     Posture low = posture;
-    low.turns[Neck] = {72, 0, 0};
-    low.turns[Head].x = -64;
+    low.turns[Neck] = {72 - 2 * slope, 0, 0};
+    low.turns[Head].x = slope - 64;
     posture = Lowered(skeleton, Head, posture, low);
     Lower(skeleton, posture, Tail1, {30, 25, 0}, {-60, 25, 0});
     return posture;
@@ -57,7 +61,7 @@ Posture OnSide(const Skeleton& skeleton) {
     Posture posture;
     const bool topples = skeleton.anatomy.plan != BodyPlan::Swimmer && skeleton.anatomy.plan != BodyPlan::Reptile;
     posture.turns[Body].z = topples ? 82 : 30;
-    posture.turns[Head] = topples ? Vec3{0, 12, -42} : Vec3{0, 0, -10};
+    posture.turns[Head] = topples ? Vec3{22, 14, -42} : Vec3{0, 0, -10};
     Lower(skeleton, posture, Neck, {0, 0, -45}, {0, 0, topples ? -8 : 0});
     for (const Bone leg : {FrontLegRight, HindLegRight}) {
         Lower(skeleton, posture, leg, {-20, 0, 20}, {-20, 0, -10});

@@ -16,7 +16,7 @@ struct LipLine {
     float corner;
 };
 constexpr LipLine kSmile{66, -0.1f, 0.52f};
-constexpr LipLine kPout{40, 0.06f, -0.2f};
+constexpr LipLine kPout{36, 0.14f, -0.3f};
 
 // Where an anchor is, and how long its unit.
 struct Frame {

@@ -1,0 +1,90 @@
+// Every species standing, walking and asleep ("creatures"), in its three skins ("skins"), from as near as a treatment
+// ("close_ups"), and one sheet for each species of all its motions ("motions").
+#include "art/creatures/creature.h"
+#include "art/props/prop.h"
+#include "art/shapes/shape.h"
+#include "platform/render/camera.h"
+#include "platform/render/lighting.h"
+#include "sheets/sheet.h"
+
+namespace tolvo::sheets {
+namespace {
+
+using art::Creature;
+using art::Motion;
+
+constexpr int kColumns = 6;
+constexpr float kFieldOfView = 40;
+constexpr Color kLawn = Rgb(0x8FD65E);
+
+// What is to fill the picture, and the way from there to the camera.
+struct View {
+    art::Ball subject;
+    Vec3 from{0.62f, 0.27f, 1};
+};
+
+View Whole(const Creature& creature) {
+    const Bounds bounds = creature.PosedBounds();
+    const Vec3 size = bounds.Size();
+    return {{bounds.Center(), 0.58f * std::max(size.y, 0.72f * (size.x + size.z / 1.4f))}};
+}
+
+View Paw(const Creature& creature) {
+    creature.KeepStill().WithMood(art::Mood::Sad).RaisePaw();
+    const art::Ball& head = creature.Body().head;
+    const Vec3 paw = creature.Point(art::Spot::FrontPawRight)->Position();
+    return {{(paw + head.center) / 2.f, 0.8f * Distance(paw, head.center) + 0.4f * head.radius}, {0.5f, 0.1f, 1}};
+}
+
+Bitmap Portrait(Studio& studio, const std::string& species, art::CreatureOptions options, View (*frame)(const Creature&) = Whole) {
+    const auto build = [&](Scene& scene) {
+        art::Prop(scene, "Lawn", art::Disc(300, 24).Paint(kLawn));
+        Create(scene, "Sun").Turned({42, 175, 0}).Add<Sun>();
+        const auto [subject, from] = frame(Creature(scene, species, options));
+        const float distance = subject.radius * 16 / 9 / std::tan(Radians(kFieldOfView / 2));
+        const Node eye = Create(scene, "Camera").Tagged("MainCamera").At(subject.center + Normalized(from) * distance);
+        eye.Facing(subject.center).Add<Camera>()->fieldOfView = kFieldOfView;
+    };
+    const Bitmap screen = studio.Shoot(build, options.motion < Motion::Hit ? 0.1f : 0.45f * art::LengthOf(options.motion));
+    return screen.Cropped(0, (screen.height - screen.width) / 2, screen.width, screen.width);
+}
+
+std::vector<std::string> Cast(const Studio& studio) {
+    std::vector<std::string> cast = art::SpeciesNames();
+    std::erase_if(cast, [&](const std::string& species) { return !studio.Wants(species); });
+    return cast;
+}
+
+void SaveLineUp(Studio& studio, const std::string& name, art::CreatureOptions options, View (*frame)(const Creature&) = Whole) {
+    std::vector<Bitmap> tiles;
+    for (const std::string& species : Cast(studio)) tiles.push_back(Portrait(studio, species, options, frame));
+    if (!tiles.empty()) studio.Save(name, ContactSheet(tiles, std::min<int>(kColumns, tiles.size())));
+}
+
+const Sheet kCreatures("creatures", [](Studio& studio) {
+    SaveLineUp(studio, "creatures_standing", {});
+    SaveLineUp(studio, "creatures_walking", {.motion = Motion::Walk});
+    SaveLineUp(studio, "creatures_asleep", {.motion = Motion::Sleep});
+});
+
+const Sheet kSkins("skins", [](Studio& studio) {
+    SaveLineUp(studio, "creatures_skin_1", {.skin = 1});
+    SaveLineUp(studio, "creatures_skin_2", {.skin = 2});
+});
+
+const Sheet kCloseUps("close_ups", [](Studio& studio) {
+    SaveLineUp(studio, "creatures_close_up", {.detail = art::Detail::CloseUp}, Paw);
+});
+
+const Sheet kMotions("motions", [](Studio& studio) {
+    for (const std::string& species : Cast(studio)) {
+        std::vector<Bitmap> tiles;
+        for (const Motion motion : art::AllOf<Motion>()) {
+            tiles.push_back(Portrait(studio, species, {.motion = motion}).Shrunk(2));
+        }
+        studio.Save("motions_" + species, ContactSheet(tiles, 8));
+    }
+});
+
+}  // namespace
+}  // namespace tolvo::sheets
