@@ -66,9 +66,11 @@ TEST_F(CreatureTest, MotionsEndWhereTheirSequelsBegin) {
         for (const Motion motion : AllOf<Motion>()) {
             if (!Loops(motion) && motion != Motion::FallAsleep) continue;
             const auto last = pose(motion, 1), next = pose(Loops(motion) ? motion : Motion::Sleep, 0);
-            EXPECT_LT(Distance(last[Bone::Body].position, next[Bone::Body].position), 0.005) << species << NameOf(motion);
+            EXPECT_LT(Distance(last[Bone::Body].position, next[Bone::Body].position), 0.005)
+                << species << NameOf(motion);
             for (const Bone bone : AllOf<Bone>()) {
-                EXPECT_LT(Angle(last[bone].rotation, next[bone].rotation), 1) << species << NameOf(motion) << NameOf(bone);
+                EXPECT_LT(Angle(last[bone].rotation, next[bone].rotation), 1)
+                    << species << NameOf(motion) << NameOf(bone);
             }
         }
     }
@@ -102,8 +104,11 @@ TEST_F(CreatureTest, AWoundStaysOnTheBodyAsItFallsAsleep) {
 
 TEST_F(CreatureTest, ScenesMapTheirOwnParametersOntoMotions) {
     int steps = 0;
-    const auto bear = Creature({}, "bear").While("Go", Motion::Walk).OnTrigger("Ouch", Motion::Hit)
-                          .OnTrigger("Death", Motion::FallAsleep).Cue(Motion::Walk, 0.2f, [&] { ++steps; });
+    const auto bear = Creature({}, "bear")
+                          .While("Go", Motion::Walk)
+                          .OnTrigger("Ouch", Motion::Hit)
+                          .OnTrigger("Death", Motion::FallAsleep)
+                          .Cue(Motion::Walk, 0.2f, [&] { ++steps; });
     const Ref<Animator> animator = bear.GetAnimator();
     animator->SetTrigger("Ouch");
     engine.Run(0.3f);
@@ -151,7 +156,8 @@ TEST_F(CreatureTest, CollidersFitTheBody) {
             ASSERT_TRUE(hit) << species << " " << NameOf(spot);
             EXPECT_EQ(hit->object->tag, "Animal");
             EXPECT_EQ(Creature::Of(hit->object)->name, species);
-            EXPECT_LT(Distance(hit->point, creature.RaycastSkin(ray).value().position), 0.17) << species << " " << NameOf(spot);
+            EXPECT_LT(Distance(hit->point, creature.RaycastSkin(ray).value().position), 0.17)
+                << species << " " << NameOf(spot);
         }
         creature->DestroyNow();
     }

@@ -5,7 +5,7 @@
 #include "platform/base/json.h"
 #include "platform/storage/assets.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 namespace {
 
 // The shipped shared features, with one new row.
@@ -72,7 +72,8 @@ TEST(Surface, FacesOutwardsAndIsCutAlongItsInks) {
     Per<Ink, float> areas{};
     for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
         const Vec3 a = surface.positions[surface.indices[i]];
-        const Vec3 area = glm::cross(surface.positions[surface.indices[i + 1]] - a, surface.positions[surface.indices[i + 2]] - a);
+        const Vec3 area =
+            glm::cross(surface.positions[surface.indices[i + 1]] - a, surface.positions[surface.indices[i + 2]] - a);
         areas[surface.inks[surface.indices[i]]] += glm::dot(area, a) / 2;
     }
     // The paint covers the cap above y = 0.5, which is a quarter of the ball.
@@ -81,4 +82,4 @@ TEST(Surface, FacesOutwardsAndIsCutAlongItsInks) {
 }
 
 }  // namespace
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace tolvo::art;
+using namespace tolvo::art::sculpt;
 using std::filesystem::path;
 
 std::string ReadFile(const path& file) {

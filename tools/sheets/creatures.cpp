@@ -14,19 +14,19 @@ using art::Creature;
 using art::Motion;
 
 constexpr int kColumns = 6;
-constexpr float kFieldOfView = 40;
+constexpr float kFieldOfView = 30;
 constexpr Color kLawn = Rgb(0x8FD65E);
 
 // What is to fill the picture, and the way from there to the camera.
 struct View {
     art::Ball subject;
-    Vec3 from{0.62f, 0.27f, 1};
+    Vec3 from{0.75f, 0.24f, 1};
 };
 
 View Whole(const Creature& creature) {
     const Bounds bounds = creature.PosedBounds();
     const Vec3 size = bounds.Size();
-    return {{bounds.Center(), 0.58f * std::max(size.y, 0.72f * (size.x + size.z / 1.4f))}};
+    return {{bounds.Center(), 0.6f * std::max(size.y, 0.64f * (size.x + size.z / 1.4f))}};
 }
 
 View Paw(const Creature& creature) {
@@ -36,16 +36,24 @@ View Paw(const Creature& creature) {
     return {{(paw + head.center) / 2.f, 0.8f * Distance(paw, head.center) + 0.4f * head.radius}, {0.5f, 0.1f, 1}};
 }
 
-Bitmap Portrait(Studio& studio, const std::string& species, art::CreatureOptions options, View (*frame)(const Creature&) = Whole) {
+View Mouth(const Creature& creature) {
+    creature.KeepStill().OpenMouth();
+    const art::Ball& mouth = creature.Body().mouth;
+    return {{mouth.center, 3 * mouth.radius}, {0.25f, 0.1f, 1}};
+}
+
+Bitmap Portrait(Studio& studio, const std::string& species, art::CreatureOptions options,
+                View (*frame)(const Creature&) = Whole) {
     const auto build = [&](Scene& scene) {
         art::Prop(scene, "Lawn", art::Disc(300, 24).Paint(kLawn));
-        Create(scene, "Sun").Turned({42, 175, 0}).Add<Sun>();
+        Create(scene, "Sun").Turned({40, 235, 0}).Add<Sun>();
         const auto [subject, from] = frame(Creature(scene, species, options));
         const float distance = subject.radius * 16 / 9 / std::tan(Radians(kFieldOfView / 2));
         const Node eye = Create(scene, "Camera").Tagged("MainCamera").At(subject.center + Normalized(from) * distance);
         eye.Facing(subject.center).Add<Camera>()->fieldOfView = kFieldOfView;
     };
-    const Bitmap screen = studio.Shoot(build, options.motion < Motion::Hit ? 0.1f : 0.45f * art::LengthOf(options.motion));
+    const Bitmap screen =
+        studio.Shoot(build, options.motion < Motion::Hit ? 0.1f : 0.45f * art::LengthOf(options.motion));
     return screen.Cropped(0, (screen.height - screen.width) / 2, screen.width, screen.width);
 }
 
@@ -55,7 +63,8 @@ std::vector<std::string> Cast(const Studio& studio) {
     return cast;
 }
 
-void SaveLineUp(Studio& studio, const std::string& name, art::CreatureOptions options, View (*frame)(const Creature&) = Whole) {
+void SaveLineUp(Studio& studio, const std::string& name, art::CreatureOptions options,
+                View (*frame)(const Creature&) = Whole) {
     std::vector<Bitmap> tiles;
     for (const std::string& species : Cast(studio)) tiles.push_back(Portrait(studio, species, options, frame));
     if (!tiles.empty()) studio.Save(name, ContactSheet(tiles, std::min<int>(kColumns, tiles.size())));
@@ -73,7 +82,8 @@ const Sheet kSkins("skins", [](Studio& studio) {
 });
 
 const Sheet kCloseUps("close_ups", [](Studio& studio) {
-    SaveLineUp(studio, "creatures_close_up", {.detail = art::Detail::CloseUp}, Paw);
+    SaveLineUp(studio, "creatures_paws", {.detail = art::Detail::CloseUp}, Paw);
+    SaveLineUp(studio, "creatures_mouths", {.detail = art::Detail::CloseUp}, Mouth);
 });
 
 const Sheet kMotions("motions", [](Studio& studio) {

@@ -106,9 +106,9 @@ public:
     void Eat() {
         const float dip = SmoothStep(-0.7f, 0.3f, Wave(1));
         if (anatomy.OnAllFours()) {
-            const Vec3 grazing = stances.asleep.turns[Neck];
-            pose.turns[Neck].x = grazing.x * (0.35f + 0.5f * dip);
-            pose.turns[Head].x = -0.6f * pose.turns[Neck].x;
+            const float reach = anatomy.plan == BodyPlan::Reptile ? 10 : std::max(stances.asleep.turns[Neck].x, 42.f);
+            pose.turns[Neck].x = reach * (0.4f + 0.55f * dip);
+            pose.turns[Head].x = -0.5f * pose.turns[Neck].x;
         } else {
             Nod(8 + 14 * dip);
         }

@@ -102,6 +102,10 @@ Per<Bone, BonePose> CreatureRig::PoseAt(Motion motion, float seconds) {
     shownSeconds = seconds;
     Posture posture = PostureAt(motion, seconds);
     ShowFeelings(posture);
+    // The lips have to know of a jaw that is held open.
+    const Grip& jaw = grips[Bone::Jaw];
+    if (jaw.weight > 0)
+        posture.turns[Bone::Jaw].x = Lerp(posture.turns[Bone::Jaw].x, Angle(jaw.rotation, kNoRotation), jaw.weight);
     Per<Bone, BonePose> poses = breed->skeleton.Pose(posture);
     for (const Bone bone : AllOf<Bone>()) {
         poses[bone].scale *= 1 + growth[bone];

@@ -7,6 +7,7 @@ constexpr float kBreathDepth = 0.018f;
 constexpr float kBrowTilt = 24;
 constexpr float kLashesShowFrom = 0.8f;
 constexpr float kPoutsFrom = 0.4f;
+constexpr float kLipsPartFrom = 27;
 constexpr Vec3 kOutOfSight{0.01f};
 constexpr float kNoDepth = 1e6f;
 
@@ -91,6 +92,7 @@ Per<Bone, BonePose> Skeleton::Pose(const Posture& posture) const {
     poses[Bone::Body].position = Vec3{0, -lowest, anatomy.joints[Bone::Body].z} + posture.shift * anatomy.head.radius;
     poses[Bone::Torso].scale = kOne + Vec3{1, 1, 0.4f} * posture.breath * kBreathDepth;
     poses[std::abs(posture.frown) > kPoutsFrom ? Bone::Smile : Bone::Pout].scale = kOutOfSight;
+    if (posture.turns[Bone::Jaw].x > kLipsPartFrom) poses[Bone::Smile].scale = poses[Bone::Pout].scale = kOutOfSight;
     for (const bool left : {false, true}) PoseEye(posture, left, poses);
     return poses;
 }

@@ -1,13 +1,13 @@
 #include "art/sculpt/body_plan.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 namespace {
 
 constexpr float kLimbBlend = 0.09f;
 constexpr float kNeckBlend = 0.1f;
 constexpr float kHeadBlend = 0.05f;
 constexpr float kLipThickness = 0.021f;
-constexpr float kEyesLookAhead = 0.3f;  // Eyes turn this much from the skin's normal towards the front.
+constexpr float kEyesLookAhead = 0.14f;  // Eyes turn this much from the skin's normal towards the front.
 
 // How far around the muzzle it goes to each side, and its heights in jaw radii.
 struct LipLine {
@@ -59,6 +59,7 @@ public:
         PlaceEyes();
         AddFeatures([](Anchor anchor) { return anchor != Anchor::Body; });
         PlaceEyes();
+        GatherOutside();
         PlaceSpots();
         if (species.muzzle) {
             AddLips(Bone::Smile, kSmile);
@@ -176,7 +177,7 @@ private:
         const Ball& head = species.head;
         frames[Anchor::Muzzle] = frames[Anchor::Head];
         frames[Anchor::Jaw] = {head.center, head.radius, Bone::Jaw};
-        anatomy.joints[Bone::Jaw] = head.center + Vec3{0, -0.25f, 0.65f} * head.radius;
+        anatomy.joints[Bone::Jaw] = head.center + Vec3{0, -0.25f, 0.82f} * head.radius;
         anatomy.mouth = {head.center + Vec3{0, -0.3f, 1} * head.radius, 0.2f * head.radius};
     }
 
@@ -200,30 +201,33 @@ private:
         const Vec3 tongue = jawCenter + Vec3{0, 0.07f, 0.08f} * jawRadii;
         Add(figure.solids, Shape::Through({{tongue, 1}}, jawRadii * Vec3{0.5f, 0.2f, 0.58f}), Bone::Jaw, 0, Ink::Tongue)
             .medium = Medium::Solid;
-        anatomy.joints[Bone::Jaw] = jawCenter - kForward * jawRadii.z * 0.9f;
+        // Hinged any deeper than the throat, the open jaw would come out of the neck rather than the mouth.
+        const Vec3 back = jawCenter - Vec3{0, 0.7f, 0.9f} * jawRadii;
+        const float throat = figure.skin.Distance(back) < 0 ? figure.skin.Exit(back, kForward).z : back.z;
+        anatomy.joints[Bone::Jaw] = {0, jawCenter.y - 0.35f * jawRadii.y, glm::mix(back.z, throat, 0.55f)};
         anatomy.mouth = {jawCenter, jawRadii.x};
         frames[Anchor::Jaw] = {jawCenter, jawRadii.x, Bone::Jaw, kNoRotation, jawRadii / jawRadii.x};
     }
 
     // A line that starts along the lips and curls up into the cheeks, or down. Only one shows at a time.
     void AddLips(Bone bone, LipLine line) {
-        constexpr int kSteps = 4;
+        constexpr int kSteps = 5;
         const Vec3 from = jawCenter - kForward * jawRadii.z * 0.2f;
         std::vector<Ball> beads;
         for (int i = -kSteps; i <= kSteps; ++i) {
             const float t = static_cast<float>(i) / kSteps;
             const float lift = (glm::mix(line.middle, line.corner, std::pow(std::abs(t), 2.5f))) * jawRadii.y;
             const Vec3 aside = Euler(0, line.degrees * t, 0) * kForward * jawRadii;
-            beads.push_back(
-                {figure.skin.Exit(from + kUp * lift, aside), species.head.radius * kLipThickness * (1 - 0.3f * t * t)});
+            const float radius = species.head.radius * kLipThickness * (1 - 0.3f * t * t);
+            beads.push_back({outside.Exit(from + kUp * lift, aside) + Normalized(aside) * radius / 2.f, radius});
         }
         Add(figure.solids, Shape::Through(beads), bone, 0, Ink::Lip).medium = Medium::Solid;
     }
 
     void HollowMouth() {
-        const Shape cavity = Shape::Through({{jawCenter, 1}}, jawRadii * 0.9f);
+        const Shape cavity = Shape::Through({{jawCenter, 1}}, jawRadii * 0.85f);
         Add(figure.skin, cavity, Bone::Head, 0.1f * jawRadii.y).medium = Medium::Hollow;
-        const Shape lining = Shape::Through({{jawCenter + Vec3{0, 0.03f, 0} * jawRadii, 1}}, jawRadii * 0.955f);
+        const Shape lining = Shape::Through({{jawCenter + Vec3{0, 0.03f, 0} * jawRadii, 1}}, jawRadii * 0.92f);
         Add(figure.skin, lining, Bone::Head, 0, Ink::Mouth).medium = Medium::Paint;
     }
 
@@ -233,7 +237,7 @@ private:
         const Vec3 normal = figure.skin.Normal(eye, anatomy.eyeRadius / 2);
         figure.eyeFacing = LookRotation(glm::mix(normal, kForward, kEyesLookAhead));
         anatomy.joints[Bone::EyeRight] = anatomy.joints[Bone::LashRight] = eye;
-        anatomy.spots[Spot::EyeRight] = {eye + normal * anatomy.eyeRadius * 0.4f, normal, Bone::Head};
+        anatomy.spots[Spot::EyeRight] = {eye + normal * anatomy.eyeRadius * 0.43f, normal, Bone::Head};
         anatomy.joints[Bone::BrowRight] =
             figure.skin.NearestSkin(eye + LookRotation(normal) * kUp * anatomy.eyeRadius * 1.55f);
         frames[Anchor::Eye] = {eye, anatomy.eyeRadius, Bone::Head, LookRotation(normal)};
@@ -258,24 +262,29 @@ private:
         Shape& shape = Add(field, Shape::Through(beads, feature.squash, frame.turn * feature.turn), frame.bone,
                            feature.blend * frame.unit, feature.ink);
         shape.medium = feature.medium;
+        shape.closeUpOnly = feature.closeUpOnly;
         if (feature.isTrunk) Chain(shape, Bone::Trunk1, 3);
     }
 
-    void Place(Spot spot, Vec3 from, Vec3 direction) {
-        const Vec3 position = figure.skin.Exit(from, direction);
-        const Per<Bone, float> weights = figure.skin.WeightsAt(position, kHeadBlend / 2);
-        const auto bone = static_cast<Bone>(std::ranges::max_element(weights) - weights.begin());
-        anatomy.spots[spot] = {position, figure.skin.Normal(position, kHeadBlend / 4), bone};
+    // Wings, beaks and flippers count as skin; horns and whiskers do not.
+    void GatherOutside() {
+        outside = figure.skin;
+        if (species.muzzle) Add(outside, figure.jaw.shapes.front(), Bone::Jaw, 0);
+        for (const Shape& solid : figure.solids.shapes) {
+            if (species.plan != BodyPlan::Bird && solid.bone != Bone::FrontLegRight) continue;
+            Add(outside, solid, solid.bone, 0).medium = Medium::Flesh;
+        }
     }
 
-    void PlaceLimbSpots(Spot leg, const Ball& shin, Bone paw, bool isFlesh) {
+    void Place(Spot spot, Vec3 from, Vec3 direction) {
+        const Vec3 position = outside.Exit(from, direction);
+        const Per<Bone, float> weights = outside.WeightsAt(position, kHeadBlend / 2);
+        const auto bone = static_cast<Bone>(std::ranges::max_element(weights) - weights.begin());
+        anatomy.spots[spot] = {position, outside.Normal(position, kHeadBlend / 4), bone};
+    }
+
+    void PlaceLimbSpots(Spot leg, const Ball& shin, Bone paw) {
         const Vec3 ankle = anatomy.joints[paw];
-        if (!isFlesh) {
-            anatomy.spots[leg] = {shin.center + kRight * shin.radius, kRight, paw + -1};
-            anatomy.spots[Next(leg, 1)] = {ankle + kForward * shin.radius, kForward, paw};
-            anatomy.spots[Next(leg, 2)] = {ankle - kUp * shin.radius, -kUp, paw};
-            return;
-        }
         Place(leg, shin.center, kRight);
         Place(Next(leg, 1), ankle, {0, 0.1f, 1});
         Place(Next(leg, 2), ankle, {0, -1, 0.15f});
@@ -300,9 +309,8 @@ private:
         Place(Spot::ShoulderRight, species.chest.center, kRight);
         Place(Spot::FlankRight, middle, {1, 0.15f, 0});
         Place(Spot::ThighRight, species.hips.center, {1, -0.1f, 0});
-        const bool hasLegs = species.plan != BodyPlan::Bird && species.plan != BodyPlan::Swimmer;
-        PlaceLimbSpots(Spot::FrontLegRight, anatomy.frontShin, Bone::FrontPawRight, hasLegs);
-        PlaceLimbSpots(Spot::HindLegRight, anatomy.hindShin, Bone::HindPawRight, hasLegs);
+        PlaceLimbSpots(Spot::FrontLegRight, anatomy.frontShin, Bone::FrontPawRight);
+        PlaceLimbSpots(Spot::HindLegRight, anatomy.hindShin, Bone::HindPawRight);
     }
 
     void MirrorAnatomy() {
@@ -319,6 +327,7 @@ private:
     const Species& species;
     Figure figure;
     Anatomy& anatomy = figure.anatomy;
+    Field outside;  // What the named points lie on.
     Per<Anchor, Frame> frames;
     Vec3 jawCenter;
     Vec3 jawRadii;
@@ -330,4 +339,4 @@ Figure BuildFigure(const Species& species) {
     return FigureBuilder(species).Build();
 }
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

@@ -4,7 +4,7 @@
 
 #include "art/sculpt/field.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 
 struct Figure {
     Field skin;
@@ -16,4 +16,4 @@ struct Figure {
 
 Figure BuildFigure(const Species& species);
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

@@ -13,7 +13,7 @@ enum class Ink : std::uint8_t {
 };
 // clang-format on
 
-using Palette = Per<Ink, Color>;
+using InkColors = Per<Ink, Color>;
 
 inline constexpr int kSkinCount = 3;
 
@@ -30,7 +30,7 @@ struct Pattern {
 };
 
 struct Coat {
-    std::array<Palette, kSkinCount> skins;
+    std::array<InkColors, kSkinCount> skins;
     Pattern pattern;
 };
 

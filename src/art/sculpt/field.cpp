@@ -1,6 +1,6 @@
 #include "art/sculpt/field.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 namespace {
 
 constexpr float kFar = 1e3f;
@@ -171,4 +171,4 @@ Field Field::Within(Ball ball) const {
     return near;
 }
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

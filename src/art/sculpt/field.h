@@ -6,7 +6,7 @@
 
 #include "art/sculpt/species.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 
 struct Shape {
     Medium medium = Medium::Flesh;
@@ -16,6 +16,7 @@ struct Shape {
     std::vector<Ball> beads;  // In local space.
     Ink ink = Ink::Coat;
     float blend = 0;
+    bool closeUpOnly = false;
     Bone bone = Bone::Torso;
     int boneCount = 1;  // A chain of so many bones shares its length evenly.
 
@@ -49,4 +50,4 @@ struct Field {
     Field Within(Ball ball) const;
 };
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

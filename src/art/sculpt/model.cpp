@@ -66,7 +66,7 @@ void Model::Resize(float height) {
 }
 
 Mesh Model::ToMesh(Detail detail, int skin) const {
-    const Palette& palette = coat.skins.at(skin);
+    const InkColors& palette = coat.skins.at(skin);
     Mesh mesh{.indices = meshes[detail].indices};
     for (const InkedVertex& vertex : meshes[detail].vertices) {
         const Color color = palette[vertex.ink] * Lerp(kCreaseTint, kWhite, vertex.openness);

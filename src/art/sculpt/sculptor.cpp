@@ -5,7 +5,7 @@
 #include "art/sculpt/solids.h"
 #include "art/sculpt/surface.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 namespace {
 
 // Lengths are fractions of the figure's girth: the side of a cube as large as its bounds.
@@ -98,7 +98,7 @@ private:
         const float allowed = budget.triangles * (species.plan == BodyPlan::Bird ? kFeatheredSolidShare : kSolidShare);
         InkedMesh mesh;
         for (int i = 0; i < kCoarseningTries; ++i) {
-            mesh = MeshSolids(figure, budget.tolerance * girth * (1 + 0.4f * i));
+            mesh = MeshSolids(figure, budget.detail, budget.tolerance * girth * (1 + 0.4f * i));
             if (mesh.indices.size() / 3 <= allowed) break;
         }
         return mesh;
@@ -186,4 +186,4 @@ Model Sculpt(const Species& species) {
     return Sculptor(species).Run();
 }
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

@@ -6,8 +6,8 @@
 #include "art/sculpt/model.h"
 #include "art/sculpt/species.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 
 Model Sculpt(const Species& species);
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

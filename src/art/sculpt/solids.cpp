@@ -1,10 +1,10 @@
 #include "art/sculpt/solids.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 namespace {
 
-constexpr Vec3 kEyeShape{0.92f, 1.08f, 0.5f};
-constexpr Vec2 kGaze{-0.13f,
+constexpr Vec3 kEyeShape{0.92f, 1.08f, 0.36f};
+constexpr Vec2 kGaze{-0.15f,
                      0.02f};  // Irises sit a little towards the nose, or the animal would stare past the player.
 constexpr float kSmallestSolid = 1.2f;  // In tolerances.
 
@@ -99,7 +99,9 @@ public:
     }
 
     void AddLashAndBrow() {
-        AddStroke(Bone::LashRight, Ink::Black, 0.95f, -0.42f, 0.15f);
+        const Ink around = figure.skin.InkAt(figure.anatomy.joints[Bone::EyeRight]);
+        const bool masked = around == Ink::Dark || around == Ink::Pattern;
+        AddStroke(Bone::LashRight, masked ? Ink::White : Ink::Black, 0.95f, -0.42f, 0.15f);
         AddStroke(Bone::BrowRight, Ink::Dark, 0.55f, 0.14f, 0.12f);
     }
 
@@ -111,8 +113,8 @@ private:
             for (int i = 0; i < sides; ++i) {
                 const float angle = kTau * i / sides;
                 const Vec2 flat = circle.center + Vec2{std::cos(angle), -std::sin(angle)} * circle.radius;
-                const float bulge = 1.15f - 0.82f * glm::dot(flat, flat);
-                const float height = lift < 0 && !isFirst ? 3 * lift : bulge + std::max(lift, 0.f);
+                const float bulge = 1.2f - 0.85f * glm::dot(flat, flat);
+                const float height = lift < 0 && !isFirst ? 4 * lift : bulge + std::max(lift, 0.f);
                 const Vec3 offset = figure.eyeFacing * (Vec3(flat, height) * kEyeShape) * radius;
                 mesh.vertices.push_back({figure.anatomy.joints[Bone::EyeRight] + offset,
                                          figure.eyeFacing * glm::normalize(Vec3(flat * 0.5f, 1)), ink,
@@ -160,9 +162,10 @@ void Append(InkedMesh& mesh, InkedMesh part, bool mirrored) {
 
 }  // namespace
 
-InkedMesh MeshSolids(const Figure& figure, float tolerance) {
+InkedMesh MeshSolids(const Figure& figure, Detail detail, float tolerance) {
     InkedMesh mesh;
     for (const Shape& shape : figure.solids.shapes) {
+        if (shape.closeUpOnly && detail != Detail::CloseUp) continue;
         InkedMesh part;
         AddTube(part, shape, tolerance);
         Append(mesh, part, false);
@@ -178,4 +181,4 @@ InkedMesh MeshSolids(const Figure& figure, float tolerance) {
     return mesh;
 }
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

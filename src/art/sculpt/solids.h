@@ -5,9 +5,9 @@
 #include "art/sculpt/body_plan.h"
 #include "art/sculpt/model.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 
 // Both sides of them. No curve strays further than `tolerance` from its true shape; what is smaller is left out.
-InkedMesh MeshSolids(const Figure& figure, float tolerance);
+InkedMesh MeshSolids(const Figure& figure, Detail detail, float tolerance);
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

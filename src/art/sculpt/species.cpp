@@ -7,7 +7,7 @@
 
 #include "platform/base/json.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 namespace {
 
 using Names = std::vector<std::string_view>;
@@ -112,7 +112,7 @@ Color ReadColor(const Value& value) {
     return Rgb(hex);
 }
 
-Palette ReadPalette(const Value& value, Palette palette) {
+InkColors ReadInkColors(const Value& value, InkColors palette) {
     value.Allow(kInks);
     for (const Ink ink : AllOf<Ink>()) {
         const std::string_view name = kInks[static_cast<std::size_t>(ink)];
@@ -121,11 +121,11 @@ Palette ReadPalette(const Value& value, Palette palette) {
     return palette;
 }
 
-Coat ReadCoat(const Value& row, const Palette& defaults) {
+Coat ReadCoat(const Value& row, const InkColors& defaults) {
     Coat coat;
     const std::vector<Value> skins = row["skins"].Items();
     if (skins.size() != kSkinCount) row["skins"].Fail("must hold three skins");
-    for (int i = 0; i < kSkinCount; ++i) coat.skins[i] = ReadPalette(skins[i], i == 0 ? defaults : coat.skins[0]);
+    for (int i = 0; i < kSkinCount; ++i) coat.skins[i] = ReadInkColors(skins[i], i == 0 ? defaults : coat.skins[0]);
     if (!row.Has("pattern")) return coat;
     const Value pattern = row["pattern"];
     pattern.Allow({"kind", "over", "spacing", "cover", "onHead", "onLegs", "onBody"});
@@ -157,8 +157,8 @@ std::vector<Ball> ReadBeads(const Value& value) {
 }
 
 Feature ReadShape(const Value& value) {
-    value.Allow({"flesh", "hollow", "paint", "solid", "on", "squash", "turn", "ink", "blend", "snap", "trunk", "copies",
-                 "step", "spin"});
+    value.Allow({"flesh", "hollow", "paint", "solid", "on", "squash", "turn", "ink", "blend", "snap", "trunk",
+                 "closeUp", "copies", "step", "spin"});
     const auto medium = std::ranges::find_if(kMedia, [&](std::string_view key) { return value.Has(key); });
     if (medium == kMedia.end()) value.Fail("needs one of flesh, hollow, paint or solid");
     return {.medium = static_cast<Medium>(medium - kMedia.begin()),
@@ -169,7 +169,8 @@ Feature ReadShape(const Value& value) {
             .ink = value.OneOf("ink", kInks, Ink::Coat),
             .blend = value.Number("blend", Feature{}.blend),
             .snap = value.Flag("snap"),
-            .isTrunk = value.Flag("trunk")};
+            .isTrunk = value.Flag("trunk"),
+            .closeUpOnly = value.Flag("closeUp")};
 }
 
 // Each further copy of a shape is spun around its anchor and then stepped along.
@@ -238,7 +239,7 @@ void ReadFace(const Value& row, Species& species) {
         {0, y, z}, muzzle.Sizes("size"), ink, muzzle.OneOf("jaw", kInks, ink), muzzle.Number("blend", 0.2f)};
 }
 
-Species ReadRow(const Value& row, const Value& shared, const Palette& inks) {
+Species ReadRow(const Value& row, const Value& shared, const InkColors& inks) {
     row.Allow({"name", "plan",      "hops", "height", "hips",   "chest", "head", "width",    "skull",   "neck",
                "legs", "frontLegs", "arms", "tail",   "muzzle", "ears",  "eyes", "features", "pattern", "skins"});
     Species species{.name = row["name"].Text(),
@@ -266,7 +267,7 @@ Species ReadRow(const Value& row, const Value& shared, const Palette& inks) {
 std::vector<Species> ParseSpecies(std::string_view json) {
     const Json document = Json::parse(json);
     const Value file(document, "(all)");
-    const Palette inks = ReadPalette(file["inks"], {});
+    const InkColors inks = ReadInkColors(file["inks"], {});
     std::vector<Species> all;
     std::set<std::string> names;
     for (const Value& unnamed : file["species"].Items()) {
@@ -282,4 +283,4 @@ std::vector<Species> ParseSpecies(std::string_view json) {
     return all;
 }
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

@@ -9,7 +9,7 @@
 
 #include "art/sculpt/coat.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 
 // What a feature's coordinates are relative to. Each anchor has its own origin and unit.
 // clang-format off
@@ -36,6 +36,7 @@ struct Feature {
     float blend = 0.15f;
     bool snap = false;  // The beads move to the nearest skin.
     bool isTrunk = false;
+    bool closeUpOnly = false;
 };
 
 struct Limb {
@@ -81,4 +82,4 @@ struct Species {
 // Throws std::runtime_error naming the species and the field of the first thing that is wrong.
 std::vector<Species> ParseSpecies(std::string_view json);
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

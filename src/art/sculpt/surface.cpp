@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 namespace {
 
 using Index = std::uint32_t;
@@ -168,4 +168,4 @@ Surface MeshField(const Field& field, float cellSize) {
     return std::move(cutter.surface);
 }
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt

@@ -4,7 +4,7 @@
 
 #include "art/sculpt/field.h"
 
-namespace tolvo::art {
+namespace tolvo::art::sculpt {
 
 // Along a border each ink has its own vertex, at exactly the same position.
 struct Surface {
@@ -15,4 +15,4 @@ struct Surface {
 
 Surface MeshField(const Field& field, float cellSize);
 
-}  // namespace tolvo::art
+}  // namespace tolvo::art::sculpt
