@@ -42,7 +42,6 @@ void Booster::OnCreate() {
 }
 
 void Booster::Update() {
-    if (isSelected) return FollowFinger(Input::Position());
     // The shop may have sold some meanwhile.
     if (counter != Prefs::GetInt(StockKey(type))) ReadStock();
 }
@@ -57,9 +56,19 @@ void Booster::FollowFinger(Vec2 screenPoint) {
     selectedGrid = CellUnder(screenPoint);
 }
 
-// The cell is the one under the finger as it lifts, whatever the last update saw.
-void Booster::OnPointerUp(const PointerEvent& event) {
+void Booster::OnPointerDown(const PointerEvent& event) {
+    OnTouch();
+    // A button that this very press has enabled has missed it.
+    if (PointerHandler* button = object->GetInParents<ui::Button>().Get()) button->OnPointerDown(event);
+}
+
+void Booster::OnPointerHold(const PointerEvent& event) {
     if (isSelected) FollowFinger(event.position);
+}
+
+// The cell is the one under the finger as it lifts, wherever it was last held.
+void Booster::OnPointerUp(const PointerEvent& event) {
+    OnPointerHold(event);
     OnRelease();
 }
 

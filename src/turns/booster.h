@@ -21,6 +21,8 @@ public:
     void MoveSpriteBackToRoot() override;
     Ref<Grid> GetCurrentGrid() const;
 
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerHold(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
     static inline bool instructing = false;

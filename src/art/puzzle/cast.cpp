@@ -21,6 +21,7 @@ constexpr Costume kCostumes[]{
     {"cast/cat", kCatFur, kSlate, true},    {"cast/girl", kSkin, kPink},
 };
 
+constexpr float kStrikingSize = 1.6f;
 constexpr Vec3 kHips{0, 0.22f, 0};
 constexpr Vec3 kNeck{0, 0.52f, 0};
 // Parts of one sorting order are told apart by depth.
@@ -255,6 +256,7 @@ Ref<Skeleton2D> BoosterCharacter(Place place, Tool tool, float seconds, std::str
     }
 
     Clip strike = Motion("animation", seconds, joints, tool == Tool::Mallet ? Smash : Ride);
+    strike.Scale(mount, {{0, kOne}, {seconds / 4, Vec3(kStrikingSize), Ease::OutBack}});
     if (tool == Tool::Rocket) {
         strike.Position(mount, {{0, kZero}, {seconds / 2, {0, -0.8f, 0}}, {seconds, {0, 20, 0}, Ease::InQuad}});
     }

@@ -85,7 +85,7 @@ void AddOffer(Ref<PopupGame> popup) {
     art::Label(art::Disc(dialog, 104, theme::kBlue).At({0, 90}), "+5", 52).Sized({100, 70});
     popup->content_dialogBuyMove = art::Writing(dialog, "", 24).At({0, -8}).Sized({350, 36});
     popup->textCoins_dialogBuyMove = art::CoinCounter(dialog).At({0, -62});
-    popup->dialogBuyMoveBT = art::Button(dialog, "coin", "20", theme::kGreen, kWideButton)
+    popup->dialogBuyMoveBT = art::Button(dialog, "coin", "Buy", theme::kGreen, kWideButton)
                                  .At({0, -150})
                                  .Named("BuyMoves")
                                  .OnClick(popup, &PopupGame::Button_Yes_BuyMove);
@@ -100,11 +100,11 @@ void AddOffer(Ref<PopupGame> popup) {
 void AddLoseDialog(Ref<PopupGame> popup) {
     const Node dialog = Dialog(popup, "Lose", 400, "So close!", theme::kRed);
     popup->dialogLose = dialog;
-    const Sprite dizzyMonkey = Collage({120, 120})
-                                   .Add("cast/monkey")
-                                   .Add("cast/eyes_dizzy", {.at = {0, -8}})
-                                   .Add("cast/smile", {.at = {0, -34}, .turn = 180});
-    art::Picture(dialog, dizzyMonkey, {160, 160}).At({0, 66}).Tilted(8);
+    const Sprite sadMonkey = Collage({120, 120})
+                                 .Add("cast/monkey")
+                                 .Add("cast/eyes", {.at = {0, -8}})
+                                 .Add("cast/smile", {.at = {0, -34}, .turn = 180});
+    art::Picture(dialog, sadMonkey, {160, 160}).At({0, 66}).Tilted(8);
     art::Writing(dialog, "You ran out of moves.", 26).At({0, -42}).Sized({340, 36});
     WaysOut(popup, dialog, -122, &PopupGame::Button_Yes, &PopupGame::Button_No);
 }

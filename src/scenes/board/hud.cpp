@@ -153,7 +153,10 @@ void AddSwapTutorial(const Wiring& board) {
     pointer->from = board.root.Child("SwapFrom");
     pointer->to = board.root.Child("SwapTo");
     const auto hint = art::DragHint(panel, "Swap two fruits to line up three", pointer->from, pointer->to);
-    hint->FindChild("Line")->Get<ui::Element>()->Pin(ui::kCenter, {0, 126}, {440, 50});
+    hint.part->style.size = 24;
+    const auto line = hint->FindChild("Line")->Get<ui::Element>();
+    line->Pin(ui::kCenter, {0, 132}, line->Size());
+    line->object->Get<ui::Image>()->color = theme::kInk;
     panel.Add<HidesOnPress>();
     Lift(panel, kOverlayOrder);
     board.levels->tutorialPanel = panel;

@@ -1,0 +1,115 @@
+#include "levels/six_moves.h"
+#include "platform/ui/controls.h"
+#include "turns/booster.h"
+#include "turns/boss_script.h"
+
+namespace tolvo::match3 {
+namespace {
+
+std::string Boss(int health, const char* obstacle, int interval) {
+    Json level = Json::parse(R"({"mode": "boss_battle", "layers": {"16": {"0_0": 0, "1_0": 0, "40_40": 0}},
+                                 "goals": [{"object_type": "match_object", "color": "red", "value": 1}]})");
+    level["bossMaxHealth"] = health;
+    level["bossScripts"].push_back({{"object_type", obstacle}, {"quantity", 1}, {"data", 2}, {"spawn_time", interval}});
+    return level.dump();
+}
+
+TEST(Boss, ShowsItsHealthRoundedToEvenAndFallsBelowOnePercent) {
+    TestBoard board("r r . r / b b . b", Boss(8, "sugar", 9));
+    BossScript& boss = *Driver().bossScript;
+    for (const char* shown : {"88%", "75%", "62%", "50%", "38%"}) {
+        boss.HandleHealth(1);
+        EXPECT_TRUE(board.player.SeesText(shown)) << shown;
+    }
+    board.Swap({3, 1}, {2, 1});
+    board.player.Wait(0.9f);
+    EXPECT_FALSE(Contance::GAME_WIN);
+    board.player.Wait(0.2f);
+    EXPECT_TRUE(board.player.SeesText("0%"));
+    EXPECT_TRUE(Contance::GAME_WIN);
+}
+
+TEST(Boss, ThrowsAfterEveryThirdSwapAtAPlainPieceOnABlockerCell) {
+    TestBoard board(kSixMoves, Boss(99, "muffin", 3));
+    std::vector<int> muffins;
+    for (int move = 0; move < 6; ++move) {
+        PlayMove(board, move);
+        muffins.push_back((TestBoard::Word({0, 0}) == "M2") + (TestBoard::Word({1, 0}) == "M2"));
+    }
+    EXPECT_THAT(muffins, testing::ElementsAre(0, 0, 1, 1, 1, 2));
+}
+
+TEST(Boss, ACageKeepsTheColourOfThePieceItReplaces) {
+    TestBoard board("r r . r . . . . / b b . . b b . b", Boss(99, "ice_cage", 1));
+    board.Play({3, 1}, {2, 1});
+    board.Settle();
+    const Ref<Tile> caged = TestBoard::Piece({TestBoard::Piece({0, 0})->isSwappable ? 1 : 0, 0});
+    EXPECT_TRUE(caged->Has(TileModifierType::ice_cage));
+    EXPECT_EQ(caged->tileData.tileColor, TileColor::blue);
+    EXPECT_TRUE(caged->mainRender->IsLive());
+    EXPECT_EQ(caged->object->LocalPosition(), kZero);
+}
+
+constexpr char kBoosterBoard[] = ". . . _ / . . . . / b b . b";
+
+Vec2 BoosterAt(TestBoard& board, const char* name) {
+    return board.player.Locate(FindObject(name));
+}
+
+TEST(Boosters, EachStrikesItsCellsForOneOfItsStockAndNoMove) {
+    const std::tuple<const char*, const char*, const char*> boosters[]{
+        {"Hammer", "numberitem3", ".... / .X.. / ...."},
+        {"ColumnBooster", "numberitem2", ".X.. / .X.. / .X.."},
+        {"RowBooster", "numberitem1", ".... / XXXX / ...."},
+    };
+    for (const auto& [name, stock, struck] : boosters) {
+        TestBoard board(kBoosterBoard);
+        Prefs::SetInt(stock, 3);
+        board.player.Drag(BoosterAt(board, name), board.Point({1, 1}));
+        EXPECT_EQ(Prefs::GetInt(stock), 2) << name;
+        EXPECT_FALSE(Driver().IsIdle());
+        board.player.Await(
+            "the blow",
+            [] {
+                return TestBoard::Piece({1, 1})->isOnClearingProcess;
+            },
+            0.6f);
+        EXPECT_EQ(TestBoard::Clearing(), struck);
+        board.player.Wait(0.9f);
+        EXPECT_EQ(FindObject(name)->Get<Booster>()->itemSprite->LocalPosition(), kZero);
+        EXPECT_EQ(GameManager::MOVE, 10);
+    }
+}
+
+TEST(Boosters, ARefusedDropOrAMereTapOnlyReturnsTheSprite) {
+    TestBoard board(kBoosterBoard);
+    Prefs::SetInt("numberitem3", 3);
+    const Vec2 hammer = BoosterAt(board, "Hammer");
+    board.player.Drag(hammer, board.Point({3, 2}));
+    board.player.Wait(0.1f);
+    EXPECT_TRUE(Driver().IsIdle());
+    EXPECT_EQ(FindObject("Hammer")->Get<Booster>()->itemSprite->LocalPosition(), kZero);
+    EXPECT_EQ(Prefs::GetInt("numberitem3"), 3);
+
+    board.player.Drag(hammer, board.Point({0, 2}));
+    board.Settle();
+    board.player.Press(hammer);
+    board.player.Release();
+    EXPECT_EQ(Prefs::GetInt("numberitem3"), 2) << "the cell of the last drop is forgotten";
+}
+
+TEST(Boosters, OnlyAnEmptyOneLetsATapThroughToItsButton) {
+    TestBoard board(kBoosterBoard);
+    int clicks = 0;
+    const auto button = FindObject("Hammer")->Get<ui::Button>();
+    button->onClick.Clear();
+    button->onClick.Add([&] { ++clicks; });
+    board.player.Tap(BoosterAt(board, "Hammer"));
+    EXPECT_EQ(clicks, 1);
+    Prefs::SetInt("numberitem3", 1);
+    board.player.Tap(BoosterAt(board, "Hammer"));
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace tolvo::match3

@@ -1,0 +1,103 @@
+#include "board/music_controller.h"
+#include "board/sound_controller.h"
+#include "levels/custom_level_manager.h"
+#include "levels/popup_game.h"
+#include "levels/six_moves.h"
+
+namespace tolvo::match3 {
+namespace {
+
+constexpr char kOneMove[] = R"({"limit": [{"value": 1}]})";
+constexpr char kWonAtOnce[] = R"({"limit": [{"value": 1}], "scores": [50, 110, 111],
+                                  "goals": [{"object_type": "match_object", "color": "red", "value": 3}]})";
+
+void AwaitText(TestBoard& board, const std::string& text) {
+    board.player.Await(text, [&] { return board.player.SeesText(text); });
+    board.player.Wait(0.6f);
+}
+
+class CountingHost : public BoardHost {
+public:
+    void Match3GameComplete() override { ++wins; }
+    int wins = 0;
+};
+
+TEST(Offer, TwentyCoinsBuyFiveMovesOnce) {
+    TestBoard board(kSixMoves, kOneMove);
+    Prefs::SetInt("coins", 20);
+    PlayMove(board, 0);
+    AwaitText(board, "Buy 5 moves for 20 coins");
+    board.player.Back();
+    EXPECT_FALSE(Contance::GAME_PAUSE);
+    board.player.TapButton("BuyMoves");
+    EXPECT_EQ(Prefs::GetInt("coins"), 0);
+    EXPECT_EQ(GameManager::MOVE, 5);
+
+    board.player.Wait(0.6f);
+    Prefs::SetInt("coins", 20);
+    for (int move = 1; move <= 5; ++move) PlayMove(board, move);
+    AwaitText(board, "So close!");
+    EXPECT_FALSE(board.player.FindButton("BuyMoves"));
+}
+
+TEST(Offer, NineteenCoinsBuyNothingAndClosingItLoses) {
+    TestBoard board(kSixMoves, kOneMove);
+    Prefs::SetInt("coins", 19);
+    PlayMove(board, 0);
+    AwaitText(board, "You don't have enough coins.");
+    EXPECT_FALSE(board.player.FindButton("BuyMoves"));
+    board.player.TapButton("Close");
+    board.player.TapButton("Replay");
+    board.player.Await("a fresh board", [] { return Driver().IsIdle(); });
+    EXPECT_EQ(GameManager::MOVE, 1);
+}
+
+TEST(WinDialog, KeepsTheBestScoreAndTheMostStars) {
+    for (const auto& [best, stars] : {std::pair{0, 0}, {110, 3}}) {
+        TestBoard board("r r . r / b b . b", kWonAtOnce);
+        Prefs::SetInt("BestScore57", best);
+        Prefs::SetInt("NumberStar57", stars);
+        board.Swap({3, 1}, {2, 1});
+        AwaitText(board, "Your score: 110");
+        board.player.Wait(2);
+        EXPECT_EQ(PopupGame::isNewBest, best == 0);
+        EXPECT_EQ(Prefs::GetInt("BestScore57"), 110);
+        EXPECT_EQ(Prefs::GetInt("NumberStar57"), std::max(stars, 2));
+        EXPECT_TRUE(Driver().popupGame->star2->IsActive());
+        EXPECT_FALSE(Driver().popupGame->star3->IsActive());
+        EXPECT_EQ(CustomLevelManager::CurrentLevel(), 1) << "only a hosted board moves the counter on";
+    }
+}
+
+TEST(WinDialog, LeavingItHandsAHostedWinOverOnceAndTheCounterWraps) {
+    TestBoard board("r r . r / b b . b", kWonAtOnce);
+    const auto host = Create({}, "Host").Add<CountingHost>();
+    CustomLevelManager::SetCurrentLevel(12);
+    board.Swap({3, 1}, {2, 1});
+    board.player.TapButton("Next");
+    board.player.Wait(8);
+    EXPECT_EQ(host->wins, 1);
+    EXPECT_EQ(CustomLevelManager::CurrentLevel(), 1);
+    EXPECT_FALSE(GamePlayController::gamePlayController);
+}
+
+TEST(PauseDialog, ReopensWhileClosingAndItsMutesOutlastThePlayers) {
+    TestBoard board(kSixMoves);
+    for (int press = 0; press < 3; ++press) board.player.Back();
+    board.player.TapButton("Sound");
+    board.player.TapButton("Music");
+    board.player.Wait(0.3f);
+    EXPECT_TRUE(SoundController::sound->audioSource->mute);
+
+    SoundController::sound->object->DestroyNow();
+    MusicController::music->object->DestroyNow();
+    board.player.Load("GamePlay");
+    board.player.Wait(1);
+    EXPECT_FALSE(Contance::GAME_PAUSE);
+    EXPECT_TRUE(SoundController::sound->audioSource->mute);
+    EXPECT_TRUE(MusicController::music->audioSource->mute);
+    EXPECT_FALSE(Driver().popupGame->tgMusic->IsOn());
+}
+
+}  // namespace
+}  // namespace tolvo::match3
