@@ -47,7 +47,7 @@ void AddSun(Node root, Environment environment) {
 }
 
 Shape Hill(const Palette& colors) {
-    return Lathe({{1, 0}, {0.8f, 0.36f}, {0.55f, 0.72f}, {0.28f, 0.94f}, {0, 1}}, 12)
+    return Lathe({{1, 0}, {0.8f, 0.36f}, {0.55f, 0.72f}, {0.28f, 0.94f}, {0, 1}}, 16)
         .Paint(Lerp(colors.patches, colors.mountain, 0.35f), Lerp(colors.ground, colors.mountain, 0.15f));
 }
 
@@ -136,7 +136,7 @@ Node Backdrop(Place place, Environment environment, float distance) {
     AddWeather(root, environment);
 
     const Node horizon = root.Child("Horizon").Scaled(distance);
-    Encircle(horizon.Child("Hills"), kHills, Hill(colors), land);
+    Encircle(horizon.Child("Hills"), kHills, Hill(colors), {.emission = colors.ground.Shaded(0.3f), .gloss = 0});
     Encircle(horizon.Child("Mountains"), kMountains, Mountain(environment), land);
     if (environment == Environment::Night) {
         Scenery(horizon, "Stars", NightSky(), sky);

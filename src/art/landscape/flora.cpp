@@ -36,7 +36,7 @@ PlantKind Building(Color walls, Color roof, int storeys) {
 // From afar, ground cover is only a speck of its colour.
 PlantKind Speck(PlantKind kind, Color color) {
     const Vec3 size = kind.bounds.Size();
-    kind.far = Lathe({{0.3f * size.x, 0}, {0, 0.7f * size.y}}, 3).Paint(color);
+    kind.far = GrassBlade(0.3f * size.x, 0.7f * size.y).Paint(color);
     return kind;
 }
 

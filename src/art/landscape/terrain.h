@@ -11,7 +11,7 @@ inline constexpr float kBeachWidth = 1.3f;
 
 // The lighter, trodden middle of the main clearing.
 inline float GladeRadius(const Site& site) {
-    return site.radius * 0.6f;
+    return std::min(site.radius * 0.6f, 8 * site.scale);
 }
 
 class Terrain {

@@ -48,13 +48,6 @@ Shape Leaf(float length, float width, float rise, float tipHeight, int segments)
     return Shape(std::move(mesh));
 }
 
-// Lit like the ground it grows from.
-Shape Blade(float radius, float height) {
-    Mesh mesh = Lathe({{radius, 0}, {0, height}}, 3).Geometry();
-    for (Vertex& vertex : mesh.vertices) vertex.normal = kUp;
-    return Shape(std::move(mesh));
-}
-
 Shape BambooStalk(Color color, float height, Fidelity detail) {
     constexpr float kRadius = 0.15f, kJoint = 1.25f;
     if (detail == Fidelity::Far)
@@ -227,15 +220,21 @@ Shape Stump(float radius, float height, Fidelity detail) {
            CutEnd(radius, sides).At(0, height, 0);
 }
 
+Shape GrassBlade(float radius, float height) {
+    Mesh mesh = Lathe({{radius, 0}, {0, height}}, 3).Geometry();
+    for (Vertex& vertex : mesh.vertices) vertex.normal = kUp;
+    return Shape(std::move(mesh));
+}
+
 Shape GrassTuft(Color grass) {
-    const Shape tuft = Blade(0.045f, 0.32f) + Blade(0.04f, 0.25f).Turned(0, 0, -28).At(0.03f, -0.01f, 0).Around(3);
+    const Shape tuft = GrassBlade(0.045f, 0.32f) + GrassBlade(0.04f, 0.25f).Turned(0, 0, -28).At(0.03f, -0.01f, 0).Around(3);
     return tuft.Paint(grass.Shaded(0.82f), Sunlit(grass));
 }
 
 Shape Flower(Color petals) {
     const Shape head = Disc(0.042f, 5).Paint(petals).Turned(0, 0, 12).At(0.055f, 0, 0).Around(5) +
                        Lathe({{0.032f, 0}, {0, 0.03f}}, 5).Paint(Rgb(0xFFB21E));
-    return Blade(0.016f, 0.24f).Paint(paint::kLeaf.Shaded(0.8f)) + head.Turned(-25, 0, 0).At(0, 0.23f, 0);
+    return GrassBlade(0.016f, 0.24f).Paint(paint::kLeaf.Shaded(0.8f)) + head.Turned(-25, 0, 0).At(0, 0.23f, 0);
 }
 
 Shape Mushroom(Color cap) {
@@ -249,7 +248,7 @@ Shape Cloud(Color color, int seed) {
     Shape cloud;
     for (const float x : {-1.05f, -0.4f, 0.35f, 1.f}) {
         const float radius = (0.78f - 0.36f * std::abs(x)) * dice.Range(0.85f, 1.2f);
-        cloud += Sphere(radius, 9).At(x, radius * 0.35f, dice.Range(-0.2f, 0.2f));
+        cloud += Sphere(radius, radius > 0.5f ? 12 : 10).At(x, radius * 0.35f, dice.Range(-0.2f, 0.2f));
     }
     const auto flatBottom = [](Vec3 p) { return Vec3(p.x, p.y < 0 ? p.y * 0.35f : p.y, p.z); };
     return cloud.Warped(flatBottom).PaintBy([&](const Vertex& vertex) {

@@ -27,6 +27,8 @@ Shape Rock(Color stone = paint::kStone, int seed = 0, Fidelity detail = Fidelity
 Shape Log(float length, float radius, Fidelity detail = Fidelity::Hero);
 Shape Stump(float radius, float height, Fidelity detail = Fidelity::Hero);
 
+// Three triangles, lit like the ground they grow from.
+Shape GrassBlade(float radius, float height);
 // About 0.3 units tall.
 Shape GrassTuft(Color grass);
 Shape Flower(Color petals);

@@ -6,7 +6,9 @@
 #include <numeric>
 #include <set>
 
+#include "art/creatures/creature.h"
 #include "art/synth/instruments.h"
+#include "platform/engine.h"
 
 namespace tolvo::synth {
 namespace {
@@ -40,6 +42,15 @@ TEST(Clips, NoneIsSilentClipsOrClicks) {
             EXPECT_NEAR(samples.front(), 0, 0.001f);
             EXPECT_NEAR(samples.back(), 0, 0.001f);
         }
+    }
+}
+
+TEST(Clips, EverySpeciesHasACall) {
+    Engine engine;
+    const std::vector<Clip> calls = AnimalCalls();
+    for (const std::string& species : art::SpeciesNames()) {
+        if (species == "rescuer") continue;
+        EXPECT_EQ(std::ranges::count(calls, "call_" + species, &Clip::name), 1) << species;
     }
 }
 
