@@ -21,6 +21,7 @@ constexpr Ring kMountains{24, {0.95f, 1.1f}, {-0.02f, -0.02f}, {0.17f, 0.24f}, {
 constexpr Ring kLowClouds{17, {0.8f, 0.86f}, {0.13f, 0.23f}, {0.034f, 0.05f}, {0.032f, 0.042f}};
 constexpr Ring kHighClouds{10, {0.7f, 0.9f}, {0.3f, 0.5f}, {0.055f, 0.08f}, {0.05f, 0.065f}};
 constexpr float kCloudDegreesPerSecond = 0.25f;
+constexpr float kSkylineTurn = 37;  // Gives each environment a skyline of its own.
 constexpr int kStarCount = 420;
 constexpr float kSkyDistance = 1.4f;
 
@@ -136,15 +137,17 @@ Node Backdrop(Place place, Environment environment, float distance) {
     AddWeather(root, environment);
 
     const Node horizon = root.Child("Horizon").Scaled(distance);
-    Encircle(horizon.Child("Hills"), kHills, Hill(colors), {.emission = colors.ground.Shaded(0.3f), .gloss = 0});
-    Encircle(horizon.Child("Mountains"), kMountains, Mountain(environment), land);
+    const Vec3 turn{0, kSkylineTurn * static_cast<float>(environment), 0};
+    Encircle(horizon.Child("Hills").Turned(turn), kHills, Hill(colors),
+             {.emission = colors.ground.Shaded(0.3f), .gloss = 0});
+    Encircle(horizon.Child("Mountains").Turned(turn), kMountains, Mountain(environment), land);
     if (environment == Environment::Night) {
         Scenery(horizon, "Stars", NightSky(), sky);
         return root;
     }
     if (environment == Environment::Evening)
         Scenery(horizon, "SettingSun", SkyDisc(6.5f, -6.5f, 9, 28).Paint(Rgb(0xFFB86C), Rgb(0xFFF6C8)), sky);
-    const Node clouds = horizon.Child("Clouds");
+    const Node clouds = horizon.Child("Clouds").Turned(turn);
     Encircle(clouds, kLowClouds, Cloud(colors.cloud, 1), sky);
     Encircle(clouds, kHighClouds, Cloud(colors.cloud, 2), sky);
     clouds.Add<Drift>();

@@ -68,15 +68,23 @@ private:
         return kinds.back();
     }
 
+    // Uproots what a building would stand on. False if another building is in the way.
+    bool ClearPlot(Vec2 point, float scale) {
+        const auto inTheWay = [&](const Plant& other) {
+            const Vec2 gap = glm::abs(Vec2(other.position.x, other.position.z) - point);
+            return std::max(gap.x, gap.y) < kBuildingPlot * (scale + (other.kind->squared ? other.scale : 0)) / 2;
+        };
+        const auto blocks = [&](const Plant& other) { return other.kind->squared && inTheWay(other); };
+        if (std::ranges::any_of(plants, blocks)) return false;
+        std::erase_if(plants, inTheWay);
+        return true;
+    }
+
     void Add(const Belt& belt, Vec2 point) {
         const PlantKind& kind = Pick(flora.*belt.kinds);
         const float yaw = kind.squared ? 90.f * dice.Below(4) : dice.Range(0, 360);
         const float scale = site.scale * belt.size * kind.size * dice.Range(0.78f, 1.18f);
-        const auto sharesPlot = [&](const Plant& other) {
-            const Vec2 gap = glm::abs(Vec2(other.position.x, other.position.z) - point);
-            return other.kind->squared && std::max(gap.x, gap.y) < kBuildingPlot * (scale + other.scale) / 2;
-        };
-        if (kind.squared && std::ranges::any_of(plants, sharesPlot)) return;
+        if (kind.squared && !ClearPlot(point, scale)) return;
         const Color tint{dice.Range(0.9f, 1), dice.Range(0.95f, 1), dice.Range(0.93f, 1)};
         plants.push_back({&kind, {point.x, terrain.HeightAt(point), point.y}, yaw, scale, tint});
     }

@@ -227,7 +227,8 @@ Shape GrassBlade(float radius, float height) {
 }
 
 Shape GrassTuft(Color grass) {
-    const Shape tuft = GrassBlade(0.045f, 0.32f) + GrassBlade(0.04f, 0.25f).Turned(0, 0, -28).At(0.03f, -0.01f, 0).Around(3);
+    const Shape tuft =
+        GrassBlade(0.045f, 0.32f) + GrassBlade(0.04f, 0.25f).Turned(0, 0, -28).At(0.03f, -0.01f, 0).Around(3);
     return tuft.Paint(grass.Shaded(0.82f), Sunlit(grass));
 }
 
