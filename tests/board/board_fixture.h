@@ -90,6 +90,13 @@ public:
         player.Await("a phase", [] { return Board().isProcessing; });
         player.Await("the turn's end", [] { return !Board().isProcessing; });
     }
+    // Drops a hammer on the cell, and returns in the frame in which it lands.
+    void Hammer(At at) {
+        Prefs::SetInt("numberitem3", 1);
+        player.Drag(player.Locate(FindObject("Hammer")), Point(at), 0.1f);
+        EXPECT_EQ(Prefs::GetInt("numberitem3"), 0) << "the hammer was refused";
+        player.Wait(0.25f);
+    }
     void Settle() {
         player.Await(
             "the board to settle", [] { return Driver().IsSettled(); }, 200);

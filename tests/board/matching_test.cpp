@@ -111,5 +111,29 @@ TEST(Matching, ALineOfFourServesFourAndItsBreakerOneMore) {
     EXPECT_EQ(board.Wanted(), 99 - 5);
 }
 
+TEST(Matching, ASquareHitsEachOfItsCellsOnce) {
+    TestBoard board("r . r / r r .",
+                    R"({"mode": "clear_juice", "layers": {"10": {"0_1": {"type": "cracker", "data": 3}}}})");
+    board.Swap({2, 1}, {1, 1});
+    EXPECT_EQ(board.Cell({0, 1})->gridData.gridDynamicData, 2);
+}
+
+TEST(Matching, ACascadeMakesItsSpecialAtTheBestCell) {
+    struct Cascade {
+        const char* before;  // The gap fills as the board first settles.
+        const char* after;
+    };
+    const Cascade cascades[] = {
+        {"r # # # / _ r r r", "_ # # # / |r _ _ _"},
+        {"r / _ / r / r / r", "_ / _ / _ / _ / -r"},
+        // The first cell looked at is the end of an arm, and the bomb belongs in the corner.
+        {"# # r / # # r / # # r / r r _", "# # _ / # # _ / # # _ / _ _ *r"},
+    };
+    for (const Cascade& cascade : cascades) {
+        TestBoard board(cascade.before);
+        EXPECT_EQ(board.Picture(), cascade.after);
+    }
+}
+
 }  // namespace
 }  // namespace tolvo::match3

@@ -72,7 +72,9 @@ private:
             return player.Wait(1);
         }
         const int roll = dice.Range(0, 100);
-        if (Contance::GAME_PAUSE || roll < 3) {
+        if (Contance::GAME_PAUSE && roll < 50 && player.FindButton("Continue")) {
+            player.TapButton("Continue");
+        } else if (Contance::GAME_PAUSE || roll < 3) {
             player.Back();
         } else if (roll < 9) {
             DropBooster();

@@ -1,0 +1,137 @@
+// Falling, refilling, portals, conveyors and colour floors.
+#include "board/board_fixture.h"
+#include "board/border_painter.h"
+#include "board/tile_manager_match3.h"
+
+namespace tolvo::match3 {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Every board has "@ b" in it, a move that keeps the reshuffle away.
+TEST(Gravity, PiecesFallThroughHolesAndSlideRoundBlockers) {
+    const std::pair<const char*, const char*> falls[] = {
+        {"r # # / # # # / _ @ b", "_ # # / # # # / r @ b"},
+        {"r # # / S1 # # / _ @ b", "r # # / S # # / _ @ b"},
+        {"r S1 # # / S1 _ # # / # _ @ b", "_ S # # / S _ # # / # r @ b"},
+    };
+    for (const auto& [before, after] : falls) EXPECT_EQ(TestBoard(before).Picture(), after);
+}
+
+TEST(Gravity, NewPiecesComeFromTheSpawnersQueueThenTheLevelsThenItsOwnColours) {
+    TestBoard board("_ # # / _ # # / _ # # / _ @ b", R"({
+        "forced_spawn_queue": [{"type": "bee"}, {"type": "bomb_breaker", "color": "red"}],
+        "layers": {"18": {"0_3": {"type": "spawner", "data": {
+            "forced_spawn_queue": [{"type": "muffs"}], "colors": {"blue": 1}}}}}})");
+    EXPECT_EQ(board.Picture(), "b # # / r # # / B # # / M @ b");
+    for (int row = 0; row < 4; ++row) {
+        board.player.Wait(0.1f);
+        EXPECT_TRUE(Approximately(board.Piece({0, row})->object->LocalPosition(), kZero));
+    }
+}
+
+TEST(Gravity, ChancesAndWeightsDecideTheRest) {
+    TestBoard board("@ b");
+    const std::vector<P_Color> colors{{"red", 0.75f}, {"green", 0.25f}, {"blue", 0}};
+    std::map<std::string, int> counts;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const TileData data = TileManagerMatch3::GetTileDataBySpawnTable({"bee", 0.2f}, colors);
+        ++counts[std::string(data.tileType == TileType::bee ? "bee" : NameOf(data.tileColor))];
+    }
+    EXPECT_NEAR(counts["bee"], 400, 60);
+    EXPECT_NEAR(counts["red"], 1200, 80);
+    EXPECT_EQ(counts["blue"], 0);
+    // A name that is no colour asks for one of the level's, even when those are no colours either.
+    Contance::LIST_COLOR = {{"any", 1}};
+    EXPECT_EQ(TileManagerMatch3::GetTileColor("any"), TileColor::blue);
+}
+
+TEST(Gravity, APortalFeedsItsOutletsColumn) {
+    TestBoard board("_ # _ # # / r # _ @ b", R"({"forced_spawn_queue": [{"type": "bee"}, {"type": "muffin"},
+        {"type": "coconut_1"}], "layers": {"18": {"0_1": {"type": "spawner"},
+        "0_0": {"type": "portal_inlet", "data": 1}, "2_1": {"type": "portal_outlet", "data": 1}}}})");
+    EXPECT_EQ(board.Picture(), "K # B # # / M # r @ b");
+}
+
+TEST(Gravity, APortalThatLeadsBackToItselfIsClosed) {
+    TestBoard board("_ # # / r # # / _ @ b", R"({"layers": {"18": {
+        "0_1": {"type": "portal_inlet", "data": 1}, "0_2": {"type": "portal_outlet", "data": 1}}}})");
+    EXPECT_EQ(board.Picture(), "_ # # / _ # # / r @ b");
+    EXPECT_THAT(std::exchange(board.errors, {}), ElementsAre(HasSubstr("portal")));
+}
+
+TEST(Gravity, ACellThatEmptiesDuringAFallIsFilledToo) {
+    TestBoard board("r # M1 / _ # M1 / _ # @ / _ # b / g # o", R"({"layers": {"18": {"0_4": {"type": "spawner"},
+        "2_4": {"type": "spawner"}}}})");
+    board.Piece({0, 0})->Clear();
+    board.player.Wait(0.1f);
+    board.Piece({2, 4})->Clear();
+    board.Settle();
+    EXPECT_EQ(playtest::FindBoardFault(), "");
+}
+
+std::string Conveyors(const std::string& ways, const std::string& more = "{}") {
+    const std::map<char, const char*> names{{'>', "right"}, {'<', "left"}, {'^', "up"}, {'v', "down"}};
+    Json level = Json::parse(more);
+    int column = 0, row = std::ranges::count(ways, '/');
+    for (const char way : ways) {
+        if (way == '/') {
+            --row;
+            column = 0;
+        } else {
+            level["layers"]["2"][fmt::format("{}_{}", column++, row)] = {{"type", "conveyor_belt"},
+                                                                         {"data", names.at(way)}};
+        }
+    }
+    return level.dump();
+}
+
+TEST(Conveyors, ALoopTurnsOnceATurnWithItsLayersAndFloors) {
+    TestBoard board("B M1 # # # # # @ b / K I # r r . r # g", Conveyors(">v/^<", R"({"layers": {
+        "8": {"0_1": {"type": "ice", "data": 2}}, "19": {"0_0": {"color": "green"}, "8_0": {"color": "red"}}}})"));
+    board.Play({6, 0}, {5, 0});
+    EXPECT_EQ(board.Picture(), "K B # # # # # @ b / I M # _ _ _ . # r");
+    EXPECT_EQ(board.Cell({1, 1})->gridData.gridDynamicData, 2);
+    EXPECT_EQ(board.Cell({0, 1})->gridData.gridDynamicType, GridDynamicType::NORMAL_GRID);
+    EXPECT_EQ(board.Cell({0, 1})->gridData.gridColorType, GridColorType::GREEN_GRID);
+    EXPECT_EQ(board.Cell({0, 1})->conveyor->conveyorType, Conveyor::ConveyorType::TOP_LEFT_CORNER);
+    EXPECT_TRUE(Approximately(board.Piece({1, 1})->object->Position(), board.Cell({1, 1})->object->Position()));
+
+    // A combination is no turn, and the floor beside the conveyor goes on working.
+    board.Piece({8, 0})->tileData.tileColor = TileColor::green;
+    board.Play({7, 1}, {8, 1});
+    EXPECT_EQ(board.Picture(), "K B # # # # # _ _ / I M # _ _ _ . # r");
+}
+
+TEST(Conveyors, ABeltClosesAStraightChain) {
+    TestBoard board("B M1 K # r r . r", Conveyors(">>>", R"({"data": [{"from_column": 2, "to_column": 0}]})"));
+    board.Play({7, 0}, {6, 0});
+    EXPECT_EQ(board.Picture(), "K B M # _ _ _ .");
+}
+
+TEST(Conveyors, AnOpenChainStandsStillAndIsReportedOnce) {
+    TestBoard board("# # # b b . b / B M1 # r r . r", Conveyors("/>>"));
+    board.Play({6, 1}, {5, 1});
+    board.Play({6, 0}, {5, 0});
+    EXPECT_THAT(board.Picture(), HasSubstr("/ B M #"));
+    EXPECT_THAT(std::exchange(board.errors, {}), ElementsAre(HasSubstr("not closed")));
+}
+
+TEST(Frame, CornersAndEdgesFollowTheHoles) {
+    using enum BorderData::BorderType;
+    TestBoard board("@ b . / . # . / . . #");
+    const auto frameOf = [&](At at) {
+        std::vector<BorderData::BorderType> types;
+        for (const auto& border : board.Cell(at)->borders->GetAllInChildren<Border>())
+            types.push_back(border->borderType);
+        return types;
+    };
+    EXPECT_THAT(frameOf({0, 2}), ElementsAre(BORDER_CORNER_TOP_LEFT, BORDER_TOP, BORDER_LEFT));
+    EXPECT_THAT(frameOf({1, 0}), ElementsAre(BORDER_CORNER_BOTTOM_RIGHT, BORDER_TOP, BORDER_RIGHT, BORDER_BOTTOM));
+    EXPECT_THAT(frameOf({2, 0}), ElementsAre(INNER_CORNER_TOP_LEFT));
+    EXPECT_EQ(frameOf({1, 1}).size(), 4u);
+}
+
+}  // namespace
+}  // namespace tolvo::match3

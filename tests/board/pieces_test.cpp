@@ -1,0 +1,169 @@
+// The blockers and the other pieces with a mind of their own, and what they count for.
+#include "board/board_fixture.h"
+#include "board/pooling_manager.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace tolvo::match3 {
+namespace {
+
+std::string Order(std::string_view item) {
+    const bool isColor = ParseColor(item) && item != "honey";
+    return fmt::format(R"({{"goals": [{{"object_type": "{}", "color": "{}", "value": 99}}]}})",
+                       isColor ? "match_object" : item, isColor ? item : "");
+}
+
+// A line of reds is cleared above the piece.
+TEST(Pieces, EachAnswersAClearBesideItInItsOwnWay) {
+    struct Case {
+        const char *piece, *order, *after;
+        int served;
+    };
+    const Case cases[] = {
+        {"S3", "blue", "S2", 0},  {"S1", "blue", "_", 0},   {"M2", "muffin", "M", 0}, {"M1", "muffin", "_", 1},
+        {"C", "cow", "C", 1},     {"j", "yogurt", "_", 1},  {"Y", "yogurt", "Y", 0},  {"[b", "blue", "[b", 0},
+        {"I", "red", "r", 3 + 1}, {"Fb", "blue", "Fb2", 0}, {"B", "honey", "B", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        TestBoard board(fmt::format("r r . r / {} # # #", c.piece), Order(c.order));
+        board.Swap({3, 1}, {2, 1});
+        board.player.Wait(0.31f);
+        EXPECT_EQ(board.Word({0, 0}), c.after);
+        EXPECT_EQ(99 - board.Wanted(), c.served);
+    }
+}
+
+TEST(Pieces, ACageBreaksAtOneHitAndSparesThePieceAndItsCell) {
+    TestBoard board("[r r . r # @ b", R"({"layers": {"8": {"0_0": {"type": "ice", "data": 1}}}})");
+    board.Play({3, 0}, {2, 0});
+    EXPECT_EQ(board.Word({0, 0}), "r");
+    EXPECT_TRUE(board.Piece({0, 0})->isSwappable);
+    EXPECT_EQ(board.Cell({0, 0})->gridData.gridDynamicType, GridDynamicType::ICE_GRID);
+}
+
+TEST(Pieces, CoconutsSplitBeforeTheyCanBeCollected) {
+    TestBoard board("K K . K # k k . k", Order("coconut_2"));
+    board.Play({3, 0}, {2, 0});
+    EXPECT_EQ(board.Picture(), "_ _ k . # k k . k");
+    EXPECT_EQ(board.Wanted(), 99);
+    board.Play({8, 0}, {7, 0});
+    EXPECT_EQ(board.Wanted(), 99 - 3);
+}
+
+TEST(Pieces, BeesLeaveHoneyThatTheNextClearCollects) {
+    TestBoard board("r r # r / B B r B / # # B #", Order("honey"));
+    board.Swap({2, 0}, {2, 1});
+    board.player.Wait(0.31f);
+    EXPECT_EQ(board.Cell({0, 1})->gridData.gridDynamicType, GridDynamicType::HONEY_GRID);
+    board.Settle();
+    board.Hammer({0, 1});
+    EXPECT_EQ(board.Wanted(), 98);
+}
+
+TEST(Pieces, YogurtSpreadsOnceInATurnInWhichNoneWasHit) {
+    TestBoard board("r r . r # Y g o", Order("blue"));
+    board.Play({3, 0}, {2, 0});
+    EXPECT_EQ(board.Picture(), "_ _ _ . # Y j .");
+    EXPECT_EQ(board.Wanted(), 99);
+}
+
+TEST(Pieces, AHitOnACupStopsAllYogurtForTheTurn) {
+    TestBoard board("Y r r . r # Y g");
+    board.Play({4, 0}, {3, 0});
+    EXPECT_EQ(board.Picture(), "Y _ _ _ . # Y .");
+}
+
+TEST(Pieces, MagicServesTheColourItWasMadeFromAndNoBlue) {
+    for (const auto& [order, served] : {std::pair("red", 5), std::pair("blue", 0)}) {
+        TestBoard board("# # r # # / r r g r r", Order(order));
+        board.Play({2, 1}, {2, 0});
+        board.Settle();
+        board.Hammer({2, 0});
+        EXPECT_EQ(99 - board.Wanted(), served) << order;
+    }
+}
+
+TEST(Pieces, AFullFountainThrowsThreePiecesThatServeNobodyYet) {
+    TestBoard board("Fr3 # g # o # p # @", Order("blue"));
+    board.Hammer({0, 0});
+    EXPECT_FALSE(Driver().IsIdle());
+    board.player.Wait(1.3f);
+    EXPECT_EQ(board.Picture(), "Fr # r # r # r # @");
+    EXPECT_EQ(board.Wanted(), 99);
+    EXPECT_EQ(board.Piece({2, 0})->object->LocalPosition(), kZero);
+}
+
+TEST(Pieces, AHoneyFountainLeavesThePiecesInPlace) {
+    TestBoard board("Fh3 # b # r # @ b");
+    board.Hammer({0, 0});
+    board.Settle();
+    EXPECT_EQ(board.Picture(), "F # b # r # @ b");
+    for (const int column : {2, 4, 7}) {
+        EXPECT_EQ(board.Cell({column, 0})->gridData.gridDynamicType, GridDynamicType::HONEY_GRID);
+    }
+}
+
+TEST(Pieces, AWatermelonLosesOnePointAMatchAndGoesAsAWhole) {
+    TestBoard board("r r M9 r / w3 w3 # @ / W3 w3 # b");
+    board.Swap({3, 2}, {2, 2});
+    EXPECT_EQ(board.Picture(), "r r r M8 / w2 w2 # @ / W2 w2 # b");
+    board.Settle();
+    board.Hammer({0, 0});
+    EXPECT_EQ(board.Word({0, 0}), "W2");
+
+    board.Settle();
+    board.Piece({1, 0})->SetData(1);
+    board.Hammer({1, 0});
+    EXPECT_EQ(board.Clearing(), ".... / XX.. / XX..");
+}
+
+TEST(Pieces, AColourSugarTakesEachColourOnceAndThenBlastsTheBoard) {
+    TestBoard board("D5 # M1 @ b / # # # # #");
+    const Ref<Tile> sugar = board.Piece({0, 1});
+    for (const char* color : {"red", "red", "", "orange", "blue", "green", "purple"}) sugar->Damage(color);
+    EXPECT_EQ(board.Word({0, 1}), "D");
+    sugar->Damage("yellow");
+    board.player.Wait(1);
+    EXPECT_EQ(board.Picture(), "_ # _ _ _ / # # # # #");
+}
+
+TEST(Pieces, RerollingTheStartBoardDoesNotHealAColourSugar) {
+    // The first roll is all but sure to hold a match.
+    Json level;
+    for (int cell = 0; cell < 48; ++cell) level["objects"][fmt::format("{}_{}", cell % 8, cell / 8)]["color"] = "any";
+    level["colors"] = {{"red", 1}, {"blue", 1}};
+    std::string picture = "D5 . . . . . . .";
+    for (int row = 0; row < 5; ++row) picture += " / . . . . . . . .";
+    TestBoard board(picture, level.dump());
+    EXPECT_EQ(board.Word({0, 5}), "D5");
+}
+
+TEST(Pieces, AnIceCubeThatChipsTheLastIceFreesThePopsicle) {
+    TestBoard board("I r r . r", R"({"mode": "popsicle", "layers": {"8": {"0_0": {"type": "ice", "data": 1}},
+        "4": {"0_0": {"type": "popsicle", "data": "set_1x1"}}}})");
+    board.Swap({4, 0}, {3, 0});
+    board.player.Await(
+        "the win", [] { return Contance::GAME_WIN; }, 2);
+}
+
+TEST(Pool, APieceComesBackAsNew) {
+    TestBoard board("[r @ b");
+    const Ref<Tile> piece = board.Piece({0, 0});
+    piece->isRocket = true;
+    piece->watermelon_Org = board.Piece({2, 0});
+    piece->Spin(5);
+    piece->Clear();
+    board.player.Wait(0.31f);
+
+    PoolingManager& pool = *PoolingManager::poolingManager;
+    ASSERT_EQ(pool.tileList.back(), piece);
+    pool.AddTileToPool(piece);
+    EXPECT_EQ(std::ranges::count(pool.tileList, piece), 1);
+    EXPECT_TRUE(piece->Has(TileModifierType::none));
+    EXPECT_FALSE(piece->isRocket || piece->watermelon_Org || piece->grid || piece->enhanceRender->IsEnabled());
+    EXPECT_FALSE(tween::IsTweening(piece->object));
+    EXPECT_EQ(piece->object->LocalScale(), kOne);
+}
+
+}  // namespace
+}  // namespace tolvo::match3

@@ -1,0 +1,117 @@
+// What the specials clear, alone and in pairs.
+#include "board/board_fixture.h"
+#include "turns/special_pieces.h"
+
+namespace tolvo::match3 {
+namespace {
+
+// Seven by seven, with the two words side by side at 3_3 and 4_3, and four reds far from them and from each other.
+std::string Field(const std::string& left, const std::string& right) {
+    return "r . . . . . . / . . . . . r . / . . . . . . . / . . . " + left + " " + right +
+           " . . / . . . . . . . / . r . . . . . / . . . . . . r";
+}
+
+TEST(Specials, EachBlastHasItsShape) {
+    const std::pair<const char*, const char*> blasts[] = {
+        {"-b", "....... / ....... / ....... / XXXXXXX / ....... / ....... / ......."},
+        {"|b", "...X... / ...X... / ...X... / ...X... / ...X... / ...X... / ...X..."},
+        {"*b", "....... / ...X... / ..XXX.. / .XXXXX. / ..XXX.. / ...X... / ......."},
+        {"xb", "X.....X / .X...X. / ..X.X.. / ...X... / ..X.X.. / .X...X. / X.....X"},
+    };
+    for (const auto& [special, cleared] : blasts) {
+        TestBoard board(Field(special, "@"));
+        board.Hammer({3, 3});
+        EXPECT_EQ(board.Clearing(), cleared) << special;
+        EXPECT_EQ(Contance::SCORE, 115 + 15 * std::ranges::count(std::string(cleared), 'X'));
+    }
+}
+
+TEST(Specials, ABlastCrossesHolesAndSetsOffWhatItStrikes) {
+    TestBoard board(". . . . . / -r r . # |b / . . r . .");
+    board.Swap({2, 0}, {2, 1});
+    EXPECT_EQ(board.Clearing(), "....X / XXX.X / ....X");
+}
+
+struct Pair {
+    const char *left, *right;
+    float seconds;  // From the match to the blast.
+    const char* cleared;
+};
+
+// The left piece is dragged to the right.
+TEST(Specials, EveryPairHasItsCombination) {
+    constexpr char kAll[] = "XXXXXXX / XXXXXXX / XXXXXXX / XXXXXXX / XXXXXXX / XXXXXXX / XXXXXXX";
+    constexpr char kWideCross[] = "..XXX.. / ..XXX.. / XXXXXXX / XXXXXXX / XXXXXXX / ..XXX.. / ..XXX..";
+    constexpr char kStar[] = "X..X..X / .X.X.X. / ..XXX.. / XXXXXXX / ..XXX.. / .X.X.X. / X..X..X";
+    const Pair pairs[] = {
+        {"-b", "-r", 0, "....X.. / ....X.. / ....X.. / XXXXXXX / ....X.. / ....X.. / ....X.."},
+        {"|b", "|r", 0, "...X... / ...X... / ...X... / XXXXXXX / ...X... / ...X... / ...X..."},
+        {"-b", "|r", 0, "...X... / ...X... / ...X... / XXXXXXX / ...X... / ...X... / ...X..."},
+        {"*b", "*r", 0, "....... / ...XX.. / ..XXXX. / .XXXXXX / ..XXXX. / ...XX.. / ......."},
+        {"*b", "-r", 0, kWideCross},
+        {"*b", "|r", 0, kWideCross},
+        {"-b", "xr", 0, kStar},
+        {"*b", "xr", 0, "X..X..X / .X.XXX. / ..XXXX. / XXXXXXX / ..XXXX. / .X.XXX. / X..X..X"},
+        {"xb", "xr", 0, "XX.X..X / .XXX.XX / ..XXXX. / XXXXXXX / ..XXXX. / .XXX.XX / XX.X..X"},
+        {"@", "@", 0.5f, kAll},
+        {"@", "U", 0.5f, kAll},
+        {"U", "U", 0.5f, kAll},
+        {"@", "r", 0.5f, "X...... / .....X. / ....... / ...XX.. / ....... / .X..... / ......X"},
+        {"@", "*r", 0.8f, "XX...X. / X...XXX / ...X.X. / ..XXX.. / .X.X... / XXX...X / .X...XX"},
+        {"@", "xr", 0.8f, "X...X.X / .X...X. / ..X.X.X / ...XX.. / X.X.X.. / .X...X. / X.X...X"},
+        // A magnet first draws the four reds into the cells around itself, where the last ousts a plain partner.
+        {"U", "r", 0.8f, "....... / ....... / ....... / ...XX.. / ...XXX. / ....... / ......."},
+        {"U", "*r", 1.1f, "....... / ....... / ...X.X. / ..XXXXX / ..XXXXX / ...XXX. / ......."},
+        {"U", "xr", 1.1f, "....... / ....... / ..X.X.X / ..XXXXX / ..XXXXX / ..XXXXX / ......."},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(fmt::format("{} with {}", pair.left, pair.right));
+        TestBoard board(Field(pair.left, pair.right));
+        board.Swap({3, 3}, {4, 3});
+        if (pair.seconds > 0) {
+            board.player.Wait(pair.seconds - 0.05f);
+            EXPECT_EQ(Contance::SCORE, 0);
+            EXPECT_GT(Driver().gameInterceptorCount, 0);
+            board.player.Wait(0.1f);
+        }
+        EXPECT_EQ(board.Clearing(), pair.cleared);
+        EXPECT_EQ(Driver().gameInterceptorCount, 0);
+        EXPECT_EQ(GameManager::MOVE, 9);
+    }
+}
+
+TEST(Specials, MagicWithALineBreakerMakesBreakersOfItsColour) {
+    for (const char* magic : {"@", "U"}) {
+        TestBoard board(Field("-r", magic));
+        board.Swap({3, 3}, {4, 3});
+        board.player.Wait(0.6f);
+        const auto isBreaker = [](Ref<Tile> tile) { return tile && tile->IsLineBreaker() && tile->isSpecialActivable; };
+        EXPECT_EQ(std::ranges::count_if(Board().gridList, isBreaker, TileOn), 5) << magic;
+        board.Settle();
+        EXPECT_EQ(std::ranges::count_if(Board().gridList, isBreaker, TileOn), 0) << magic;
+    }
+}
+
+TEST(Specials, BlastsPassOverSpecialsThatAreStillBeingMade) {
+    TestBoard board(". r . r . / @ . . . .");
+    for (const int column : {1, 3}) board.Piece({column, 1})->TransformInto({TileType::row_breaker, TileColor::red});
+    RowBreaker::Activate(board.Cell({0, 1}));
+    EXPECT_EQ(board.Clearing(), "..X.X / .....");
+    EXPECT_EQ(Contance::SCORE, 2 * 15);
+}
+
+TEST(Specials, SpecialsWithManyHitPointsDoNotFireEachOtherWithoutEnd) {
+    TestBoard board("-r9 -b9 . .", R"({"objects": {"0_0": {"data": 1000000}, "1_0": {"data": 1000000}}})");
+    board.Hammer({0, 0});
+    EXPECT_EQ(Contance::SCORE, 2 * 115 + 2 * 15);
+}
+
+TEST(Specials, ASwapThatCombinesIntoNothingIsStillJudged) {
+    TestBoard board("@ b", R"({"limit": [{"value": 1}]})");
+    board.Piece({1, 0})->SetTileType(TileType::x_rainbow);
+    board.Swap({0, 0}, {1, 0});
+    board.player.Await("the verdict", [] { return Contance::GAME_LOSE; });
+}
+
+}  // namespace
+}  // namespace tolvo::match3

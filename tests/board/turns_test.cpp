@@ -1,0 +1,190 @@
+// Hints, reshuffles, pauses and how a level ends.
+#include "board/board_fixture.h"
+#include "board/sound_controller.h"
+#include "levels/custom_level_manager.h"
+#include "levels/popup_game.h"
+#include "platform/time/time.h"
+#include "scenes/board/board_template.h"
+#include "turns/no_more_move_bottle.h"
+
+namespace tolvo::match3 {
+namespace {
+
+using playtest::HasBoardEnded;
+using playtest::Player;
+
+// Swapping 3_0 with 2_0 clears three reds; the rest keeps a move on the board.
+constexpr char kThreeReds[] = "r r . r # b b . b";
+
+std::string Level(int moves, int reds) {
+    return fmt::format(R"({{"limit": [{{"value": {}}}],
+        "goals": [{{"object_type": "match_object", "color": "red", "value": {}}}]}})",
+                       moves, reds);
+}
+
+bool Shows(Ref<Object> PopupGame::*dialog) {
+    return (*Driver().popupGame.*dialog)->IsActive();
+}
+
+TEST(Hint, TheMoveRocksAfterTenIdleSecondsUntilASwap) {
+    TestBoard board(kThreeReds);
+    board.player.Wait(8);
+    EXPECT_FALSE(tween::IsTweening(board.Piece({3, 0})->object));
+    board.player.Wait(2.2f);
+    EXPECT_LT(board.Piece({3, 0})->object->LocalPosition().x, 0);
+    EXPECT_GT(board.Piece({2, 0})->object->LocalPosition().x, 0);
+    board.Play({8, 0}, {7, 0});
+    EXPECT_EQ(board.Piece({3, 0})->object->LocalPosition(), kZero);
+}
+
+TEST(Reshuffle, MakesAMoveAndLeavesSpecialsAndBlockersWhereTheyAre) {
+    // Shuffling does for the first; the second has no three of a colour, and needs new ones.
+    for (const char* picture : {"-b # # # / S1 . . . / . . . . / . . . .", "-b # # # / S1 # # # / g o p y"}) {
+        TestBoard board(picture);
+        EXPECT_GT(Time::SinceSceneLoad(), 4) << "there was no reshuffle";
+        EXPECT_THAT(board.Picture(), testing::StartsWith("-b # # # / S"));
+        EXPECT_EQ(playtest::FindBoardFault(), "");
+        EXPECT_FALSE(playtest::RankSwaps().empty());
+        EXPECT_FALSE(Board().noMoreMoveBottle->animating);
+        for (const Ref<Grid>& cell : Board().gridList) {
+            EXPECT_TRUE(!cell->tile || cell->tile->object->LocalPosition() == kZero);
+        }
+    }
+}
+
+TEST(Reshuffle, ABoardBeyondHelpLosesTheLevelWithoutAnOffer) {
+    for (const char* picture : {"r b", "S1 S1"}) {
+        TestBoard board(picture);
+        board.player.Await("the end", HasBoardEnded, 5);
+        EXPECT_TRUE(Shows(&PopupGame::dialogLose));
+        EXPECT_FALSE(Driver().isShowBuyMove);
+    }
+}
+
+TEST(Reshuffle, ABoardThatNeverSettlesIsGivenUp) {
+    TestBoard board("g / g / g", R"({"colors": null, "layers": null})");
+    board.player.Await("the end", HasBoardEnded, 5);
+    EXPECT_TRUE(Shows(&PopupGame::dialogLose));
+    EXPECT_THAT(std::exchange(board.errors, {}), testing::ElementsAre("The board never settles"));
+}
+
+TEST(Ending, ALastMoveWinsEvenIfItsFruitIsStillFlyingAtTheCheck) {
+    // The last cell is a hole, and the specials that are left are fired first.
+    TestBoard board("U g # -b # @ # # # / r r . r # p y # #", Level(1, 3));
+    board.Swap({3, 0}, {2, 0});
+    board.player.Await("the end", HasBoardEnded);
+    EXPECT_TRUE(Shows(&PopupGame::dialogWin));
+    EXPECT_FALSE(Driver().isShowBuyMove);
+    EXPECT_THAT(board.Picture(), testing::Not(testing::ContainsRegex("[-U@]")));
+    EXPECT_EQ(Prefs::GetString("Level57"), "Finish");
+    EXPECT_EQ(Prefs::GetInt("hlevel"), 57);
+
+    // A second dialog would find the best score already stored.
+    board.player.Wait(15);
+    EXPECT_TRUE(PopupGame::isNewBest);
+    EXPECT_EQ(Driver().gameInterceptorCount, 0);
+}
+
+TEST(Ending, AnEarlierCheckDoesNotJudgeALaterSwap) {
+    TestBoard board(kThreeReds, Level(2, 3));
+    board.Play({8, 0}, {7, 0});
+    board.Swap({3, 0}, {2, 0});
+    board.player.Await("a verdict", [] { return Contance::GAME_WIN || Contance::GAME_LOSE; });
+    EXPECT_FALSE(Contance::GAME_LOSE);
+}
+
+TEST(Ending, SpareMovesAreSpentOnSpecialsAndTheNextBoardTakesInput) {
+    TestBoard board("r r . r # b b . b / S9 S9 S9 S9 # . . . .", Level(4, 3));
+    board.Swap({3, 1}, {2, 1});
+    board.player.Await("the end", HasBoardEnded);
+    EXPECT_TRUE(Shows(&PopupGame::dialogWin));
+    EXPECT_EQ(GameManager::MOVE, 0);
+    EXPECT_GE(Contance::SCORE, 110 + 3 * 115);
+
+    board.player.Load("GamePlay");
+    board.player.Await("the next board", [] { return Driver().IsIdle(); });
+}
+
+TEST(Ending, APausedBoardTakesNoTouchesAndIsJudgedOnResume) {
+    TestBoard board(kThreeReds, Level(1, 99));
+    Contance::GAME_PAUSE = true;  // Without the dialog, which would shield the cells as well.
+    board.Drag({3, 0}, {2, 0});
+    EXPECT_EQ(board.Picture(), kThreeReds);
+    Contance::GAME_PAUSE = false;
+    board.player.Step();
+
+    board.Swap({3, 0}, {2, 0});
+    board.player.Back();
+    board.player.Wait(5);
+    EXPECT_FALSE(Contance::GAME_LOSE);
+    board.player.TapButton("Continue");
+    board.player.Wait(1);
+    EXPECT_TRUE(Shows(&PopupGame::dialogBuyMove));
+}
+
+TEST(Boss, ADropThatIsOverdueStillComesButNotFromADeadBoss) {
+    for (const int health : {99, 1}) {
+        TestBoard board("r r . r # b b . b", fmt::format(R"({{"mode": "boss_battle", "bossMaxHealth": {},
+            "goals": [{{"object_type": "match_object", "color": "red", "value": 1}}], "layers": {{"16": {{"5_0": 0}}}},
+            "bossScripts": [{{"object_type": "sugar", "data": 2, "quantity": 1, "spawn_time": 3}}]}})",
+                                                         health));
+        board.Play({3, 0}, {2, 0});
+        board.player.Wait(1);
+        GameManager::SPAW_TIME = 4;
+        Driver().Resume();
+        board.player.Wait(1.5f);
+        EXPECT_EQ(board.Word({5, 0}), health > 1 ? "S2" : "b");
+    }
+}
+
+TEST(Sound, ManyClearsSoundOnceAndAMuteOutlastsARelaunch) {
+    {
+        TestBoard board(kThreeReds);
+        board.Swap({3, 0}, {2, 0});
+        EXPECT_EQ(std::ranges::count(Audio::TakeStarted(), "puzzle_eat"), 1);
+    }
+    Player player;
+    Prefs::SetString("SOUND", "OFF");
+    playtest::StartBoard(player, 1, 1);
+    player.Wait(1);
+    SoundController::sound->Click();
+    EXPECT_THAT(Audio::TakeStarted(), testing::Not(testing::Contains("puzzle_click")));
+}
+
+TEST(Layout, ScalesWithTheScreensShape) {
+    EXPECT_FLOAT_EQ(GamePlayController::LayoutScale(0.5625f), 1);
+    EXPECT_FLOAT_EQ(GamePlayController::LayoutScale(0.75f), 0.77f);
+    EXPECT_FLOAT_EQ(GamePlayController::LayoutScale(0.5f), 1.08f);
+}
+
+TEST(WholeGames, TheSolverWinsEveryLevelOftenEnough) {
+    Player player;
+    EXPECT_TRUE(playtest::PlayBoards(player, {.games = 10}, 1));
+}
+
+TEST(WholeGames, RandomPlayBreaksNothing) {
+    Player player;
+    EXPECT_TRUE(playtest::PlayBoards(player, {.games = 2, .random = true}, 1));
+}
+
+TEST(WholeGames, AHostedBoardHandsOverItsWinAndGoes) {
+    struct Host : BoardHost {
+        void Match3GameComplete() override { ++wins; }
+        int wins = 0;
+    };
+    Player player;
+    Scenes::Register("Hosted", [](Scene& scene) {
+        scenes::PuzzleAudio(scene);
+        Create(scene, "Host").Add<Host>();
+        scenes::BoardTemplate(scene);
+    });
+    player.StartIn("Hosted");
+    playtest::SolveBoard(player);
+    EXPECT_FALSE(playtest::IsBoardLive());
+    player.Wait(10);
+    EXPECT_EQ(FindFirst<Host>()->wins, 1);
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tolvo::match3
