@@ -257,6 +257,8 @@ Ref<Skeleton2D> BoosterCharacter(Place place, Tool tool, float seconds, std::str
 
     Clip strike = Motion("animation", seconds, joints, tool == Tool::Mallet ? Smash : Ride);
     strike.Scale(mount, {{0, kOne}, {seconds / 4, Vec3(kStrikingSize), Ease::OutBack}});
+    // The panda steps back, so that it is the mallet that comes down on the cell.
+    if (tool == Tool::Mallet) strike.Position(mount, {{0, kZero}, {seconds / 3, {-1.1f, 0.75f, 0}}});
     if (tool == Tool::Rocket) {
         strike.Position(mount, {{0, kZero}, {seconds / 2, {0, -0.8f, 0}}, {seconds, {0, 20, 0}, Ease::InQuad}});
     }

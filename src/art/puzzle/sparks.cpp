@@ -112,7 +112,7 @@ Template RainbowBlast() {
     return [](Place place) {
         const Node blast = Effect(place, "RainbowBlast");
         Swells(Effect(blast, "Ring", Drawing("effect/ring", kPink), 2), 1.3f, 0.4f);
-        Swells(Effect(blast, "Points", Drawing("effect/sparkle", kYellow), 3).Turned({0, 0, 45}), 6, 0.4f);
+        Swells(Effect(blast, "Points", Drawing("effect/sparkle", kYellow), 3).Turned({0, 0, 45}), 4.2f, 0.35f);
         return blast;
     };
 }
