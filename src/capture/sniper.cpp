@@ -63,7 +63,7 @@ void Sniper::Update() {
 }
 
 void Sniper::EnableSnipping() {
-    shell::SoundManager::Zoon();
+    shell::SoundManager::instance->Zoon();
     StartRoutine(ClickedAnimation());
 }
 
@@ -84,7 +84,7 @@ void Sniper::LineUp(const Ref<Object>& moved) const {
 }
 
 void Sniper::RaycastFromZoomedCameraAndFire() {
-    shell::SoundManager::Shoot();
+    shell::SoundManager::instance->Shoot();
     const std::optional<RayHit> hit = Physics::Raycast(ZoomedCamera->Get<Camera>()->ScreenPointToRay(kSightPoint));
     if (!hit) return;
     Log("{}", hit->collider->object->name);
@@ -102,7 +102,7 @@ Routine Sniper::FireAnimation() {
     GunAnimator(Snipper)->SetTrigger("fire");
     handSniperAnim->SetTrigger("reload");
     co_await Seconds(kBoltTime);
-    shell::SoundManager::Reload();
+    shell::SoundManager::instance->Reload();
     co_await Seconds(kReloadTime);
     disablecontrols = false;
     OnReloaded();

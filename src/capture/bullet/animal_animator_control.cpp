@@ -45,7 +45,7 @@ void AnimalAnimatorControl::BulletHit() {
 Routine AnimalAnimatorControl::Tranquilize() {
     co_await Seconds(kUntilFall);
     myAnim->SetTrigger("Hit");
-    shell::SoundManager::Roar();
+    shell::SoundManager::instance->Roar();
     co_await Seconds(kUntilPreload);
     StartRoutine(LoadScene());
     co_await Seconds(kUntilFade);

@@ -32,7 +32,7 @@ void BulletController::Update() {
 
 void BulletController::Strike() {
     hasHit = true;
-    shell::SoundManager::BodyHit();
+    shell::SoundManager::instance->BodyHit();
     object->SetPosition(hit.point);
     object->SetRotation(LookRotation(-hit.normal));
     object->SetParent(hit.collider->object);

@@ -187,7 +187,7 @@ Routine ChaseMovement::SlowToHalt(float seconds) {
 
 void ChaseMovement::Drop() {
     myAnim->SetBool("Die", true);
-    shell::SoundManager::Roar();
+    shell::SoundManager::instance->Roar();
 }
 
 Routine ChaseMovement::ReduceSpeed() {
@@ -204,7 +204,7 @@ Routine ChaseMovement::ReduceSpeedZebra() {
     Drop();
     Log("{}", object->name);
     confeteeObj->Show();
-    shell::SoundManager::Confetee();
+    shell::SoundManager::instance->Confetee();
     if (!leader) co_return;
     shell::LevelManager::instance->OnTaskComplete();
     StartRoutine(LoadLevel());

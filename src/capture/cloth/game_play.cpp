@@ -59,7 +59,7 @@ void GamePlay::Update() {
 }
 
 void GamePlay::EnableSnipping() {
-    shell::SoundManager::Zoon();
+    shell::SoundManager::instance->Zoon();
     StartRoutine(ClickedAnimation());
 }
 
@@ -107,7 +107,7 @@ void GamePlay::InstantiateNet() {
 
 void GamePlay::Shoot() {
     ++netsThrown;
-    shell::SoundManager::Shoot();
+    shell::SoundManager::instance->Shoot();
     DisableSnipping();
     tempNet->object->SetParent({});
     tempNet->SetEnabled(true);
@@ -154,7 +154,7 @@ Routine GamePlay::Fade() {
     shell::LevelManager::instance->OnTaskComplete();
     co_await Seconds(kHalfFadeTime);
     FindObject("LevelThree")->Get<shell::LevelThree>()->SetEnabled(true);
-    shell::SoundManager::LevelUp();
+    shell::SoundManager::instance->LevelUp();
 }
 
 void GamePlay::Restart() {

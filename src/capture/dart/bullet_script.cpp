@@ -61,7 +61,7 @@ void BulletScript::Hit(Ref<Object> target) {
     if (target->tag != "Animal") return;
     bulletObj->Hide();
     orignalBulletObj->Show();
-    shell::SoundManager::BodyHit();
+    shell::SoundManager::instance->BodyHit();
     hitFlag = true;
     const Ref<Body> rig = object->Get<Body>();
     rig->isKinematic = true;
@@ -101,7 +101,7 @@ Routine BulletScript::Animations() {
     co_await Seconds(kUntilFall);
     DeathAnim();
     co_await Seconds(kUntilRoar);
-    shell::SoundManager::Roar();
+    shell::SoundManager::instance->Roar();
     WatchAnimal();
     co_await Seconds(kUntilPreload);
     StartRoutine(LoadScene());

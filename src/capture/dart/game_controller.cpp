@@ -5,6 +5,7 @@
 #include "platform/render/lighting.h"
 #include "shell/elevator_controller.h"
 #include "shell/level_leadger.h"
+#include "shell/small/display.h"
 
 namespace tolvo::capture {
 namespace {
@@ -63,7 +64,7 @@ void GameController::OnScopeUp() {
     } else {
         LineUp(ZoomedCamera);
     }
-    const Ref<ImageFilter> nightVision = ZoomedCamera->Get<ImageFilter>();
+    const auto nightVision = ZoomedCamera->Get<shell::NightVisionImageEffect>();
     if (nightVision && shell::LevelLeadger::ElephantLevel()) nightVision->SetEnabled(true);
     MainCamera->Get<Camera>()->SetEnabled(false);
 }

@@ -30,10 +30,10 @@ void Trap::OnTriggerEnter(Ref<Collider> other) {
     other->object->Get<Wound>()->Trap();
     shell::Yorv_HapticFeedBack::Generate(shell::HapticTypes::HeavyImpact);
     if (levelMode == LevelMode::trap) {
-        shell::SoundManager::BearTrapClose();
+        shell::SoundManager::instance->BearTrapClose();
         Close();
     } else {
-        shell::SoundManager::TigerTrap();
+        shell::SoundManager::instance->TigerTrap();
         CloseRing();
     }
 }

@@ -58,7 +58,7 @@ void Bullet::Freeze() {
 }
 
 void Bullet::OnDisable() {
-    shell::SoundManager::Reload();
+    if (shell::SoundManager::instance) shell::SoundManager::instance->Reload();
 }
 
 void Ground::OnCollisionEnter(const Collision& collision) {

@@ -24,7 +24,7 @@ void Gun::Fire() {
     const Node bullet = Instantiate(bulletPrefab, bulletSpawnPoint->Position(), gunAestheticObject->Rotation());
     bullet->Get<Bullet>()->Spawn(Crosshair::Instance->hitPosition);
     GameManager::Instance->UpdateState(GameState::Shot_Fired);
-    shell::SoundManager::Shoot();
+    shell::SoundManager::instance->Shoot();
 }
 
 void Gun::OnGameStateChanged(GameState state) {

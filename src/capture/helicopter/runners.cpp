@@ -56,7 +56,7 @@ Routine Chaser::AfterHit(Ref<Object> bullet) {
     }
     for (const Ref<Object>& dummy : absorbedBulletsList) dummy->Hide();
     animator->SetTrigger("Die");
-    shell::SoundManager::Roar();
+    shell::SoundManager::instance->Roar();
     GameManager::Instance->UpdateState(GameState::Level_Win);
 }
 

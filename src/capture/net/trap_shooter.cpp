@@ -54,7 +54,7 @@ void TrapShooter::Update() {
 Routine TrapShooter::EnableSnipping() {
     dragCamera->SetEnabled(true);
     co_await Seconds(kRaiseTime);
-    shell::SoundManager::Zoon();
+    shell::SoundManager::instance->Zoon();
     ZoomTo(cam, kScopeView, kZoomTime);
     ShowScope();
 }
@@ -67,7 +67,7 @@ void TrapShooter::ShowScope() {
 }
 
 void TrapShooter::RaycastFromZoomedCameraAndFire() {
-    shell::SoundManager::Shoot();
+    shell::SoundManager::instance->Shoot();
     OnShot();
     const std::optional<RayHit> hit = Physics::Raycast(Scope()->Get<Camera>()->ScreenPointToRay(kScreenSize / 2.f));
     if (!hit) return;

@@ -3,9 +3,9 @@
 #include "capture/staging.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
-#include "platform/render/camera.h"
 #include "shell/level_manager.h"
 #include "shell/level_three.h"
+#include "shell/small/display.h"
 #include "shell/sound_manager.h"
 
 namespace tolvo::capture {
@@ -43,7 +43,7 @@ void TrapShooterLevelManager::LevelComplete() {
 Routine TrapShooterLevelManager::LoadLevel() {
     co_await Seconds(kWinDelay);
     confeteeObj->Show();
-    shell::SoundManager::Confetee();
+    shell::SoundManager::instance->Confetee();
     shell::LevelManager::instance->OnTaskComplete();
     levelThree->SetEnabled(true);
 }

@@ -4,11 +4,9 @@
 
 #include "capture/net/trap_shooter.h"
 
-namespace tolvo {
-class ImageFilter;
-}
 namespace tolvo::shell {
 class LevelThree;
+class NightVisionImageEffect;
 }
 
 namespace tolvo::capture {
@@ -21,7 +19,7 @@ public:
     Ref<Object> confeteeObj;
     Ref<Object> animObj;  // Optional: shown when the prey is netted.
     Ref<Animator> rabbitAnim;
-    Ref<ImageFilter> nightVision2;
+    Ref<shell::NightVisionImageEffect> nightVision2;
     Ref<shell::LevelThree> levelThree;
 
 private:
