@@ -1,0 +1,177 @@
+#include "art/effects/effects.h"
+#include "art/props/truck.h"
+#include "art/widgets/hint.h"
+#include "capture/bullet/animal_animator_control.h"
+#include "capture/bullet/bullet_controller.h"
+#include "capture/bullet/sniper_controller_zebra.h"
+#include "capture/chase/chase_movement.h"
+#include "capture/net/trap_shooter_lion_zebra.h"
+#include "platform/physics/body.h"
+#include "scenes/capture/capture_scenes.h"
+#include "scenes/capture/gear.h"
+#include "scenes/capture/patients.h"
+#include "scenes/capture/shooting.h"
+#include "scenes/capture/views.h"
+#include "shell/environment_blocks.h"
+#include "shell/level_complete.h"
+#include "shell/level_three.h"
+
+namespace tolvo::scenes {
+namespace {
+
+using namespace art;
+using namespace capture;
+
+constexpr float kRunSpeed = 20;
+constexpr Vec3 kAlongTrack{0, 90, 0};
+constexpr float kBlockLength = 60;
+
+// The jeep, and the player's place on it, which does not turn with it.
+struct Ride {
+    Ref<ChaseMovement> jeep;
+    Node rig;
+    Node eye;
+};
+
+Ref<ChaseMovement> MakeRunner(Node runner) {
+    const Ref<ChaseMovement> movement = runner.Turned(kAlongTrack).Add<ChaseMovement>();
+    movement->forwardSpeed = kRunSpeed;
+    return movement;
+}
+
+// An animal that raises dust as it runs, and drops to a walk as it slows.
+Ref<ChaseMovement> RunningAnimal(const Creature& animal) {
+    const Ref<Animator> animator = animal.GetAnimator();
+    const Node dust = Effect(animal, Fx::DustTrail, animal.Body().Height() / 2.5f).At(animal.Body().joints[Bone::HindPawLeft]);
+    animator->SetEntryState("Run");
+    animator->SetFloat("Move", 1);
+    animator->GetState("Run").To("Walk").WhenBelow("Move", 0.45f).Fade(0.4f);
+    animator->GetState("Run").onExit.Add([dust](float) { dust->GetInChildren<ParticleSystem>()->Stop(); });
+    return MakeRunner(animal);
+}
+
+// The track lies along the x axis, and the jeep drives beside it at `distance`.
+void LayTrack(const LevelStage& stage, float magnification, float distance) {
+    const Strip strip = EndlessStrip({}, stage.environment, {.halfWidth = 3.5f, .nearSide = distance / magnification + 3, .blockLength = kBlockLength, .blockCount = 4});
+    const auto blocks = strip.root.Add<shell::EnvironmentBlocksManager>();
+    for (const Node& block : strip.blocks) {
+        blocks->blocks.push_back(block);
+        // Past the middle of a block, the one before it is out of sight.
+        const Node gate = block.Child("Gate").At({kBlockLength * 0.45f, 0, -distance / magnification}).OnLayer(kIgnoreRaysLayer);
+        AsTrigger(gate.Add<BoxCollider>(Vec3(1, 10, 10)));
+        gate.Add<shell::EnvironmentTrigger>()->blocksManager = blocks;
+    }
+    Magnify(strip.root, magnification);
+    stage.UseEnvironment(strip.root);
+}
+
+Ride DriveBeside(Vec3 lookAt, float distance, float fieldOfView) {
+    constexpr float kTruckScale = 3;
+    constexpr Vec3 kSeat{-4.5f, 8.2f, -2.6f};
+    const Node truck = Truck({}).root.Named("Jeep").Tagged("Player").Scaled(kTruckScale).At({lookAt.x - kSeat.x, 0, -distance - kSeat.z});
+    for (const auto& part : truck->GetAllInChildren<MeshRenderer>()) part->castShadows = false;
+    AddKinematicBody(truck);
+    AsTrigger(truck.OnLayer(kIgnoreRaysLayer).Add<SphereCollider>(0.5f));
+    const Ref<ChaseMovement> jeep = MakeRunner(truck);
+    jeep->isJeep = jeep->reducesSpeed = true;
+    const Node rig = Create({}, "Seat");
+    Shadow(rig, truck, kSeat);
+    return {jeep, rig, ViewCamera(rig, "MainCamera", Shot::Main, fieldOfView).Facing(lookAt)};
+}
+
+}  // namespace
+
+void BuildBulletCamera(Scene& scene) {
+    constexpr float kMagnification = 3;
+    constexpr Vec3 kEye{0, 6, -36};
+    const LevelStage stage(scene);
+    const float side = stage.level < 40 ? 1 : -1;
+    const Site site{.radius = 4.5f, .approach = {0, -15}, .ponds = {Corridor({-9, 7 + side}, {9, 7 - side}, 2)}, .seed = stage.level};
+    Magnify(stage.Landscape(site).root, kMagnification);
+
+    const Creature animal = Patient(stage, scene, kMagnification).OnTrigger("Hit", Motion::FallAsleep);
+    Wander(animal, 8, stage.level < 40 ? 2.6f : 3.6f);
+    const Node rig = Create(scene, "Hide").At(kEye);
+    const Node eye = ViewCamera(rig, "MainCamera", Shot::Main, 15).Facing(animal.Body().chest.center);
+    AddBulletSniper<SniperController>(scene.Hud(), rig, eye, animal, "Hold to aim, let go to fire");
+
+    const auto target = animal.Add<AnimalAnimatorControl>();
+    target->stunParticle = HeadStars(animal);
+    target->fadePanel = Node(Curtain(scene.Hud(), 0.4f)->object).Hidden();
+}
+
+void BuildChase(Scene& scene) {
+    constexpr float kMagnification = 2.6f;
+    constexpr float kDistance = 44;
+    constexpr float kLead = 9.5f;
+    const LevelStage stage(scene);
+    LayTrack(stage, kMagnification, kDistance);
+
+    const std::string hunter = stage.row.species == "rhino" ? "big_dinosaur" : "tiger";
+    const Creature predator = Creature(scene, hunter, {.height = StageHeight(hunter, kMagnification)})
+                                  .WithColliders("Animal").WithMood(Mood::Angry).OnTrigger("Die", Motion::FallAsleep);
+    const float preyHeight = StageHeight(stage.row.species, kMagnification);
+    const Creature prey = stage.Animal(scene, {.height = preyHeight}).At({kLead, 0, 0}).WithColliders().OnTrigger("Die", Motion::Celebrate);
+    const Creature young = stage.Animal(scene, {.detail = Detail::Crowd, .height = preyHeight * 0.6f}).At({-12, 0, 6});
+    const Ref<ChaseMovement> chaser = RunningAnimal(predator);
+    const Ref<ChaseMovement> chased = RunningAnimal(prey);
+    chaser->isTiger = chaser->speedVaries = chaser->reducesSpeed = true;
+    chaser->speedTarget = prey;
+    chased->isDeer = chased->reducesSpeed = true;
+    chased->animationStart = 0.4f;
+    RunningAnimal(young)->npc = true;
+
+    const Ride ride = DriveBeside(predator->ToWorld(predator.Body().chest.center), kDistance, 15);
+    const auto sniper = AddBulletSniper<SniperController>(scene.Hud(), ride.rig, ride.eye, predator,
+                                                          hunter == "tiger" ? "Hold to aim at the tiger" : "Hold to aim at the dinosaur");
+    sniper->bulletController->endCamFOV = 52;
+    const Node stars = HeadStars(predator);
+    stars.Add<shell::WinEvents>();
+    WhenShown(stars, [=] { predator.WithMood(Mood::Auto); });
+    sniper->bulletController->tigerStunParticles = stars;
+
+    const auto completion = stage.CompleteInPlace({}, kMagnification);
+    const Node middle = Create(scene, "Middle");
+    Shadow(middle, prey, {-kLead * 0.4f, preyHeight * 0.45f, 0});
+    Shadow(completion->confetti, prey, kUp * preyHeight);
+    chaser->levelThree = chased->levelThree = completion;
+    prey.GetAnimator()->GetState("Celebrate").onEnter.Add(EndingCamera(middle, {17, 5, -13}), &Object::Show);
+}
+
+void BuildLionAndZebra(Scene& scene) {
+    constexpr float kMagnification = 3.6f;
+    // Nearer than this, a net thrown ahead of its mark would never come close enough to close.
+    constexpr float kDistance = 66;
+    constexpr float kLead = 13;
+    const LevelStage stage(scene);
+    LayTrack(stage, kMagnification, kDistance);
+
+    const Creature lion = Creature(scene, "lion", {.height = StageHeight("lion", kMagnification)}).WithColliders("Animal").WithMood(Mood::Angry);
+    lion.OnTrigger("Attack", Motion::Attack);
+    const Creature zebra = Patient(stage, scene, kMagnification).At({kLead, 0, 0}).OnTrigger("Die", Motion::FallAsleep);
+    for (const Ref<Collider>& part : zebra->GetAllInChildren<Collider>()) part->object->tag = "Zebra";
+    for (const Creature& netted : {lion, zebra}) NetOn(netted, "die");
+    const Ref<ChaseMovement> chaser = RunningAnimal(lion);
+    const Ref<ChaseMovement> chased = RunningAnimal(zebra);
+    chaser->isTiger = true;
+    chased->isZebra = chased->reducesSpeed = chased->leader = true;
+    chased->confeteeObj = Effect(zebra, Fx::Confetti, kMagnification).At(kUp * zebra.Body().Height()).Hidden();
+    chased->fadePanelObj = Node(Curtain(scene.Hud(), 0.5f)->object).Hidden();
+
+    const Vec3 between{kLead / 2 + 0.5f, 3.5f, 0};
+    const Ride ride = DriveBeside(between, kDistance, 35);
+    chaser->zebraLevel = chased->zebraLevel = ride.jeep->zebraLevel = true;
+    const auto sniper = AddBulletSniper<SniperControllerZebra>(scene.Hud(), ride.rig, ride.eye, zebra, "Now dart the hurt zebra");
+    sniper->object->Hide();
+    sniper->stunnedParticles = HeadStars(zebra);
+
+    const auto shooter = Create(scene, "TrapShooter").Add<TrapShooterLionZebra>();
+    EquipNetGun(*shooter, scene.Hud(), ride.eye, lion);
+    shooter->zoomCamera = ScopeCamera(ride.rig.Child("NetScopeMount").Facing(between), 34, {16, 9});
+    shooter->onBoardingObj = DragHint(scene.Hud(), "Hold and slide to net the lion", {60, -140}, {-60, -140}).Hidden();
+    shooter->gunCamera = sniper->gunCamera;
+    shooter->TranqSniper = sniper->object;
+    shooter->zebraTrans = zebra;
+}
+
+}  // namespace tolvo::scenes

@@ -1,0 +1,153 @@
+#include "art/effects/effects.h"
+#include "art/props/nature.h"
+#include "art/widgets/hint.h"
+#include "art/widgets/widgets.h"
+#include "capture/helicopter/bullet.h"
+#include "capture/helicopter/camera_follow.h"
+#include "capture/helicopter/crosshair.h"
+#include "capture/helicopter/gun.h"
+#include "capture/helicopter/runners.h"
+#include "platform/animation/spline_follower.h"
+#include "platform/input/input.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/tween/tween.h"
+#include "scenes/capture/capture_scenes.h"
+#include "scenes/capture/gear.h"
+#include "scenes/capture/views.h"
+#include "scenes/shell/weapons.h"
+#include "shell/level_three.h"
+
+namespace tolvo::scenes {
+namespace {
+
+using namespace art;
+using namespace HeliShooting;
+
+constexpr float kAnimalScale = 1.25f;
+constexpr Vec2 kTrackRadii{24, 13};
+constexpr int kTrackCorners = 10;
+constexpr float kLead = 5.2f;
+constexpr Vec3 kCameraOffset{0, 9.5f, -27};
+constexpr float kCameraPitch = 15.5f;
+constexpr float kDartLength = 0.9f;
+
+Vec2 TrackCorner(int index) {
+    const float angle = kTau * static_cast<float>(index) / kTrackCorners;
+    return Vec2(std::sin(angle), -std::cos(angle)) * kTrackRadii;
+}
+
+Ref<SplineFollower> OnTrack(Node runner, float distance, float speed) {
+    std::vector<Vec3> corners;
+    for (int i = 0; i < kTrackCorners; ++i) corners.push_back({TrackCorner(i).x, 0, TrackCorner(i).y});
+    const auto follower = runner.Add<SplineFollower>(tolvo::Spline(corners, true, true), speed);
+    follower->distance = distance;
+    return follower;
+}
+
+void LayPlain(const LevelStage& stage) {
+    Site site{.radius = 18, .approach = {0, -24}, .clearings = {Corridor({-14, -3}, {14, -3}, 19)}, .seed = stage.level};
+    for (int i = 0; i < kTrackCorners; ++i) site.trails.push_back(Corridor(TrackCorner(i), TrackCorner(i + 1), 2));
+    site.ponds = {Corridor({-6, 0}, {3, 1}, 4)};
+    stage.Landscape(site).ground.Tagged("ground").Add<Ground>();
+    const MeshPtr tree = Acacia(PaletteOf(stage.environment).foliage, Detail::Near);
+    for (const Vec3& spot : {Vec3(11, 0, 1), Vec3(-13, 0, -2), Vec3(3, 0, 18)}) SolidProp({}, "Tree", tree).At(spot).Scaled(0.9f);
+}
+
+template <class Kind>
+Ref<Kind> Run(const Creature& animal, float distance, float speed) {
+    AddKinematicBody(animal.WithColliders().OnTrigger("Die", Motion::FallAsleep));
+    OnTrack(animal, distance, speed);
+    const Ref<Kind> runner = animal.Add<Kind>();
+    runner->animator = animal.GetAnimator();
+    runner->absorbedBullet = [](Place place) { return Dart(place, kDartLength * 10); };
+    const Node stars = HeadStars(animal);
+    runner->animator->GetState("FallAsleep").onEnter.Add([=] {
+        animal.WithMood(Mood::Auto);
+        stars->Show();
+    });
+    return runner;
+}
+
+Node FiredDart(Place place) {
+    const Node root = Create(place, "Bullet").Tagged("bullet").OnLayer(kIgnoreRaysLayer);
+    const Ref<Body> body = root.Add<Body>();
+    body->useGravity = false;
+    body->rotationLocks = {true, true, true};
+    root.Add<SphereCollider>(0.12f);
+    const Ref<Bullet> bullet = root.Add<Bullet>();
+    bullet->rotatingTransform = FlyingDart(root, kDartLength)->Child(0);
+    bullet->cameraTransform = ViewCamera(root, "BulletCamera", Shot::Flight).At({0.4f, 0.65f, -3.6f});
+    return root;
+}
+
+// The doorway of the helicopter as the gunner sees it: its sill, a skid and the tips of the rotor.
+void FrameWithCabin(Node camera) {
+    const Shape cabin = Box({3, 0.3f, 0.3f}, 0.1f, 2).Paint(paint::kOrange).At(0, -0.78f, 1.45f) +
+                        Box({3, 0.04f, 0.16f}, 0.015f).Paint(paint::kCream).At(0, -0.62f, 1.45f) +
+                        Tube({{-2, -1.02f, 3}, {0.55f, -1.02f, 3}, {0.78f, -0.98f, 3}, {0.92f, -0.86f, 3}}, 0.04f).Paint(paint::kSteel) +
+                        Rod({0.42f, -1.02f, 3}, {0.3f, -0.8f, 1.5f}, 0.028f).MirroredX().Paint(paint::kIron);
+    const Node frame = Prop(camera, "Cabin", cabin, Glossy());
+    const Node mast = frame.Child("Mast").At({0, 1.35f, -0.5f});
+    const Shape blades = Box({0.5f, 0.02f, 11}).Around(2).Turned(0, 45, 0) + Box({0.5f, 0.02f, 11}).Turned(0, -45, 0);
+    tween::Spin(Prop(mast, "Rotor", blades.Paint(paint::kRubber), {.color = kWhite.WithAlpha(0.3f)}), {0, 360, 0}, 0.55f).Looped();
+    for (const auto& part : frame.OnLayer(kGunLayer)->GetAllInChildren<MeshRenderer>()) part->castShadows = false;
+}
+
+// The element is far larger than its picture, so that a finger anywhere on the screen drags it.
+Node DraggedCrosshair(Node hud) {
+    const Vec2 reach = kScreenSize * 2.f;
+    const auto bounds = Holder(hud, "CrosshairBounds", reach + kScreenSize - 60.f);
+    const auto element = Plate(bounds, reach, kWhite.WithAlpha(0)).Blocking().Named("Crosshair").At({0, -130});
+    const Ref<DragUI> drag = element.Add<DragUI>();
+    drag->ParentRT = bounds.Element();
+    drag->MyRect = element.Element();
+    const Ref<Crosshair> crosshair = element.Add<Crosshair>();
+    crosshair->canvas = hud->Get<ui::Element>();
+    crosshair->crosshairAestheticObj = Picture(element, Sprite("ui/crosshair"), {104, 104});
+    return element;
+}
+
+}  // namespace
+
+void BuildHelicopter(Scene& scene) {
+    const LevelStage stage(scene);
+    LayPlain(stage);
+
+    const std::string hunter = stage.row.species == "dinosaur" ? "big_dinosaur" : "lion";
+    const float speed = stage.level < 60 ? 5.5f : 7;
+    const auto height = [](std::string_view species) { return StageHeight(species, kAnimalScale); };
+    const Creature predator(scene, hunter, {.motion = Motion::Run, .height = height(hunter)});
+    const Creature prey = stage.Animal(scene, {.motion = Motion::Run, .height = height(stage.row.species)});
+    Run<Chaser>(predator.WithMood(Mood::Angry), 0, speed);
+    Run<Escaper>(prey, kLead, speed);
+    const Node between = Create(scene, "Between");
+    OnTrack(between, kLead * 0.62f, speed)->pacedBy = prey.GetAnimator();
+
+    const Node camera = ViewCamera(scene, "MainCamera", Shot::Main, Gun::kIdleView).At(Vec3(-30, 14, -26) + kCameraOffset);
+    const Ref<CameraFollow> flight = camera.Add<CameraFollow>();
+    flight->target = between;
+    flight->positionOffset = kCameraOffset;
+    flight->rotationOffsetX = kCameraPitch;
+    flight->smoothSpeed = 0.1f;
+    FrameWithCabin(camera);
+
+    const Node rifle = RangerRifle(camera).At({0.16f, -0.4f, 1.15f}).Scaled(0.8f).OnLayer(kGunLayer);
+    rifle->Get<MeshRenderer>()->castShadows = false;
+    const Ref<Gun> gun = Create(scene, "Gun").Add<Gun>();
+    gun->gunAestheticObject = rifle;
+    gun->bulletSpawnPoint = rifle.Child("Muzzle").At({0, 0, 5});
+    gun->bulletPrefab = FiredDart;
+    const Ref<LookAtMouse> aim = gun->object->Add<LookAtMouse>();
+    aim->gun = rifle;
+    aim->crosshair = DraggedCrosshair(scene.Hud());
+    const Node hint = DragHint(scene.Hud(), hunter == "lion" ? "Slide the sight onto the lion" : "Slide the sight onto the big one", {40, -220}, {-40, -110});
+    Input::Events().down.Add(hint, [hint](const Finger&) { hint->Hide(); });
+
+    const Ref<shell::LevelThree> completion = stage.CompleteInPlace({}, 2);
+    Shadow(completion->confetti, prey, kUp * 3.f);
+    completion->SetEnabled(true);
+    Create(scene, "GameManager").Add<GameManager>()->levelCompleteObj = Node(completion->object).Hidden();
+}
+
+}  // namespace tolvo::scenes

@@ -1,0 +1,44 @@
+// The cameras and overlays of the capture scenes. Their guns shoot far, so these sets are built larger than life:
+// the landscape is magnified, and the animals are made tall to match.
+#pragma once
+
+#include <string>
+
+#include "platform/input/drag_camera.h"
+#include "platform/render/camera.h"
+#include "scenes/shell/level_stage.h"
+
+namespace tolvo::scenes {
+
+// What the player holds. Only the camera at the player's eye sees it.
+inline constexpr int kGunLayer = 8;
+
+// Cameras that are on together draw in this order.
+enum class Shot { Main, Gun, Scope, Flight, CutScene };
+
+Node ViewCamera(Place place, std::string name, Shot shot, float fieldOfView = 60);
+// Draws the gun over the main camera's picture at a steady size. It starts disabled.
+Ref<Camera> GunCamera(Node mainCamera);
+// Lets a drag turn the camera by up to `swing` degrees of yaw and pitch from how it stands now.
+Ref<DragCamera> MakeAimable(Node camera, float fieldOfView, Vec2 swing);
+// A hidden, aimable camera that kicks when it is fired, and that looks along its parent each time it is raised.
+Node ScopeCamera(Place place, float fieldOfView, Vec2 swing);
+// Glides from one pose to another in world space, always watching `subject`, and then hides.
+Node CutSceneCamera(Vec3 from, Vec3 to, Ref<Object> subject, float fieldOfView, float seconds);
+// Hidden. When shown it glides from the main camera to `offset` from its subject.
+Node EndingCamera(Ref<Object> subject, Vec3 offset);
+
+// Makes a landscape, and the depth of its haze, so many times larger.
+void Magnify(Node landscape, float factor);
+// Keeps `follower` at `offset` from `leader`, without turning it.
+void Shadow(Node follower, Ref<Object> leader, Vec3 offset = {});
+// Runs `call` whenever the object is shown.
+void WhenShown(Node shown, std::function<void()> call);
+
+// The hidden view through a scope. The part is the caption above the lens.
+art::Widget<ui::Text> ScopeOverlay(Node hud);
+// A sheet that darkens the screen once its animator runs, and with `clearsAgain` then lifts. It is to be left either
+// hidden or with that animator disabled.
+Ref<Animator> Curtain(Node hud, float seconds, bool clearsAgain = false);
+
+}  // namespace tolvo::scenes

@@ -1,0 +1,52 @@
+#include "playtest/walkthroughs/aiming.h"
+
+#include "capture/helicopter/crosshair.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+
+namespace tolvo::playtest {
+namespace {
+
+constexpr float kReaction = 0.3f;
+constexpr float kCorrection = 0.25f;  // Of the error, each frame.
+constexpr float kFastestSlide = 9;    // Pixels a frame.
+constexpr float kSteadyError = 10;
+constexpr int kSteadyFrames = 8;
+
+void Track(Player& player, const std::function<Vec2()>& sight, const std::function<Vec3()>& mark) {
+    player.Wait(kReaction);
+    for (int steady = 0; steady < kSteadyFrames;) {
+        const Vec2 error = Vec2(Camera::OnScreen().front()->WorldToScreen(mark())) - sight();
+        steady = Length(error) < kSteadyError ? steady + 1 : 0;
+        player.Move(player.FingerPosition() + Normalized(error) * std::min(Length(error) * kCorrection, kFastestSlide));
+    }
+}
+
+}  // namespace
+
+Vec3 MiddleOf(std::string_view tag) {
+    return FindWithTag(tag)->Get<Collider>()->WorldBounds().Center();
+}
+
+void RaiseScope(Player& player) {
+    player.Press(kThumbRest);
+    player.Await("the scope", [] { return static_cast<bool>(FindObject("ScopeOverlay")); }, 1);
+}
+
+void AimScope(Player& player, const std::function<Vec3()>& mark) {
+    Track(player, [] { return kScreenSize / 2.f; }, mark);
+}
+
+void ShootAt(Player& player, std::string_view tag) {
+    RaiseScope(player);
+    AimScope(player, [tag] { return MiddleOf(tag); });
+    player.Moment("action");
+    player.Release();
+}
+
+void AimCrosshair(Player& player, const std::function<Vec3()>& mark) {
+    player.Press(kThumbRest);
+    Track(player, [] { return Vec2(HeliShooting::Crosshair::Instance->object->Position()); }, mark);
+}
+
+}  // namespace tolvo::playtest
