@@ -2,6 +2,7 @@
 
 #include "scenes/board/board_template.h"
 #include "scenes/rescue/treatments.h"
+#include "scenes/capture/capture_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace tolvo {
@@ -9,6 +10,7 @@ namespace tolvo {
 void RegisterScenes() {
     scenes::RegisterShellScenes();
     scenes::RegisterTreatmentScenes();
+    scenes::RegisterCaptureScenes();
     Scenes::Register("GamePlay", scenes::BuildGamePlay, 3);
 }
 
