@@ -45,7 +45,6 @@ public:
 protected:
     static constexpr float kShadowDistance = 100;
     static constexpr float kZoomOutTime = 0.5f;
-    static constexpr float kCloseUpView = 15;
 
     void Update() override;
     // Locks the controls, lowers the scope and labels the level.

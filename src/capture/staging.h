@@ -15,6 +15,7 @@ class SceneLoad;
 
 namespace tolvo::capture {
 
+inline constexpr float kCloseUpView = 15;
 inline constexpr float kWideView = 60;
 
 // Dwells on the scene for two seconds, then widens the view. `eachFrame` runs during the widening.

@@ -30,7 +30,6 @@ constexpr float kBlockLength = 60;
 struct Ride {
     Ref<ChaseMovement> jeep;
     Node rig;
-    Node eye;
 };
 
 Ref<ChaseMovement> MakeRunner(Node runner) {
@@ -65,7 +64,7 @@ void LayTrack(const LevelStage& stage, float magnification, float distance) {
     stage.UseEnvironment(strip.root);
 }
 
-Ride DriveBeside(Vec3 lookAt, float distance, float fieldOfView) {
+Ride DriveBeside(Vec3 lookAt, float distance) {
     constexpr float kTruckScale = 3;
     constexpr Vec3 kSeat{-4.5f, 8.2f, -2.6f};
     const Node truck = Truck({}).root.Named("Jeep").Tagged("Player").Scaled(kTruckScale).At({lookAt.x - kSeat.x, 0, -distance - kSeat.z});
@@ -76,7 +75,7 @@ Ride DriveBeside(Vec3 lookAt, float distance, float fieldOfView) {
     jeep->isJeep = jeep->reducesSpeed = true;
     const Node rig = Create({}, "Seat");
     Shadow(rig, truck, kSeat);
-    return {jeep, rig, ViewCamera(rig, "MainCamera", Shot::Main, fieldOfView).Facing(lookAt)};
+    return {jeep, rig};
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ void BuildBulletCamera(Scene& scene) {
     const Creature animal = Patient(stage, scene, kMagnification).OnTrigger("Hit", Motion::FallAsleep);
     Wander(animal, 8, stage.level < 40 ? 2.6f : 3.6f);
     const Node rig = Create(scene, "Hide").At(kEye);
-    const Node eye = ViewCamera(rig, "MainCamera", Shot::Main, 15).Facing(animal.Body().chest.center);
+    const Node eye = OpeningCamera(rig, kZero, animal.Body().chest.center);
     AddBulletSniper<SniperController>(scene.Hud(), rig, eye, animal, "Hold to aim, let go to fire");
 
     const auto target = animal.Add<AnimalAnimatorControl>();
@@ -121,8 +120,10 @@ void BuildChase(Scene& scene) {
     chased->animationStart = 0.4f;
     RunningAnimal(young)->npc = true;
 
-    const Ride ride = DriveBeside(predator->ToWorld(predator.Body().chest.center), kDistance, 15);
-    const auto sniper = AddBulletSniper<SniperController>(scene.Hud(), ride.rig, ride.eye, predator,
+    const Vec3 mark = predator->ToWorld(predator.Body().chest.center);
+    const Ride ride = DriveBeside(mark, kDistance);
+    const Node eye = OpeningCamera(ride.rig, kZero, mark);
+    const auto sniper = AddBulletSniper<SniperController>(scene.Hud(), ride.rig, eye, predator,
                                                           hunter == "tiger" ? "Hold to aim at the tiger" : "Hold to aim at the dinosaur");
     sniper->bulletController->endCamFOV = 52;
     const Node stars = HeadStars(predator);
@@ -159,14 +160,15 @@ void BuildLionAndZebra(Scene& scene) {
     chased->fadePanelObj = Node(Curtain(scene.Hud(), 0.5f)->object).Hidden();
 
     const Vec3 between{kLead / 2 + 0.5f, 3.5f, 0};
-    const Ride ride = DriveBeside(between, kDistance, 35);
+    const Ride ride = DriveBeside(between, kDistance);
+    const Node eye = ViewCamera(ride.rig, "MainCamera", Shot::Main, 35).Facing(between);
     chaser->zebraLevel = chased->zebraLevel = ride.jeep->zebraLevel = true;
-    const auto sniper = AddBulletSniper<SniperControllerZebra>(scene.Hud(), ride.rig, ride.eye, zebra, "Now dart the hurt zebra");
+    const auto sniper = AddBulletSniper<SniperControllerZebra>(scene.Hud(), ride.rig, eye, zebra, "Now dart the hurt zebra");
     sniper->object->Hide();
     sniper->stunnedParticles = HeadStars(zebra);
 
     const auto shooter = Create(scene, "TrapShooter").Add<TrapShooterLionZebra>();
-    EquipNetGun(*shooter, scene.Hud(), ride.eye, lion);
+    EquipNetGun(*shooter, scene.Hud(), eye, lion);
     shooter->zoomCamera = ScopeCamera(ride.rig.Child("NetScopeMount").Facing(between), 34, {16, 9});
     shooter->onBoardingObj = DragHint(scene.Hud(), "Hold and slide to net the lion", {60, -140}, {-60, -140}).Hidden();
     shooter->gunCamera = sniper->gunCamera;

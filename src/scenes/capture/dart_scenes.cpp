@@ -27,7 +27,8 @@ constexpr float kMagnification = 3;
 constexpr Vec3 kEye = DartSniper::SnipperInitialPosition;
 constexpr Vec3 kGlade{40.69f, -11, -128.22f};
 constexpr float kTrappedHeading = 148;
-constexpr float kCloseUpView = 15;
+constexpr float kOpeningTime = 2.1f;
+constexpr float kTrapOpeningTime = 3.1f;
 
 // From a tower the eye stays where the rifle belongs, and the glade lies lower.
 constexpr float kTowerDrop = 20;
@@ -143,7 +144,7 @@ void BuildDartSniper(Scene& scene) {
     Introduce(controller, stage, ModeOfLevel());
     AddExtras(*sniper, glade);
 
-    const Node eye = ViewCamera(scene, "MainCamera", Shot::Main, kCloseUpView).At(kEye).Facing(controller->cameraLookObject->Position());
+    const Node eye = OpeningCamera(scene, kEye, controller->cameraLookObject->Position(), sniper->trapObj ? kTrapOpeningTime : kOpeningTime);
     const auto elevator = Create(scene, "Elevator").Add<shell::ElevatorController>();
     const Node mount = tower ? RaiseTower(*elevator, eye, glade, heading) : Create(scene, "ScopeMount").At(kEye + kForward * 6.f);
     EquipDartSniper(*sniper, scene.Hud(), {eye, mount, animal, dartStart, target, controller->TranculizerAmount + 1});

@@ -152,7 +152,7 @@ void NetOn(const Creature& animal, const std::string& trigger) {
 Node HeadStars(const Creature& animal) {
     const Ball head = animal.Body().head;
     const Vec3 crown = head.center + kUp * head.radius * 1.25f - animal.Body().joints[Bone::Head];
-    return SleepStars(animal.BoneNode(Bone::Head), head.radius * 0.95f).At(crown).Hidden();
+    return SleepStars(animal.BoneNode(Bone::Head), head.radius * 0.75f).At(crown).Hidden();
 }
 
 Node Heart(const Creature& animal) {

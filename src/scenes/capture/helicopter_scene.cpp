@@ -50,7 +50,7 @@ void LayPlain(const LevelStage& stage) {
     for (int i = 0; i < kTrackCorners; ++i) site.trails.push_back(Corridor(TrackCorner(i), TrackCorner(i + 1), 2));
     site.ponds = {Corridor({-6, 0}, {3, 1}, 4)};
     stage.Landscape(site).ground.Tagged("ground").Add<Ground>();
-    const MeshPtr tree = Acacia(PaletteOf(stage.environment).foliage, Detail::Near);
+    const MeshPtr tree = Acacia(PaletteOf(stage.environment).foliage, Fidelity::Near);
     for (const Vec3& spot : {Vec3(11, 0, 1), Vec3(-13, 0, -2), Vec3(3, 0, 18)}) SolidProp({}, "Tree", tree).At(spot).Scaled(0.9f);
 }
 
@@ -104,7 +104,7 @@ Node DraggedCrosshair(Node hud) {
     drag->MyRect = element.Element();
     const Ref<Crosshair> crosshair = element.Add<Crosshair>();
     crosshair->canvas = hud->Get<ui::Element>();
-    crosshair->crosshairAestheticObj = Picture(element, Sprite("ui/crosshair"), {104, 104});
+    crosshair->crosshairAestheticObj = art::Picture(element, Sprite("ui/crosshair"), {104, 104});
     return element;
 }
 

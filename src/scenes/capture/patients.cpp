@@ -28,6 +28,7 @@ using capture::LevelMode;
 constexpr float kWalkInSpeed = 3.4f;
 constexpr float kWalkInTime = 1.4f;
 constexpr float kTriggerRadius = 0.1f;
+constexpr Color kSnareRope = paint::kBlue;
 
 void ShowTrouble(const Creature& animal, const LevelStage& stage) {
     const Anatomy& body = animal.Body();
@@ -60,7 +61,7 @@ void ShowTrouble(const Creature& animal, const LevelStage& stage) {
 Shape Stake(float height) {
     return (Cone(0.12f, 0.17f, 1, 8).Paint(paint::kWood).At(0, 0.4f, 0) +
             Cylinder(0.2f, 0.12f, 0.04f, 8).Paint(paint::kCutWood).At(0, 0.92f, 0) +
-            Torus(0.16f, 0.05f, 10, 5).Paint(paint::kRope).At(0, 0.5f, 0).Repeated(2, {0, 0.1f, 0}))
+            Torus(0.16f, 0.05f, 10, 5).Paint(kSnareRope).At(0, 0.5f, 0).Repeated(2, {0, 0.1f, 0}))
         .Scaled(height);
 }
 
@@ -87,13 +88,13 @@ Node LegTrap(Node site, float radius) {
 // A noose on the ground, tied to a stake. Sprung, it is a ring on the leg and a rope that the animal tugs at.
 void Snare(capture::Trap& trap, const Creature& animal, float radius) {
     const Ball shin = animal.Body().frontShin;
-    const Vec3 stakeFoot{radius * 1.2f, 0, radius * 1.9f};
+    const Vec3 stakeFoot{radius * 2.7f, 0, radius * 0.7f};
     const Vec3 knot = stakeFoot + kUp * radius * 0.75f;
     const Node snare = Prop(trap.object, "Snare", Stake(radius * 1.35f).At(stakeFoot)).Hidden();
     snare.Add<Animator>();
     trap.ropeObj = snare;
     const Vec3 rim = Normalized(stakeFoot) * radius;
-    const Shape lead = Tube(art::Spline({rim, Lerp(rim, stakeFoot, 0.6f), knot - kUp * 0.15f}), 0.1f).Paint(paint::kRope);
+    const Shape lead = Tube(art::Spline({rim, Lerp(rim, stakeFoot, 0.6f), knot - kUp * 0.15f}), 0.08f).Paint(kSnareRope);
     trap.ringObj = Prop(snare, "Noose", LevelRing(RopeRingHalf(radius)) + lead).At({0, 0.15f, 0});
     trap.bearLevelObjs = {Prop(trap.ringObj, "Spikes", LevelRing(RingSpikes(radius))).Hidden()};
 
@@ -109,7 +110,7 @@ void Snare(capture::Trap& trap, const Creature& animal, float radius) {
     tether.Add<RopePin>(1, onLeg);
     const auto line = tether.Add<LineRenderer>();
     line->SetWidth(0.17f);
-    line->SetColor(paint::kRope);
+    line->SetColor(kSnareRope);
     trap.bearRingPos = tether;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/capture/views.h"
 
 #include "art/widgets/widgets.h"
+#include "capture/staging.h"
 #include "platform/input/input.h"
 #include "platform/render/lighting.h"
 #include "platform/tween/tween.h"
@@ -15,6 +16,7 @@ constexpr float kFarPlane = 2400;
 // Pixels that the picture moves for each pixel that the finger does.
 constexpr float kAimGain = 1.3f;
 constexpr float kKickShare = 0.12f;  // Of the field of view.
+constexpr float kOpeningView = 27;
 constexpr float kEndingGlideTime = 1.1f;
 
 // It starts after the landscape has set the light.
@@ -62,6 +64,12 @@ Node ViewCamera(Place place, std::string name, Shot shot, float fieldOfView) {
     if (shot == Shot::Main) return node.Tagged("MainCamera");
     camera->mask = ~LayerBit(kGunLayer);
     return node;
+}
+
+Node OpeningCamera(Place place, Vec3 position, Vec3 subject, float seconds) {
+    const Node camera = ViewCamera(place, "MainCamera", Shot::Main, kOpeningView).At(position).Facing(subject);
+    tween::To(camera->Get<Camera>(), &Camera::fieldOfView, capture::kCloseUpView, seconds).Eased(Ease::InCubic);
+    return camera;
 }
 
 Ref<Camera> GunCamera(Node mainCamera) {
