@@ -1,8 +1,8 @@
 #include "app/scene_list.h"
 
 #include "scenes/board/board_template.h"
-#include "scenes/rescue/treatments.h"
 #include "scenes/capture/capture_scenes.h"
+#include "scenes/rescue/treatments.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace tolvo {

@@ -44,9 +44,11 @@ TEST(Cloth, HangsFromItsCornersAndLiesOverACapsule) {
         const Node node = Create({}, "net");
         const auto cloth = node.Add<Cloth>();
         cloth->size = 3;
-        cloth->corners = {node.Child("a").At({-1, 0, -1}), node.Child("b").At({1, 0, -1}), node.Child("c").At({1, 0, 1}),
-                          node.Child("d").At({-1, 0, 1})};
-        if (obstacle) cloth->capsuleColliders = {Create({}, "back").At({0, -0.7f, 0}).Add<CapsuleCollider>(-kRight, kRight, 0.6f)};
+        cloth->corners = {node.Child("a").At({-1, 0, -1}), node.Child("b").At({1, 0, -1}),
+                          node.Child("c").At({1, 0, 1}), node.Child("d").At({-1, 0, 1})};
+        if (obstacle)
+            cloth->capsuleColliders = {
+                Create({}, "back").At({0, -0.7f, 0}).Add<CapsuleCollider>(-kRight, kRight, 0.6f)};
         engine.Run(3);
         EXPECT_EQ(cloth->Points().back(), Vec3(1, 0, 1));
         const float middle = cloth->Points()[60].y;
@@ -90,7 +92,8 @@ TEST(NavAgent, GoesStraightWhereThereIsNoArea) {
 TEST(SplineFollower, MovesEvenlyLoopsAndPauses) {
     Engine engine;
     const Node runner = Create({}, "runner");
-    const auto follower = runner.Add<SplineFollower>(Spline({kZero, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, false, true), 2.f);
+    const auto follower =
+        runner.Add<SplineFollower>(Spline({kZero, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, false, true), 2.f);
     engine.Run(11);
     EXPECT_LT(Distance(runner->Position(), Vec3(4, 0, 2)), 0.1f);
     EXPECT_LT(Angle(runner->Forward(), kForward), 1);

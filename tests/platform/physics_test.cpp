@@ -44,7 +44,8 @@ Node Solid(std::string name, Vec3 position, Vec3 size = kOne) {
 
 Node Floor() {
     Mesh mesh;
-    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) mesh.vertices.push_back({corner});
+    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)})
+        mesh.vertices.push_back({corner});
     mesh.indices = {0, 1, 2, 0, 2, 3};
     const Node floor = Create({}, "floor").Scaled(50);
     floor.Add<MeshCollider>(Share(mesh));
@@ -201,7 +202,8 @@ TEST(Physics, ATumbleRepeatsExactly) {
         const auto floor = Floor().Add<Listener>();
         std::vector<Node> crates;
         for (int i = 0; i < 6; ++i) {
-            crates.push_back(Solid(std::to_string(i), Vec3(0.3f, 1.3f, 0.1f) * static_cast<float>(i + 1)).Turned({i * 20, 0, 10}));
+            crates.push_back(
+                Solid(std::to_string(i), Vec3(0.3f, 1.3f, 0.1f) * static_cast<float>(i + 1)).Turned({i * 20, 0, 10}));
             crates.back().Add<Body>();
         }
         engine.Run(3);

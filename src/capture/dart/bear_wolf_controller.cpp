@@ -21,7 +21,8 @@ Routine BearWolfController::ChangeCameraFov1(float duration) {
     co_await Seconds(duration);
     SetTrap(LevelMode::trap);
     co_await Seconds(kTrapTime);
-    Routine intro = LookThenZoomOut(MainCamera->Get<Camera>(), kOpeningView, duration, [this] { OnBoardingPannel->Show(); });
+    Routine intro =
+        LookThenZoomOut(MainCamera->Get<Camera>(), kOpeningView, duration, [this] { OnBoardingPannel->Show(); });
     co_await intro;
 }
 

@@ -30,7 +30,8 @@ float GameController::SetUpLevel() {
     if (Ledger::RabbitMitesLevel()) rabbitAddEle->Show();
     if (Ledger::PandaLevel()) pandaAddEle->Show();
 
-    const bool ropeRing = Ledger::TigerLevel() || Ledger::TigerL1() || Ledger::TigerL12() || Ledger::BearRingTrapLevel();
+    const bool ropeRing =
+        Ledger::TigerLevel() || Ledger::TigerL1() || Ledger::TigerL12() || Ledger::BearRingTrapLevel();
     if (ropeRing || Ledger::BearLevel()) {
         SetTrap(ropeRing ? LevelMode::rope : LevelMode::trap);
         return kTrapTime;

@@ -21,7 +21,8 @@ void IKBody::OnDisable() {
 }
 
 void IKBody::MoveForward() {
-    push = tween::MoveLocalTo(object, forwardPush, kPushTime).Eased(Ease::OutQuad).OnComplete(this, &IKBody::MoveBackward);
+    push =
+        tween::MoveLocalTo(object, forwardPush, kPushTime).Eased(Ease::OutQuad).OnComplete(this, &IKBody::MoveBackward);
 }
 
 void IKBody::MoveBackward() {

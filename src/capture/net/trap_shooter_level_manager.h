@@ -7,7 +7,7 @@
 namespace tolvo::shell {
 class LevelThree;
 class NightVisionImageEffect;
-}
+}  // namespace tolvo::shell
 
 namespace tolvo::capture {
 

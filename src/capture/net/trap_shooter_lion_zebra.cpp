@@ -40,7 +40,8 @@ Routine TrapShooterLionZebra::EnableSnipping() {
 }
 
 Vec3 TrapShooterLionZebra::ImpulseTowards(Vec3 from, Vec3 point, bool decisive) const {
-    return decisive ? Normalized(point + kLead - from) * kDecisiveImpulse : TrapShooter::ImpulseTowards(from, point, false);
+    return decisive ? Normalized(point + kLead - from) * kDecisiveImpulse
+                    : TrapShooter::ImpulseTowards(from, point, false);
 }
 
 Routine TrapShooterLionZebra::DisableSnipping() {

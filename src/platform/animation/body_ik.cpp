@@ -59,8 +59,8 @@ void BodyIK::Reach(const Effector& hand) {
 
     // The elbow keeps to the side it was bent to; a straight arm bends it backwards.
     const Vec3 along = Normalized(goal - shoulder);
-    const Vec3 bentTo = elbow - Lerp(shoulder, hand.bone->Position(), upper / (upper + lower)) -
-                        object->Forward() * (upper * 0.05f);
+    const Vec3 bentTo =
+        elbow - Lerp(shoulder, hand.bone->Position(), upper / (upper + lower)) - object->Forward() * (upper * 0.05f);
     const Vec3 aside = Normalized(bentTo - along * glm::dot(bentTo, along));
     const float ahead = (upper * upper - lower * lower + span * span) / (2 * span);
     Swing(*upperArm, elbow, shoulder + along * ahead + aside * std::sqrt(std::max(upper * upper - ahead * ahead, 0.f)));

@@ -13,7 +13,7 @@ constexpr float kStep = Time::kFixedDelta;
 constexpr int kSolverIterations = 20;
 constexpr float kLightest = 0.001f;
 constexpr float kTouchingGap = 0.01f;
-// Frames and steps beat against each other, so what a transform moves advances unevenly. Its obstacle closes only
+// What a transform moves starts and stops in an instant, and may advance unevenly. Its obstacle closes only
 // this share of the gap each step, and a load rides on it without being tossed.
 constexpr float kCatchUp = 0.5f;
 // Farther than this in one step, an obstacle was put somewhere else rather than moved.

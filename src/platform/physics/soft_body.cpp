@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kIterations = 16;
 constexpr float kSkin = 0.03f;
+// A slack thread keeps this much spare, or it could not be drawn out again.
+constexpr float kGive = 1.05f;
 
 }  // namespace
 
@@ -24,9 +26,17 @@ SoftBody::~SoftBody() = default;
 
 void SoftBody::Link(int a, int b, float length) {
     body->appendLink(a, b);
-    btSoftBody::Link& link = body->m_links[body->m_links.size() - 1];
-    link.m_rl = length;
-    link.m_c1 = length * length;
+    lengths.push_back(length);
+}
+
+// Bullet's links are rods. One whose ends have come closer is shortened to fit, so that it does not push them apart.
+void SoftBody::Slacken() {
+    for (int i = 0; i < body->m_links.size(); ++i) {
+        btSoftBody::Link& link = body->m_links[i];
+        link.m_rl = std::min(lengths[i], link.m_n[0]->m_x.distance(link.m_n[1]->m_x) * kGive);
+        link.m_c1 = link.m_rl * link.m_rl;
+    }
+    body->updateLinkConstants();
 }
 
 void SoftBody::Step(float seconds, const Surroundings& surroundings) {
@@ -38,13 +48,11 @@ void SoftBody::Step(float seconds, const Surroundings& surroundings) {
         node.m_x = ToBullet(pin.position);
         node.m_v.setZero();
     }
-    // Left to itself Bullet would also take the links' present lengths for their true ones.
-    body->m_bUpdateRtCst = false;
-    body->updateLinkConstants();
 
     air->m_gravity = ToBullet(Physics::kGravity * surroundings.gravityScale);
     body->m_cfg.kDP = surroundings.damping;
     body->predictMotion(seconds);
+    Slacken();
     body->solveConstraints();
     for (const Ref<CapsuleCollider>& capsule : surroundings.obstacles) {
         if (capsule && capsule->IsLive()) KeepOutOf(*capsule);

@@ -1,5 +1,5 @@
-// Points joined by links of a set length, which is what cloth and rope are made of. It steps on its own, once
-// a frame, so that its pinned points never trail behind the objects that hold them.
+// Points joined by threads, which go slack but do not stretch: what cloth and rope are made of. It steps on its own,
+// once a frame, so that its pinned points never trail behind the objects that hold them.
 #pragma once
 
 #include <memory>
@@ -35,10 +35,12 @@ public:
     std::vector<Vec3> Points() const;
 
 private:
+    void Slacken();
     void KeepOutOf(const CapsuleCollider& capsule);
 
     std::unique_ptr<btSoftBodyWorldInfo> air;
     std::unique_ptr<btSoftBody> body;
+    std::vector<float> lengths;
 };
 
 }  // namespace tolvo::physics

@@ -1,5 +1,7 @@
 #include "art/effects/effects.h"
+#include "art/props/nature.h"
 #include "art/props/truck.h"
+#include "art/shapes/noise.h"
 #include "art/widgets/hint.h"
 #include "capture/bullet/animal_animator_control.h"
 #include "capture/bullet/bullet_controller.h"
@@ -41,7 +43,8 @@ Ref<ChaseMovement> MakeRunner(Node runner) {
 // An animal that raises dust as it runs, and drops to a walk as it slows.
 Ref<ChaseMovement> RunningAnimal(const Creature& animal) {
     const Ref<Animator> animator = animal.GetAnimator();
-    const Node dust = Effect(animal, Fx::DustTrail, animal.Body().Height() / 2.5f).At(animal.Body().joints[Bone::HindPawLeft]);
+    const Node dust =
+        Effect(animal, Fx::DustTrail, animal.Body().Height() / 2.5f).At(animal.Body().joints[Bone::HindPawLeft]);
     animator->SetEntryState("Run");
     animator->SetFloat("Move", 1);
     animator->GetState("Run").To("Walk").WhenBelow("Move", 0.45f).Fade(0.4f);
@@ -49,14 +52,34 @@ Ref<ChaseMovement> RunningAnimal(const Creature& animal) {
     return MakeRunner(animal);
 }
 
+// Low bushes and stones between the jeep and the track, which give the eye the speed.
+Shape Verge(Environment environment, float width) {
+    constexpr int kClumps = 14;
+    const Palette& palette = PaletteOf(environment);
+    Dice dice(kClumps);
+    Shape verge;
+    for (int i = 0; i < kClumps; ++i) {
+        const Shape clump =
+            i % 3 == 0 ? Rock(palette.rock, i, Fidelity::Near) : Bush(palette.foliage, i, Fidelity::Far);
+        const float x = kBlockLength * ((i + dice.Range(0, 0.8f)) / kClumps - 0.5f);
+        verge += clump.Scaled(dice.Range(0.45f, 0.7f)).At(x, 0, -width * dice.Range(0.3f, 0.68f));
+    }
+    return verge;
+}
+
 // The track lies along the x axis, and the jeep drives beside it at `distance`.
 void LayTrack(const LevelStage& stage, float magnification, float distance) {
-    const Strip strip = EndlessStrip({}, stage.environment, {.halfWidth = 3.5f, .nearSide = distance / magnification + 3, .blockLength = kBlockLength, .blockCount = 4});
+    const Strip strip = EndlessStrip(
+        {}, stage.environment,
+        {.halfWidth = 3.5f, .nearSide = distance / magnification + 3, .blockLength = kBlockLength, .blockCount = 4});
     const auto blocks = strip.root.Add<shell::EnvironmentBlocksManager>();
+    const MeshPtr verge = Verge(stage.environment, distance / magnification);
     for (const Node& block : strip.blocks) {
+        Prop(block, "Verge", verge)->Get<MeshRenderer>()->castShadows = false;
         blocks->blocks.push_back(block);
         // Past the middle of a block, the one before it is out of sight.
-        const Node gate = block.Child("Gate").At({kBlockLength * 0.45f, 0, -distance / magnification}).OnLayer(kIgnoreRaysLayer);
+        const Node gate =
+            block.Child("Gate").At({kBlockLength * 0.45f, 0, -distance / magnification}).OnLayer(kIgnoreRaysLayer);
         AsTrigger(gate.Add<BoxCollider>(Vec3(1, 10, 10)));
         gate.Add<shell::EnvironmentTrigger>()->blocksManager = blocks;
     }
@@ -67,7 +90,11 @@ void LayTrack(const LevelStage& stage, float magnification, float distance) {
 Ride DriveBeside(Vec3 lookAt, float distance) {
     constexpr float kTruckScale = 3;
     constexpr Vec3 kSeat{-4.5f, 8.2f, -2.6f};
-    const Node truck = Truck({}).root.Named("Jeep").Tagged("Player").Scaled(kTruckScale).At({lookAt.x - kSeat.x, 0, -distance - kSeat.z});
+    const Node truck = Truck({})
+                           .root.Named("Jeep")
+                           .Tagged("Player")
+                           .Scaled(kTruckScale)
+                           .At({lookAt.x - kSeat.x, 0, -distance - kSeat.z});
     for (const auto& part : truck->GetAllInChildren<MeshRenderer>()) part->castShadows = false;
     AddKinematicBody(truck);
     AsTrigger(truck.OnLayer(kIgnoreRaysLayer).Add<SphereCollider>(0.5f));
@@ -75,6 +102,12 @@ Ride DriveBeside(Vec3 lookAt, float distance) {
     jeep->isJeep = jeep->reducesSpeed = true;
     const Node rig = Create({}, "Seat");
     Shadow(rig, truck, kSeat);
+    const Shape band = Cylinder(0.17f, 0.5f, 0, 10).AlongX();
+    const Shape rail = (band.Paint(paint::kCream) + band.Paint(paint::kTeal).At(0.5f, 0, 0) +
+                        Rod({0, 0, 0}, {0, -1, 0}, 0.07f).Paint(paint::kIron))
+                           .Repeated(8, kRight);
+    Prop(rig, "Rail", rail, Glossy()).At({-4, -2.75f, 5.6f}).OnLayer(kGunLayer)->Get<MeshRenderer>()->castShadows =
+        false;
     return {jeep, rig};
 }
 
@@ -85,7 +118,10 @@ void BuildBulletCamera(Scene& scene) {
     constexpr Vec3 kEye{0, 6, -36};
     const LevelStage stage(scene);
     const float side = stage.level < 40 ? 1 : -1;
-    const Site site{.radius = 4.5f, .approach = {0, -15}, .ponds = {Corridor({-9, 7 + side}, {9, 7 - side}, 2)}, .seed = stage.level};
+    const Site site{.radius = 4.5f,
+                    .approach = {0, -15},
+                    .ponds = {Corridor({-9, 7 + side}, {9, 7 - side}, 2)},
+                    .seed = stage.level};
     Magnify(stage.Landscape(site).root, kMagnification);
 
     const Creature animal = Patient(stage, scene, kMagnification).OnTrigger("Hit", Motion::FallAsleep);
@@ -108,9 +144,14 @@ void BuildChase(Scene& scene) {
 
     const std::string hunter = stage.row.species == "rhino" ? "big_dinosaur" : "tiger";
     const Creature predator = Creature(scene, hunter, {.height = StageHeight(hunter, kMagnification)})
-                                  .WithColliders("Animal").WithMood(Mood::Angry).OnTrigger("Die", Motion::FallAsleep);
+                                  .WithColliders("Animal")
+                                  .WithMood(Mood::Angry)
+                                  .OnTrigger("Die", Motion::FallAsleep);
     const float preyHeight = StageHeight(stage.row.species, kMagnification);
-    const Creature prey = stage.Animal(scene, {.height = preyHeight}).At({kLead, 0, 0}).WithColliders().OnTrigger("Die", Motion::Celebrate);
+    const Creature prey = stage.Animal(scene, {.height = preyHeight})
+                              .At({kLead, 0, 0})
+                              .WithColliders()
+                              .OnTrigger("Die", Motion::Celebrate);
     const Creature young = stage.Animal(scene, {.detail = Detail::Crowd, .height = preyHeight * 0.6f}).At({-12, 0, 6});
     const Ref<ChaseMovement> chaser = RunningAnimal(predator);
     const Ref<ChaseMovement> chased = RunningAnimal(prey);
@@ -123,8 +164,9 @@ void BuildChase(Scene& scene) {
     const Vec3 mark = predator->ToWorld(predator.Body().chest.center);
     const Ride ride = DriveBeside(mark, kDistance);
     const Node eye = OpeningCamera(ride.rig, kZero, mark);
-    const auto sniper = AddBulletSniper<SniperController>(scene.Hud(), ride.rig, eye, predator,
-                                                          hunter == "tiger" ? "Hold to aim at the tiger" : "Hold to aim at the dinosaur");
+    const auto sniper = AddBulletSniper<SniperController>(
+        scene.Hud(), ride.rig, eye, predator,
+        hunter == "tiger" ? "Hold to aim at the tiger" : "Hold to aim at the dinosaur");
     sniper->bulletController->endCamFOV = 52;
     const Node stars = HeadStars(predator);
     stars.Add<shell::WinEvents>();
@@ -147,7 +189,9 @@ void BuildLionAndZebra(Scene& scene) {
     const LevelStage stage(scene);
     LayTrack(stage, kMagnification, kDistance);
 
-    const Creature lion = Creature(scene, "lion", {.height = StageHeight("lion", kMagnification)}).WithColliders("Animal").WithMood(Mood::Angry);
+    const Creature lion = Creature(scene, "lion", {.height = StageHeight("lion", kMagnification)})
+                              .WithColliders("Animal")
+                              .WithMood(Mood::Angry);
     lion.OnTrigger("Attack", Motion::Attack);
     const Creature zebra = Patient(stage, scene, kMagnification).At({kLead, 0, 0}).OnTrigger("Die", Motion::FallAsleep);
     for (const Ref<Collider>& part : zebra->GetAllInChildren<Collider>()) part->object->tag = "Zebra";
@@ -163,7 +207,8 @@ void BuildLionAndZebra(Scene& scene) {
     const Ride ride = DriveBeside(between, kDistance);
     const Node eye = ViewCamera(ride.rig, "MainCamera", Shot::Main, 35).Facing(between);
     chaser->zebraLevel = chased->zebraLevel = ride.jeep->zebraLevel = true;
-    const auto sniper = AddBulletSniper<SniperControllerZebra>(scene.Hud(), ride.rig, eye, zebra, "Now dart the hurt zebra");
+    const auto sniper =
+        AddBulletSniper<SniperControllerZebra>(scene.Hud(), ride.rig, eye, zebra, "Now dart the hurt zebra");
     sniper->object->Hide();
     sniper->stunnedParticles = HeadStars(zebra);
 

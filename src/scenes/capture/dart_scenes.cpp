@@ -70,8 +70,10 @@ LevelMode ModeOfLevel() {
 void SetMoving(const Creature& animal, const LevelStage& stage, Vec3 glade) {
     const float progress = static_cast<float>(stage.level) / shell::kLevelCount;
     if (stage.row.species == "elephant" || stage.row.species == "goat") {
-        const std::vector<Vec3> corners{glade + Vec3(-7, 0, -2), glade + Vec3(-5, 0, 3), glade + Vec3(7, 0, -2), glade + Vec3(5, 0, 3)};
-        animal.Add<elephantcontroller>()->ElephantWaypointsObject = Waypoints(animal.WithMood(Mood::Sad), corners, Lerp(1.8f, 2.8f, progress));
+        const std::vector<Vec3> corners{glade + Vec3(-7, 0, -2), glade + Vec3(-5, 0, 3), glade + Vec3(7, 0, -2),
+                                        glade + Vec3(5, 0, 3)};
+        animal.Add<elephantcontroller>()->ElephantWaypointsObject =
+            Waypoints(animal.WithMood(Mood::Sad), corners, Lerp(1.8f, 2.8f, progress));
     } else {
         Wander(animal, Lerp(5, 7, progress), Lerp(1.5f, 3, progress), "ForwardTurn");
     }
@@ -83,14 +85,15 @@ void AddExtras(GameController& sniper, Vec3 glade) {
         return wanted ? Prop({}, "Extras", shape().Scaled(kMagnification)).At(glade).Hidden() : Node();
     };
     const auto poachersCamp = [] {
-        return Tent(paint::kIron).Scaled(0.8f).Turned(0, 25, 0).At(2.9f, 0, 3.6f) + Crate(0.7f).Turned(0, 20, 0).At(-2.5f, 0, 2.4f) +
-               Barrel(paint::kRed).Scaled(0.8f).At(-3.3f, 0, 1.6f);
+        return Tent(paint::kIron).Scaled(0.8f).Turned(0, 25, 0).At(2.9f, 0, 3.6f) +
+               Crate(0.7f).Turned(0, 20, 0).At(-2.5f, 0, 2.4f) + Barrel(paint::kRed).Scaled(0.8f).At(-3.3f, 0, 1.6f);
     };
     sniper.tigerL1AdditionalElements = extra(Ledger::TigerL1(), poachersCamp);
     sniper.tigerL155AdditionalElements = extra(Ledger::TigerL12(), poachersCamp);
     sniper.elephantAdditionalElements = extra(Ledger::ElephantNailSnow(), [] { return Snowman().At(3, 0, 3.4f); });
     sniper.rabbitAddEle = extra(Ledger::RabbitMitesLevel(), [] {
-        return Fence({{-4, 0, 2}, {-1.5f, 0, 3}, {1.5f, 0, 3}, {4, 0, 2}}, 0.9f) + HayBale().Scaled(0.8f).At(2.6f, 0, 3.9f);
+        return Fence({{-4, 0, 2}, {-1.5f, 0, 3}, {1.5f, 0, 3}, {4, 0, 2}}, 0.9f) +
+               HayBale().Scaled(0.8f).At(2.6f, 0, 3.9f);
     });
     sniper.pandaAddEle = extra(Ledger::PandaLevel(), [] {
         return Tyre(0.28f).Turned(90, 0, 0).At(-2.6f, 0.15f, 2.4f).Repeated(3, {0.05f, 0.28f, 0}) +
@@ -103,12 +106,15 @@ Node RaiseTower(shell::ElevatorController& elevator, Node eye, Vec3 glade, float
     const Vec3 ahead = Euler(0, heading, 0) * kForward;
     const Vec3 foot = Vec3(kEye.x, glade.y, kEye.z) - ahead * 1.9f;
     const Node plot = Create({}, "TowerPlot").At(foot).Turned({0, heading, 0});
-    elevator.watchTower = Prop(plot, "WatchTower", WatchTower((kTowerDrop - kEyeAboveDeck) / kMagnification)).Scaled(kMagnification).Hidden();
+    elevator.watchTower = Prop(plot, "WatchTower", WatchTower((kTowerDrop - kEyeAboveDeck) / kMagnification))
+                              .Scaled(kMagnification)
+                              .Hidden();
     if (!Ledger::TigerL12()) {
         const Node lookout = Create({}, "Lookout").At(Lerp(kEye, glade, 0.12f) - kUp * 3.f);
         const Vec3 aside = Euler(0, heading, 0) * kRight;
         elevator.CutSceneCam = CutSceneCamera(foot - ahead * 40.f + aside * 15.f + kUp * 12.f,
-                                              foot - ahead * 27.f + aside * 6.f + kUp * 29.f, lookout, 60, 1.4f).Hidden();
+                                              foot - ahead * 27.f + aside * 6.f + kUp * 29.f, lookout, 60, 1.4f)
+                                   .Hidden();
         return Create({}, "ScopeMount").At(kEye + ahead * 4.f).Turned({0, heading - kTowerAimMiddle, 0});
     }
     plot.Turned({0, heading - kTigerTowerYaw, 0});
@@ -130,8 +136,9 @@ void BuildDartSniper(Scene& scene) {
     const Creature animal = Patient(stage, scene, kMagnification).At(glade).Turned({0, kTrappedHeading, 0});
     const Vec3 target = glade + kUp * animal.Body().chest.center.y;
     const float slant = GameController::kTowerDartOffset;
-    const Vec3 dartStart = slantwise ? target + Vec3(-slant, 12, -slant / std::tan(Radians(GameController::kTowerDartAngles.y)))
-                                     : Vec3(target.x, Lerp(target.y, kEye.y, 0.7f), kEye.z + 8);
+    const Vec3 dartStart =
+        slantwise ? target + Vec3(-slant, 12, -slant / std::tan(Radians(GameController::kTowerDartAngles.y)))
+                  : Vec3(target.x, Lerp(target.y, kEye.y, 0.7f), kEye.z + 8);
     LayOutGlade(stage, glade, dartStart);
 
     const auto sniper = Create(scene, "GameController").Add<GameController>();
@@ -144,9 +151,11 @@ void BuildDartSniper(Scene& scene) {
     Introduce(controller, stage, ModeOfLevel());
     AddExtras(*sniper, glade);
 
-    const Node eye = OpeningCamera(scene, kEye, controller->cameraLookObject->Position(), sniper->trapObj ? kTrapOpeningTime : kOpeningTime);
+    const Node eye = OpeningCamera(scene, kEye, controller->cameraLookObject->Position(),
+                                   sniper->trapObj ? kTrapOpeningTime : kOpeningTime);
     const auto elevator = Create(scene, "Elevator").Add<shell::ElevatorController>();
-    const Node mount = tower ? RaiseTower(*elevator, eye, glade, heading) : Create(scene, "ScopeMount").At(kEye + kForward * 6.f);
+    const Node mount =
+        tower ? RaiseTower(*elevator, eye, glade, heading) : Create(scene, "ScopeMount").At(kEye + kForward * 6.f);
     EquipDartSniper(*sniper, scene.Hud(), {eye, mount, animal, dartStart, target, controller->TranculizerAmount + 1});
     if (Ledger::TigerL12()) elevator->objects = {eye, sniper->ZoomedCamera};
     elevator->dragCam = sniper->ZoomedCamera->Get<DragCamera>();
@@ -182,7 +191,8 @@ void BuildBearAndWolves(Scene& scene) {
     EquipDartSniper(*sniper, scene.Hud(), {eye, mount, bear, dartStart, target, controller->TranculizerAmount + 1});
 
     const auto wolf = [&](int skin, Vec3 offset) {
-        const Creature made = Creature(scene, "wolf", {.skin = skin, .height = 4.6f}).At(wolfSpot + offset).Turned({0, 238, 0});
+        const Creature made =
+            Creature(scene, "wolf", {.skin = skin, .height = 4.6f}).At(wolfSpot + offset).Turned({0, 238, 0});
         made.WithMood(Mood::Angry).GetAnimator()->GetState("Idle").To(skin == 0 ? "Roar" : "Attack").AtExitTime(0.5f);
         NetOn(made, "trapped");
         return made;

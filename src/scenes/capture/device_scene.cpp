@@ -45,10 +45,13 @@ Shape Plunger() {
 void BuildDevice(Scene& scene) {
     const LevelStage stage(scene);
     stage.Landscape({.radius = 5});
-    const Creature animal = Creature(scene, "cow", {.motion = Motion::Sleep, .height = 2.2f}).Turned({0, 115, 0}).KeepStill();
+    const Creature animal =
+        Creature(scene, "cow", {.motion = Motion::Sleep, .height = 2.2f}).Turned({0, 115, 0}).KeepStill();
     HeadStars(animal)->Show();
     const Vec3 sore = animal.Point(Spot::Back)->Position();
-    const Node camera = ViewCamera(scene, "MainCamera", Shot::Main, 50).At(sore + Vec3(0.4f, 1.2f, -5.4f)).Facing(sore + Vec3(0.4f, 0.2f, 0));
+    const Node camera = ViewCamera(scene, "MainCamera", Shot::Main, 50)
+                            .At(sore + Vec3(0.4f, 1.2f, -5.4f))
+                            .Facing(sore + Vec3(0.4f, 0.2f, 0));
 
     // The part is drawn out along this object's +z.
     const Node site = Create(scene, "Site").At(sore).Turned({-80, 180, 0});

@@ -7,6 +7,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/tween/tween.h"
 #include "scenes/capture/views.h"
+#include "scenes/shell/weapons.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -18,6 +19,7 @@ constexpr Vec3 kRestAngles{-9, -13, -4};
 constexpr Vec3 kAtEye{0, -0.14f, 0.55f};
 constexpr Color kGlove = Rgb(0xF6C99A);
 constexpr Color kSleeve = Rgb(0x3FA66B);
+constexpr Color kNetRope = Rgb(0xF7DE9C);
 constexpr Color kSedative = Rgb(0x8BF05A);
 
 // A fist around the origin, with its sleeve running off to `elbow`.
@@ -25,7 +27,8 @@ Shape Arm(Vec3 elbow) {
     const Vec3 wrist = Normalized(elbow) * 0.07f;
     return Ellipsoid({0.062f, 0.055f, 0.068f}, 10).Paint(kGlove) +
            Capsule(0.018f, 0.085f, 6).Paint(kGlove).At(-0.046f, 0.035f, -0.036f).Repeated(3, {0, 0, 0.034f}) +
-           Rod(wrist, wrist * 1.6f, 0.06f, 10).Paint(paint::kCream) + TaperedTube({wrist * 1.5f, elbow}, 0.056f, 0.08f, 10).Paint(kSleeve);
+           Rod(wrist, wrist * 1.6f, 0.06f, 10).Paint(paint::kCream) +
+           TaperedTube({wrist * 1.5f, elbow}, 0.056f, 0.08f, 10).Paint(kSleeve);
 }
 
 void AnimateGun(Node gun) {
@@ -33,12 +36,18 @@ void AnimateGun(Node gun) {
     const auto pose = [&](std::string name, std::vector<Key<Vec3>> places, std::vector<Key<Vec3>> angles) {
         return Clip(std::move(name), places.back().time).Position(gun, places).Rotation(gun, angles);
     };
-    animator->AddState(pose("Draw", {{0, kRest - kUp * 0.5f}, {0.4f, kRest, Ease::OutBack}}, {{0, {30, -13, 0}}, {0.4f, kRestAngles}}))
+    animator
+        ->AddState(pose("Draw", {{0, kRest - kUp * 0.5f}, {0.4f, kRest, Ease::OutBack}},
+                        {{0, {30, -13, 0}}, {0.4f, kRestAngles}}))
         .Then("Idle");
-    animator->AddState(pose("Idle", {{0, kRest}, {1.4f, kRest + Vec3(0.004f, 0.012f, 0)}, {2.8f, kRest}}, {{0, kRestAngles}}).Looping());
-    animator->AddState(pose("Aim", {{0, kRest}, {0.3f, kAtEye}, {0.45f, kAtEye}}, {{0, kRestAngles}, {0.3f, kZero}})).Then("Idle");
-    animator->AddState(pose("Fire", {{0, kRest}, {0.15f, kRest + Vec3(-0.03f, 0.02f, -0.08f)}, {0.9f, kRest}},
-                            {{0, kRestAngles}, {0.2f, {-20, -24, 14}}, {0.6f, {-18, -22, 12}}, {0.9f, kRestAngles}}))
+    animator->AddState(
+        pose("Idle", {{0, kRest}, {1.4f, kRest + Vec3(0.004f, 0.012f, 0)}, {2.8f, kRest}}, {{0, kRestAngles}})
+            .Looping());
+    animator->AddState(pose("Aim", {{0, kRest}, {0.3f, kAtEye}, {0.45f, kAtEye}}, {{0, kRestAngles}, {0.3f, kZero}}))
+        .Then("Idle");
+    animator
+        ->AddState(pose("Fire", {{0, kRest}, {0.15f, kRest + Vec3(-0.03f, 0.02f, -0.08f)}, {0.9f, kRest}},
+                        {{0, kRestAngles}, {0.2f, {-20, -24, 14}}, {0.6f, {-18, -22, 12}}, {0.9f, kRestAngles}}))
         .Then("Idle");
     animator->FromAny("Aim").OnTrigger("aim").Fade(0.05f);
     animator->FromAny("Fire").OnTrigger("fire").Fade(0.05f);
@@ -49,7 +58,8 @@ Ref<Animator> AnimateReload(Node hand) {
     const Vec3 drawnBack = onBarrel - kForward * 0.15f;
     const Ref<Animator> animator = hand.Add<Animator>();
     animator->AddState(Clip("Hold", 1).Position(hand, {{0, onBarrel}}));
-    animator->AddState(Clip("Reload", 0.7f).Position(hand, {{0.15f, onBarrel}, {0.35f, drawnBack}, {0.6f, onBarrel}})).Then("Hold");
+    animator->AddState(Clip("Reload", 0.7f).Position(hand, {{0.15f, onBarrel}, {0.35f, drawnBack}, {0.6f, onBarrel}}))
+        .Then("Hold");
     animator->FromAny("Reload").OnTrigger("reload");
     return animator;
 }
@@ -58,8 +68,6 @@ Ref<Animator> AnimateReload(Node hand) {
 float BellRadius(float height) {
     return std::sqrt(1 - std::pow(height, 5.f));
 }
-
-}  // namespace
 
 HeldGun HoldGun(Node eye, const Template& model) {
     const Node root = eye.Child("Gun");
@@ -72,8 +80,22 @@ HeldGun HoldGun(Node eye, const Template& model) {
     return {root.OnLayer(kGunLayer), AnimateReload(leftHand)};
 }
 
+}  // namespace
+
+HeldGun HoldRifle(Node eye) {
+    return HoldGun(eye, RangerRifle);
+}
+
+// Its funnel would hide the animals if it were held as high as a rifle.
+HeldGun HoldNetGun(Node eye) {
+    const HeldGun gun = HoldGun(eye, [](Place hands) { return NetLauncher(hands).Scaled(0.85f); });
+    gun.root.At({0.04f, -0.15f, 0.16f});
+    return gun;
+}
+
 Node Dart(Place place, float length) {
-    const Shape fin = Extrude({{0.03f, 0.72f}, {0.17f, 0.9f}, {0.17f, 1.04f}, {0.03f, 0.96f}}, 0.018f).Paint(paint::kPink);
+    const Shape fin =
+        Extrude({{0.03f, 0.72f}, {0.17f, 0.9f}, {0.17f, 1.04f}, {0.03f, 0.96f}}, 0.018f).Paint(paint::kPink);
     const Shape dart = Cone(0.003f, 0.014f, 0.24f, 6).Paint(paint::kSteel).At(0, 0.12f, 0) +
                        Cone(0.022f, 0.062f, 0.08f, 10).Paint(paint::kRed).At(0, 0.26f, 0) +
                        Cylinder(0.058f, 0.36f, 0, 10).Paint(kSedative, paint::kGlass).At(0, 0.48f, 0) +
@@ -98,7 +120,7 @@ Node FlyingDart(Place place, float length) {
 Shape NetDome(Vec3 size) {
     constexpr int kStrands = 12;
     constexpr float kHeights[] = {0.01f, 0.22f, 0.44f, 0.64f, 0.8f, 0.92f, 0.985f};
-    const float rope = size.y * 0.011f;
+    const float rope = size.y * 0.016f;
     // Strands wind both ways from knot to knot, which makes a diamond mesh.
     Shape net;
     for (int strand = 0; strand < kStrands; ++strand) {
@@ -110,8 +132,9 @@ Shape NetDome(Vec3 size) {
                 knots.push_back(Vec3(across.x, height, across.y) * size);
             }
             knots.push_back(kUp * size);
-            net += Tube(knots, rope, 3).Paint(paint::kCream);
-            if (winding > 0 && strand % 2 == 0) net += Sphere(rope * 4.5f, 6).Paint(paint::kOrange).At(knots.front() + kUp * rope * 3.f);
+            net += Tube(knots, rope, 3).Paint(kNetRope);
+            if (winding > 0 && strand % 2 == 0)
+                net += Sphere(rope * 3.4f, 6).Paint(paint::kOrange).At(knots.front() + kUp * rope * 3.f);
         }
     }
     return net;
@@ -128,7 +151,8 @@ Template ThrownNet(float span) {
         animator->AddState(Clip("Bundle", 0.15f).Scale(rope, {{0, bundle * 0.1f}, {0.15f, bundle}}));
         animator->AddState(Clip("Opening", 0.35f).Scale(rope, {{0, bundle}, {0.35f, Vec3(0.8f)}}));
         // It gives way to the net that stays on the animal.
-        animator->AddState(Clip("Spread", 0.55f).Scale(rope, {{0, Vec3(0.8f)}, {0.1f, kOne}, {0.35f, kOne}, {0.55f, kZero}}));
+        animator->AddState(
+            Clip("Spread", 0.55f).Scale(rope, {{0, Vec3(0.8f)}, {0.1f, kOne}, {0.35f, kOne}, {0.55f, kZero}}));
         animator->FromAny("Opening").WhenEquals("State", 1).Fade(0);
         animator->FromAny("Spread").WhenEquals("State", 2).Fade(0.05f);
         root.Add<capture::NetController>()->anim = animator;
@@ -138,7 +162,8 @@ Template ThrownNet(float span) {
 
 void NetOn(const Creature& animal, const std::string& trigger) {
     const Bounds body = animal.Body().bounds;
-    const Node net = Prop(animal, "Net", NetDome(body.Size() * Vec3(1.5f, 1.1f, 1.35f))).At({0, 0, body.Center().z}).Hidden();
+    const Node net =
+        Prop(animal, "Net", NetDome(body.Size() * Vec3(1.5f, 1.1f, 1.35f))).At({0, 0, body.Center().z}).Hidden();
     animal.AddState("Netted", Motion::Struggle).onEnter.Add([=] {
         if (net->IsActiveSelf()) return;
         net.Scaled({1.4f, 1.25f, 1.4f})->Show();

@@ -7,10 +7,11 @@
 namespace tolvo::scenes {
 
 struct HeldGun {
-    Node root;  // At the eye. Its first child plays "aim" and "fire".
+    Node root;            // At the eye. Its first child plays "aim" and "fire".
     Ref<Animator> hands;  // Plays "reload".
 };
-HeldGun HoldGun(Node eye, const Template& model);
+HeldGun HoldRifle(Node eye);
+HeldGun HoldNetGun(Node eye);
 
 // Points along +z, with its tip at the origin.
 Node Dart(Place place, float length);

@@ -46,12 +46,16 @@ Ref<SplineFollower> OnTrack(Node runner, float distance, float speed) {
 }
 
 void LayPlain(const LevelStage& stage) {
-    Site site{.radius = 18, .approach = {0, -24}, .clearings = {Corridor({-14, -3}, {14, -3}, 19)}, .seed = stage.level};
+    Site site{.radius = 0,
+              .approach = {},
+              .clearings = {Corridor({-14, 0}, {14, 0}, 16), Corridor({-16, -20}, {16, -20}, 14)},
+              .seed = stage.level};
     for (int i = 0; i < kTrackCorners; ++i) site.trails.push_back(Corridor(TrackCorner(i), TrackCorner(i + 1), 2));
     site.ponds = {Corridor({-6, 0}, {3, 1}, 4)};
     stage.Landscape(site).ground.Tagged("ground").Add<Ground>();
     const MeshPtr tree = Acacia(PaletteOf(stage.environment).foliage, Fidelity::Near);
-    for (const Vec3& spot : {Vec3(11, 0, 1), Vec3(-13, 0, -2), Vec3(3, 0, 18)}) SolidProp({}, "Tree", tree).At(spot).Scaled(0.9f);
+    for (const Vec3& spot : {Vec3(11, 0, -3), Vec3(-13, 0, -4), Vec3(3, 0, 18)})
+        SolidProp({}, "Tree", tree).At(spot).Scaled(0.9f);
 }
 
 template <class Kind>
@@ -83,14 +87,17 @@ Node FiredDart(Place place) {
 
 // The doorway of the helicopter as the gunner sees it: its sill, a skid and the tips of the rotor.
 void FrameWithCabin(Node camera) {
-    const Shape cabin = Box({3, 0.3f, 0.3f}, 0.1f, 2).Paint(paint::kOrange).At(0, -0.78f, 1.45f) +
-                        Box({3, 0.04f, 0.16f}, 0.015f).Paint(paint::kCream).At(0, -0.62f, 1.45f) +
-                        Tube({{-2, -1.02f, 3}, {0.55f, -1.02f, 3}, {0.78f, -0.98f, 3}, {0.92f, -0.86f, 3}}, 0.04f).Paint(paint::kSteel) +
-                        Rod({0.42f, -1.02f, 3}, {0.3f, -0.8f, 1.5f}, 0.028f).MirroredX().Paint(paint::kIron);
+    const Shape cabin = Box({3, 0.3f, 0.3f}, 0.1f, 2).Paint(paint::kOrange).At(0, -0.8f, 1.5f) +
+                        Sphere(0.014f, 6).Paint(paint::kCream).At(-0.4f, -0.65f, 1.52f).Repeated(9, {0.1f, 0, 0}) +
+                        Tube({{2, -0.98f, 3}, {-0.4f, -0.98f, 3}, {-0.58f, -0.94f, 3}, {-0.7f, -0.82f, 3}}, 0.045f)
+                            .Paint(paint::kIron) +
+                        Rod({0.28f, -0.98f, 3}, {0.2f, -0.8f, 1.5f}, 0.03f).MirroredX().Paint(paint::kSteel);
     const Node frame = Prop(camera, "Cabin", cabin, Glossy());
     const Node mast = frame.Child("Mast").At({0, 1.35f, -0.5f});
     const Shape blades = Box({0.5f, 0.02f, 11}).Around(2).Turned(0, 45, 0) + Box({0.5f, 0.02f, 11}).Turned(0, -45, 0);
-    tween::Spin(Prop(mast, "Rotor", blades.Paint(paint::kRubber), {.color = kWhite.WithAlpha(0.3f)}), {0, 360, 0}, 0.55f).Looped();
+    tween::Spin(Prop(mast, "Rotor", blades.Paint(paint::kRubber), {.color = kWhite.WithAlpha(0.3f)}), {0, 360, 0},
+                0.55f)
+        .Looped();
     for (const auto& part : frame.OnLayer(kGunLayer)->GetAllInChildren<MeshRenderer>()) part->castShadows = false;
 }
 
@@ -124,7 +131,8 @@ void BuildHelicopter(Scene& scene) {
     const Node between = Create(scene, "Between");
     OnTrack(between, kLead * 0.62f, speed)->pacedBy = prey.GetAnimator();
 
-    const Node camera = ViewCamera(scene, "MainCamera", Shot::Main, Gun::kIdleView).At(Vec3(-30, 14, -26) + kCameraOffset);
+    const Node camera =
+        ViewCamera(scene, "MainCamera", Shot::Main, Gun::kIdleView).At(Vec3(-30, 14, -26) + kCameraOffset);
     const Ref<CameraFollow> flight = camera.Add<CameraFollow>();
     flight->target = between;
     flight->positionOffset = kCameraOffset;
@@ -141,7 +149,9 @@ void BuildHelicopter(Scene& scene) {
     const Ref<LookAtMouse> aim = gun->object->Add<LookAtMouse>();
     aim->gun = rifle;
     aim->crosshair = DraggedCrosshair(scene.Hud());
-    const Node hint = DragHint(scene.Hud(), hunter == "lion" ? "Slide the sight onto the lion" : "Slide the sight onto the big one", {40, -220}, {-40, -110});
+    const Node hint =
+        DragHint(scene.Hud(), hunter == "lion" ? "Slide the sight onto the lion" : "Slide the sight onto the big one",
+                 {40, -220}, {-40, -110});
     Input::Events().down.Add(hint, [hint](const Finger&) { hint->Hide(); });
 
     const Ref<shell::LevelThree> completion = stage.CompleteInPlace({}, 2);

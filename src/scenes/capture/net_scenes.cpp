@@ -16,7 +16,6 @@
 #include "scenes/capture/patients.h"
 #include "scenes/capture/shooting.h"
 #include "scenes/capture/views.h"
-#include "scenes/shell/weapons.h"
 #include "shell/level_three.h"
 #include "shell/small/display.h"
 
@@ -70,7 +69,8 @@ Template ClothNet(float size) {
     constexpr float kSpreadTime = 0.4f;
     const MeshPtr weight = Sphere(size * 0.025f, 8).Paint(paint::kOrange);
     return [=](Place place) {
-        const Material mesh{.texture = Sprite("capture/net"), .tiling = {4, 4}, .lit = false, .blended = true, .doubleSided = true};
+        const Material mesh{
+            .texture = Sprite("capture/net"), .tiling = {4, 4}, .lit = false, .blended = true, .doubleSided = true};
         const Node root = Prop(place, "Net", {}, mesh).OnLayer(kGunLayer);
         root->Get<MeshRenderer>()->castShadows = false;
         const Ref<Net> net = root.Add<Net>();
@@ -79,7 +79,8 @@ Template ClothNet(float size) {
         net->cloth->cells = 14;
         net->cloth->SetEnabled(false);
         // The upper corners lead, so that the net comes down over the animal.
-        for (const Vec3& way : {Vec3(-1, -0.3f, -0.4f), Vec3(1, -0.3f, -0.4f), Vec3(1, 1.5f, 0.4f), Vec3(-1, 1.5f, 0.4f)}) {
+        for (const Vec3& way :
+             {Vec3(-1, -0.3f, -0.4f), Vec3(1, -0.3f, -0.4f), Vec3(1, 1.5f, 0.4f), Vec3(-1, 1.5f, 0.4f)}) {
             const Node corner = Prop(root, "Corner", weight).At(way * size * kFolded).OnLayer(0);
             const Ref<Body> body = AddKinematicBody(corner);
             body->mass = kCornerMass;
@@ -87,7 +88,8 @@ Template ClothNet(float size) {
             corner.Add<DesignedTween>([=](Ref<Object> moved) {
                 const auto done = std::make_shared<float>(0);
                 return tween::Value(moved, 0, size * 0.32f, kSpreadTime, [=](float spread) {
-                    if (!body->isKinematic) moved->Translate(way * (spread - std::exchange(*done, spread)), Space::World);
+                    if (!body->isKinematic)
+                        moved->Translate(way * (spread - std::exchange(*done, spread)), Space::World);
                 });
             });
             net->cloth->corners.at(net->bones.size()) = corner;
@@ -116,20 +118,27 @@ void BuildNetTrap(Scene& scene) {
     const Hunter hunter = HunterOf(stage);
     const float size = StageHeight(hunter.species, kMagnification);
     const float side = stage.level % 4 == 1 ? 1 : -1;  // Where the prey is.
-    const Vec3 eyeSpot = Vec3(0, 1.3f, -6.2f) * size;
-    Magnify(stage.Landscape({.radius = size * 1.2f, .approach = {0, eyeSpot.z / kMagnification - 3}, .seed = stage.level}).root, kMagnification);
+    const Vec3 eyeSpot = Vec3(0, 1.5f, -4.9f) * size;
+    Magnify(
+        stage.Landscape({.radius = size * 1.2f, .approach = {0, eyeSpot.z / kMagnification - 3}, .seed = stage.level})
+            .root,
+        kMagnification);
 
     const float preyHeight = std::min(StageHeight(stage.row.species, kMagnification), size) * 0.82f;
     const Creature prey = stage.Animal(scene, {.motion = Motion::Eat, .height = preyHeight})
-                              .At(Vec3(side * 0.85f, 0, -0.5f) * size).Turned({0, 180 - side * 28, 0}).WithColliders("Extra");
-    const Creature predator = Creature(scene, hunter.species, {.skin = stage.level, .height = size})
-                                  .At(Vec3(-side * 1.45f, 0, 1.3f) * size).Facing(prey->Position())
-                                  .WithColliders("Animal").WithMood(Mood::Angry);
+                              .At(Vec3(side * 0.68f, 0, -0.6f) * size)
+                              .Turned({0, 180 - side * 28, 0})
+                              .WithColliders("Extra");
+    const Creature predator = Creature(scene, hunter.species, {.height = size})
+                                  .At(Vec3(-side * 1.25f, 0, 1.6f) * size)
+                                  .Facing(prey->Position())
+                                  .WithColliders("Animal")
+                                  .WithMood(Mood::Angry);
     Stalk(predator, prey, size * 2.05f);
     EscapeOnCue(prey);
     for (const Creature& animal : {predator, prey}) NetOn(animal, "die");
 
-    const Node between = Create(scene, "Between").At(Vec3(-side * 0.05f, 0.4f, 0) * size);
+    const Node between = Create(scene, "Between").At(Vec3(side * 0.05f, 0.25f, 0) * size);
     const Node eye = ViewCamera(scene, "MainCamera", Shot::Main).At(eyeSpot).Facing(between->Position()).Hidden();
     MakeAimable(eye, 40, {22, 13})->SetEnabled(false);
     const Vec3 overPrey = Vec3(side * 2.6f, 0.75f, -2.9f) * size;
@@ -137,7 +146,9 @@ void BuildNetTrap(Scene& scene) {
 
     const auto shooter = Create(scene, "TrapShooter").Add<TrapShooterLevelManager>();
     EquipNetGun(*shooter, scene.Hud(), eye, predator);
-    shooter->onBoardingObj = DragHint(scene.Hud(), fmt::format("Hold and slide to net the {}", hunter.name), {side * 50, -150}, {side * -70, -130}).Hidden();
+    shooter->onBoardingObj = DragHint(scene.Hud(), fmt::format("Hold and slide to net the {}", hunter.name),
+                                      {side * 50, -150}, {side * -70, -130})
+                                 .Hidden();
     shooter->nightVision2 = eye.Add<shell::NightVisionImageEffect>();
     shooter->nightVision2->SetEnabled(false);
     shooter->rabbitAnim = prey.GetAnimator();
@@ -145,7 +156,8 @@ void BuildNetTrap(Scene& scene) {
     WhenShown(shooter->animObj, [=] { predator.Play(Motion::Roar); });
     shooter->confeteeObj = Effect(prey, Fx::Confetti, kMagnification).At(kUp * preyHeight).Hidden();
     shooter->levelThree = stage.CompleteInPlace(prey->Position() + kUp * size, kMagnification);
-    WhenShown(shooter->confeteeObj, [ending = EndingCamera(Heart(prey), Vec3(side * 1.3f, 0.7f, -2.3f) * size)] { ending->Show(); });
+    WhenShown(shooter->confeteeObj,
+              [ending = EndingCamera(Heart(prey), Vec3(side * 1.3f, 0.7f, -2.3f) * size)] { ending->Show(); });
     stage.restartButton.part->onClick.Clear();
     stage.restartButton.OnClick(shooter, &TrapShooterLevelManager::Restart);
 }
@@ -155,11 +167,15 @@ void BuildClothNet(Scene& scene) {
     constexpr Vec3 kEndingSpot{-34, 0, 4};
     const LevelStage stage(scene);
     const Vec2 ending = Vec2(kEndingSpot.x, kEndingSpot.z) / kMagnification;
-    const Site site{.radius = 4.6f, .approach = {0, -14}, .clearings = {Corridor(ending, ending - Vec2(0, 6), 2.6f)}, .seed = stage.level};
+    const Site site{.radius = 4.6f,
+                    .approach = {0, -14},
+                    .clearings = {Corridor(ending, ending - Vec2(0, 6), 2.6f)},
+                    .seed = stage.level};
     Magnify(stage.Landscape(site).root, kMagnification);
 
     const float height = StageHeight(stage.row.species, kMagnification) * 0.9f;
-    const Creature animal = stage.Animal(scene, {.height = height}).WithColliders("target").OnTrigger("die", Motion::FallAsleep);
+    const Creature animal =
+        stage.Animal(scene, {.height = height}).WithColliders("target").OnTrigger("die", Motion::FallAsleep);
     const float side = stage.level < 30 ? 1 : -1;
     animal.Add<TrapLionController>()->ElephantWaypointsObject =
         Waypoints(animal, {{-7 * side, 0, -1.5f}, {-5 * side, 0, 3}, {7 * side, 0, -1.5f}, {3.5f * side, 0, 2.5f}}, 1);
@@ -179,9 +195,11 @@ void BuildClothNet(Scene& scene) {
     }
 
     const Vec3 middle = kUp * height * 0.5f;
-    const Node eye = ViewCamera(scene, "MainCamera", Shot::Main, 26).At(kEye).Facing(Lerp(middle, game->target[0]->Position(), 0.4f));
+    const Node eye = ViewCamera(scene, "MainCamera", Shot::Main, 26)
+                         .At(kEye)
+                         .Facing(Lerp(middle, game->target[0]->Position(), 0.4f));
     game->cutSceneCam = eye->Get<Camera>();
-    game->gun = HoldGun(eye, NetLauncher).root.Hidden();
+    game->gun = HoldNetGun(eye).root.Hidden();
     game->netParent = game->Gun = eye.Child("Muzzle").At({0, -0.5f, 0.6f});
     const Node scope = ViewCamera(scene, "Scope", Shot::Scope, 42).At(kEye).Facing(middle).Hidden();
     MakeAimable(scope, 42, {24, 8});
@@ -189,7 +207,8 @@ void BuildClothNet(Scene& scene) {
     game->cam = scope->Get<Camera>();
 
     game->SnipperPannel = ScopeOverlay(scene.Hud());
-    game->instruction = RubHint(scene.Hud(), fmt::format("Hold and slide to aim at the {}", stage.row.species)).Hidden();
+    game->instruction =
+        RubHint(scene.Hud(), fmt::format("Hold and slide to aim at the {}", stage.row.species)).Hidden();
     game->fadePannel = Curtain(scene.Hud(), 0.5f, true);
     game->fadePannel->SetEnabled(false);
     game->dummyLionObj = WrappedAnimal(stage, kEndingSpot, height);

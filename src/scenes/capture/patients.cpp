@@ -54,7 +54,8 @@ void ShowTrouble(const Creature& animal, const LevelStage& stage) {
     }
     if (stage.CountTasks("hammer") > 0) {
         const Shape shackle = IronRingHalf(body.frontShin.radius * 1.15f).Around(2, kForward).Turned(90, 0, 0);
-        Prop(animal.BoneNode(Bone::FrontShinRight), "Trouble", shackle).At(body.frontShin.center - body.joints[Bone::FrontShinRight]);
+        Prop(animal.BoneNode(Bone::FrontShinRight), "Trouble", shackle)
+            .At(body.frontShin.center - body.joints[Bone::FrontShinRight]);
     }
 }
 
@@ -94,7 +95,8 @@ void Snare(capture::Trap& trap, const Creature& animal, float radius) {
     snare.Add<Animator>();
     trap.ropeObj = snare;
     const Vec3 rim = Normalized(stakeFoot) * radius;
-    const Shape lead = Tube(art::Spline({rim, Lerp(rim, stakeFoot, 0.6f), knot - kUp * 0.15f}), 0.08f).Paint(kSnareRope);
+    const Shape lead =
+        Tube(art::Spline({rim, Lerp(rim, stakeFoot, 0.6f), knot - kUp * 0.15f}), 0.08f).Paint(kSnareRope);
     trap.ringObj = Prop(snare, "Noose", LevelRing(RopeRingHalf(radius)) + lead).At({0, 0.15f, 0});
     trap.bearLevelObjs = {Prop(trap.ringObj, "Spikes", LevelRing(RingSpikes(radius))).Hidden()};
 
@@ -132,7 +134,8 @@ void RigTugging(const Creature& bear) {
 void StruggleWhenCaught(const Creature& animal, Node dust) {
     const Ref<Animator> animator = animal.GetAnimator();
     Animator::State& caught = animal.AddState("Caught", Motion::Struggle);
-    caught.clip.Value([animator, &caught](float) { caught.speed = 0.75f + animator->GetFloat("Blend") * 0.7f; }, {{0, 0}});
+    caught.clip.Value([animator, &caught](float) { caught.speed = 0.75f + animator->GetFloat("Blend") * 0.7f; },
+                      {{0, 0}});
     caught.onEnter.Add([=] {
         animator->applyRootMotion = false;
         animal.WithMood(Mood::Sad);

@@ -11,7 +11,6 @@
 #include "platform/ui/graphics.h"
 #include "scenes/capture/gear.h"
 #include "scenes/capture/views.h"
-#include "scenes/shell/weapons.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -61,7 +60,8 @@ Ref<BulletScript> ReadyDart(const DartRange& range) {
 void ShowAmmunition(DartSniper& sniper, Node hud, int darts) {
     constexpr float kIcon = 44;
     const Vec2 size{kIcon * static_cast<float>(darts) + 62, 56};
-    const Node plate = art::Plate(hud, size, art::theme::kSmoke, 28).Named("Darts").Pin(ui::kBottomLeft, size / 2.f + 12.f);
+    const Node plate =
+        art::Plate(hud, size, art::theme::kSmoke, 28).Named("Darts").Pin(ui::kBottomLeft, size / 2.f + 12.f);
     sniper.dartCounterTxt = art::Label(plate, "0", 32).Sized({40, 44}).Pin(ui::kLeft, {30, 0});
     sniper.DartsGrid = art::Row(plate, "Icons", 0).At({20, 0});
     sniper.uiDarts = [](Place row) -> Node { return art::Icon(row, "dart", kIcon); };
@@ -72,7 +72,7 @@ void ShowAmmunition(DartSniper& sniper, Node hud, int darts) {
 
 void EquipDartSniper(DartSniper& sniper, Node hud, const DartRange& range) {
     sniper.MainCamera = range.eye;
-    Furnish(sniper, hud, HoldGun(range.eye, RangerRifle));
+    Furnish(sniper, hud, HoldRifle(range.eye));
     sniper.Snipper->Hide();
     const float distance = Distance(range.scopeMount->Position(), range.target);
     sniper.ZoomedCamera = ScopeCamera(range.scopeMount, ScopeView(range.animal, distance), kScopeSwing);
@@ -101,7 +101,7 @@ void EquipDartSniper(DartSniper& sniper, Node hud, const DartRange& range) {
 
 template <class Controller>
 Ref<Controller> AddBulletSniper(Node hud, Node rig, Node eye, const art::Creature& animal, const std::string& hint) {
-    const HeldGun rifle = HoldGun(eye, RangerRifle);
+    const HeldGun rifle = HoldRifle(eye);
     const Ref<Controller> sniper = rifle.root.Add<Controller>();
     Furnish(*sniper, hud, rifle);
     sniper->mainCamera = eye->Get<Camera>();
@@ -132,7 +132,7 @@ template Ref<SniperControllerZebra> AddBulletSniper(Node, Node, Node, const art:
 
 void EquipNetGun(TrapShooter& shooter, Node hud, Node eye, const art::Creature& target) {
     shooter.mainCameraObj = eye;
-    shooter.gunTrans = HoldGun(eye, NetLauncher).root.Hidden();
+    shooter.gunTrans = HoldNetGun(eye).root.Hidden();
     shooter.snippingPanelObj = ScopeOverlay(hud);
     shooter.targetAnimalTrans = target;
     shooter.netPrefab = ThrownNet(target.Body().Height() * 1.5f);

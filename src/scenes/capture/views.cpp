@@ -110,9 +110,11 @@ Node ScopeCamera(Place place, float fieldOfView, Vec2 swing) {
 }
 
 Node CutSceneCamera(Vec3 from, Vec3 to, Ref<Object> subject, float fieldOfView, float seconds) {
-    const Node camera = ViewCamera({}, "CutSceneCamera", Shot::CutScene, fieldOfView).At(from).Facing(subject->Position());
+    const Node camera =
+        ViewCamera({}, "CutSceneCamera", Shot::CutScene, fieldOfView).At(from).Facing(subject->Position());
     camera.Add<Watching>(subject);
-    WhenShown(camera, [=] { tween::MoveTo(camera, to, seconds).Eased(Ease::InOutSine).OnComplete([=] { camera->Hide(); }); });
+    WhenShown(camera,
+              [=] { tween::MoveTo(camera, to, seconds).Eased(Ease::InOutSine).OnComplete([=] { camera->Hide(); }); });
     return camera;
 }
 
@@ -153,8 +155,8 @@ Ref<Animator> Curtain(Node hud, float seconds, bool clearsAgain) {
     std::vector<Key<float>> darkness{{0, 0}, {seconds * 0.9f, 1}};
     if (clearsAgain) darkness.insert(darkness.end(), {{seconds * 1.1f, 1}, {seconds * 2, 0}});
     const Ref<Animator> animator = sheet.Add<Animator>();
-    animator->AddState(
-        Clip("Fade", darkness.back().time).Value([image = sheet.part](float alpha) { image->color.a = alpha; }, darkness));
+    animator->AddState(Clip("Fade", darkness.back().time)
+                           .Value([image = sheet.part](float alpha) { image->color.a = alpha; }, darkness));
     return animator;
 }
 

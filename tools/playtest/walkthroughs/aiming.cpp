@@ -30,11 +30,13 @@ Vec3 MiddleOf(std::string_view tag) {
 
 void RaiseScope(Player& player) {
     player.Press(kThumbRest);
-    player.Await("the scope", [] { return static_cast<bool>(FindObject("ScopeOverlay")); }, 1);
+    player.Await(
+        "the scope", [] { return static_cast<bool>(FindObject("ScopeOverlay")); }, 1);
 }
 
 void AimScope(Player& player, const std::function<Vec3()>& mark) {
-    Track(player, [] { return kScreenSize / 2.f; }, mark);
+    Track(
+        player, [] { return kScreenSize / 2.f; }, mark);
 }
 
 void ShootAt(Player& player, std::string_view tag) {
@@ -46,7 +48,8 @@ void ShootAt(Player& player, std::string_view tag) {
 
 void AimCrosshair(Player& player, const std::function<Vec3()>& mark) {
     player.Press(kThumbRest);
-    Track(player, [] { return Vec2(HeliShooting::Crosshair::Instance->object->Position()); }, mark);
+    Track(
+        player, [] { return Vec2(HeliShooting::Crosshair::Instance->object->Position()); }, mark);
 }
 
 }  // namespace tolvo::playtest

@@ -69,7 +69,8 @@ void ShootFromHelicopter(Player& player) {
 const Walkthrough kNetGun("net gun", ReadyNetGun, NetThePredator);
 const Walkthrough kSniper("sniper", ReadySniper, Tranquillise);
 const Walkthrough kClothNet("cloth net", ReadyClothNet, ThrowClothNet);
-const Walkthrough kHelicopter("helicopter", [] { return HeliShooting::Chaser::Instance; }, ShootFromHelicopter);
+const Walkthrough kHelicopter(
+    "helicopter", [] { return HeliShooting::Chaser::Instance; }, ShootFromHelicopter);
 
 }  // namespace
 }  // namespace tolvo::playtest
