@@ -35,7 +35,7 @@ int CountOpenEdges(const InkedMesh& mesh) {
 }
 
 TEST_F(CreatureTest, EverySpeciesIsWatertightAndWithinItsBudget) {
-    const Per<Detail, std::size_t> budgets{{1400, 4000, 10000}};
+    const Per<Detail, std::size_t> budgets{{1400, 4000, 12000}};
     for (const std::string& species : SpeciesNames()) {
         for (const Detail detail : AllOf<Detail>()) {
             const InkedMesh& mesh = ModelOf(species).meshes[detail];

@@ -14,7 +14,7 @@ namespace tolvo::art {
 
 enum class BodyPlan : std::uint8_t { FourLegged, Reptile, Upright, Bird, Swimmer };
 
-// At most 1,400, 4,000 and 10,000 triangles.
+// At most 1,400, 4,000 and 12,000 triangles.
 enum class Detail : std::uint8_t { Crowd, Normal, CloseUp, Count };
 
 // Parents come before their children, the bones of a chain follow each other, and the left side repeats the right.

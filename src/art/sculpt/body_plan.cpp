@@ -197,7 +197,7 @@ private:
         };
         part(Medium::Flesh, kZero, kOne, muzzle.jawInk);
         part(Medium::Hollow, {0, 1.12f, 0}, {3, 1.05f, 3}, Ink::Mouth);
-        part(Medium::Paint, {0, 0.2f, 0}, {0.88f, 0.5f, 0.88f}, Ink::Mouth);
+        part(Medium::Paint, {0, 0.2f, -0.15f}, {0.88f, 0.5f, 1.03f}, Ink::Mouth);
         const Vec3 tongue = jawCenter + Vec3{0, 0.07f, 0.08f} * jawRadii;
         Add(figure.solids, Shape::Through({{tongue, 1}}, jawRadii * Vec3{0.5f, 0.2f, 0.58f}), Bone::Jaw, 0, Ink::Tongue)
             .medium = Medium::Solid;
@@ -225,8 +225,8 @@ private:
     }
 
     void HollowMouth() {
-        const Shape cavity = Shape::Through({{jawCenter, 1}}, jawRadii * 0.85f);
-        Add(figure.skin, cavity, Bone::Head, 0.1f * jawRadii.y).medium = Medium::Hollow;
+        const Shape cavity = Shape::Through({{jawCenter, 1}}, jawRadii * 0.78f);
+        Add(figure.skin, cavity, Bone::Head, 0.3f * jawRadii.y).medium = Medium::Hollow;
         const Shape lining = Shape::Through({{jawCenter + Vec3{0, 0.03f, 0} * jawRadii, 1}}, jawRadii * 0.92f);
         Add(figure.skin, lining, Bone::Head, 0, Ink::Mouth).medium = Medium::Paint;
     }

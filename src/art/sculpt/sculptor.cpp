@@ -20,13 +20,15 @@ struct Budget {
     Detail detail;
     int triangles;
     float tolerance;
+    float solidShare;
 };
-constexpr Budget kBudgets[] = {
-    {Detail::CloseUp, 10000, 0.0007f}, {Detail::Normal, 4000, 0.0025f}, {Detail::Crowd, 1400, 0.007f}};
+constexpr Budget kBudgets[] = {{Detail::CloseUp, 12000, 0.00035f, 0.42f},
+                               {Detail::Normal, 4000, 0.0025f, 0.33f},
+                               {Detail::Crowd, 1400, 0.007f, 0.33f}};
 constexpr float kJawShare = 0.06f;
-constexpr float kSolidShare = 0.33f;
+
 constexpr float kFeatheredSolidShare = 0.55f;
-constexpr int kCoarseningTries = 6;
+constexpr int kCoarseningTries = 8;
 
 // Measures along the body from the tail and the paws towards the nose. Each bone carries on from its parent, so that
 // stripes flow from one onto the next.
@@ -95,7 +97,8 @@ public:
 
 private:
     InkedMesh SolidsWithin(const Budget& budget) const {
-        const float allowed = budget.triangles * (species.plan == BodyPlan::Bird ? kFeatheredSolidShare : kSolidShare);
+        const float allowed =
+            budget.triangles * (species.plan == BodyPlan::Bird ? kFeatheredSolidShare : budget.solidShare);
         InkedMesh mesh;
         for (int i = 0; i < kCoarseningTries; ++i) {
             mesh = MeshSolids(figure, budget.detail, budget.tolerance * girth * (1 + 0.4f * i));
@@ -107,7 +110,7 @@ private:
     // A first, gentle simplification spares most vertices the costly questions.
     Piece Begin(const Field& field, float cellSize, float share) const {
         Piece piece{field, MeshField(field, cellSize)};
-        Simplify(piece.surface, 2 * kBudgets[0].triangles * share);
+        Simplify(piece.surface, 1.5f * kBudgets[0].triangles * share);
         piece.vertices.resize(piece.surface.positions.size());
         std::vector<bool> done(piece.vertices.size());
         for (const std::uint32_t index : piece.surface.indices) {

@@ -42,7 +42,9 @@ void AddTube(InkedMesh& mesh, const Shape& shape, float tolerance) {
     const int sides = std::max(SidesFor(radius, tolerance), beads.size() > 1 ? 3 : 5);
     const int last = static_cast<int>(beads.size()) - 1;
     const std::size_t first = mesh.vertices.size();
-    Quat facing = kNoRotation;
+    // A squashed ball shows the outline around its shortest axis, so that is where its rings go.
+    const Vec3 shortest = scale.x < std::min(scale.y, scale.z) ? kRight : scale.y < scale.z ? kUp : kForward;
+    Quat facing = FromToRotation(kForward, shortest);
     const auto addRing = [&](int index, float latitude) {
         Per<Bone, float> weights{};
         shape.AddWeight(last > 0 ? static_cast<float>(index) / last : 0, 1, weights);
