@@ -17,7 +17,7 @@ std::string Boss(int health, const char* obstacle, int interval) {
 TEST(Boss, ShowsItsHealthRoundedToEvenAndFallsBelowOnePercent) {
     TestBoard board("r r . r / b b . b", Boss(8, "sugar", 9));
     BossScript& boss = *Driver().bossScript;
-    for (const char* shown : {"88%", "75%", "62%", "50%", "38%"}) {
+    for (const char* shown : {"88%", "75%", "62%", "50%", "38%", "25%", "12%"}) {
         boss.HandleHealth(1);
         EXPECT_TRUE(board.player.SeesText(shown)) << shown;
     }
