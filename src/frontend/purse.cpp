@@ -1,0 +1,42 @@
+#include "frontend/purse.h"
+
+#include "platform/services/format.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/graphics.h"
+
+namespace tolvo::frontend {
+namespace {
+
+constexpr std::string_view kWalletKey = "coins";
+
+std::string StockKey(int booster) {
+    return "numberitem" + std::to_string(booster);
+}
+
+}  // namespace
+
+int Coins() {
+    return Prefs::GetInt(kWalletKey);
+}
+
+void AddToWallet(int amount) {
+    Prefs::AddInt(kWalletKey, amount);
+}
+
+void ShowCoins(Ref<ui::Text> label) {
+    if (label) label->text = WithThousands(Coins());
+}
+
+int Boosters(int booster) {
+    return Prefs::GetInt(StockKey(booster));
+}
+
+void AddBoosters(int booster, int count) {
+    Prefs::AddInt(StockKey(booster), count);
+}
+
+bool IsLoggedIn() {
+    return Prefs::GetInt("loginfb") == 1;
+}
+
+}  // namespace tolvo::frontend
