@@ -29,7 +29,7 @@ bool Control::IsInteractable() const {
 
 void Control::OnPointerDown(const PointerEvent& event) {
     releasedBy.reset();
-    if (heldBy || !IsInteractable()) return;
+    if (heldBy.value_or(event.finger) != event.finger || !IsInteractable()) return;
     heldBy = event.finger;
     Pointer::Select(object);
     OnHeldAt(event.position);
@@ -50,8 +50,9 @@ void Control::OnPointerClick(const PointerEvent& event) {
     if (std::exchange(releasedBy, std::nullopt) == event.finger && IsInteractable()) OnClicked();
 }
 
+// A control that is merely hidden still hears of the release.
 void Control::OnDisable() {
-    heldBy.reset();
+    if (!IsEnabled()) heldBy.reset();
 }
 
 void Toggle::SetOn(bool on) {
