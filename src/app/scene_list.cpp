@@ -3,6 +3,7 @@
 #include "scenes/board/board_template.h"
 #include "scenes/capture/capture_scenes.h"
 #include "scenes/rescue/treatments.h"
+#include "scenes/frontend/frontend_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace tolvo {
@@ -12,6 +13,7 @@ void RegisterScenes() {
     scenes::RegisterTreatmentScenes();
     scenes::RegisterCaptureScenes();
     Scenes::Register("GamePlay", scenes::BuildGamePlay, 3);
+    scenes::RegisterFrontEndScenes();
 }
 
 }  // namespace tolvo

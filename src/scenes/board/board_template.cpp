@@ -8,6 +8,7 @@
 #include "levels/map_building.h"
 #include "scenes/board/board_parts.h"
 #include "shell/scene_loader.h"
+#include "scenes/frontend/frontend_scenes.h"
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
 #include "turns/map_controller.h"
@@ -94,6 +95,9 @@ Node BoardTemplate(Place place) {
     AddCelebration(board);
     AddSwapTutorial(board);
     AddDialogs(board);
+    AddTipsBook(board);
+    AddBoardShop(board);
+    AddFirstPlayTutorial(board);
     return root;
 }
 
