@@ -45,7 +45,7 @@ void BuildControls(Scene& scene) {
 
 void BuildHints(Scene& scene) {
     const Node page = Backdrop(scene);
-    const auto band = [&](int row) { return art::Holder(page, "Band", {540, 400}).At({0, 420 - row * 190}); };
+    const auto band = [&](int row) { return art::Holder(page, "Band", {540, 470}).At({0, 440 - row * 190}); };
     art::TapHint(band(0), "Tap to shoot", {0, 10});
     art::HoldHint(band(1), "Hold to spray", {0, 10});
     art::DragHint(band(2), "Pull out the thorn", {-150, 10}, {150, 10});

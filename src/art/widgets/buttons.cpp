@@ -23,6 +23,9 @@ private:
             greyed = !greyed;
             face->color = greyed ? theme::kGrey : color;
             object->Get<ui::Image>()->color = theme::Deep(face->color);
+            if (const auto caption = face->object->GetInChildren<ui::Text>()) {
+                caption->style.outlineColor = theme::CaptionOutline(face->color);
+            }
         }
     }
 
@@ -70,7 +73,7 @@ Widget<ui::Button> Chunk(Place place, std::string name, Color color, Vec2 size, 
 
 Widget<ui::Text> Caption(Ref<Object> button, std::string caption, Color color, float height) {
     const auto label = Label(Face(button), std::move(caption), height * 0.42f);
-    label.part->style.outlineColor = theme::Deep(color).Shaded(0.8f);
+    label.part->style.outlineColor = theme::CaptionOutline(color);
     return label;
 }
 

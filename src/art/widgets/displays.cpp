@@ -105,7 +105,7 @@ Widget<ui::Text> Ribbon(Place place, std::string title, Color color, float width
     const Sprite cloth = Sprite("ui/ribbon").WithBorder({76, 0, 76, 0});
     const auto ribbon = Picture(place, cloth, {width, kRibbonHeight}).Tinted(color).Named("Ribbon");
     const auto label = Label(ribbon, std::move(title), 38).Stretched({52, 26, 52, 8});
-    label.part->style.outlineColor = theme::Deep(color).Shaded(0.8f);
+    label.part->style.outlineColor = theme::CaptionOutline(color);
     return {ribbon, label.part};
 }
 

@@ -87,6 +87,8 @@ Widget<ui::Text> Hint(Place place, std::string line, Gesture gesture) {
     const auto hand = Picture(hint, Sprite("ui/hand"), kHandSize).Named("Hand");
     hand.Element()->SetPivot(kFingertip);
     mover->hand = hand;
+    // The line stays readable when the hand passes by.
+    plate->SetSiblingIndex(hint->ChildCount() - 1);
     return hint;
 }
 

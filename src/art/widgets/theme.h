@@ -23,6 +23,8 @@ inline constexpr Color kSmoke = kInk.WithAlpha(0.6f);
 
 // The deeper tone that outlines a colour and makes a button's lip.
 Color Deep(Color color);
+// Deeper still, around white letters that stand on the colour.
+Color CaptionOutline(Color color);
 
 // Bold and outlined, to be read over anything; and plain, for paper.
 TextStyle Outlined(float size, Color outline = kInk);

@@ -104,6 +104,7 @@ Node BoardTemplate(Place place) {
 void BuildGamePlay(Scene& scene) {
     // The level canvas outlives the campaign's scenes, and would cover the HUD.
     if (const auto levelCanvas = FindFirst<shell::DontReload>()) levelCanvas->Remove();
+    DropLevelCanvas();
     PuzzleAudio(scene);
     BoardTemplate(scene);
 }

@@ -8,6 +8,8 @@ struct Wiring;
 }
 
 void RegisterFrontEndScenes();
+// The campaign's canvas outlives its scene, and would cover one of the puzzle's that is loaded straight from a level.
+void DropLevelCanvas();
 
 void AddTipsBook(const board::Wiring& board);
 // The booster shop and the coin panels. The board's boosters and dialogs must stand already.

@@ -9,6 +9,7 @@
 #include "scenes/board/board_template.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "shell/loading_screen.h"
+#include "shell/scene_loader.h"
 
 namespace tolvo::scenes {
 namespace front {
@@ -18,6 +19,7 @@ using namespace art::puzzle;
 using namespace frontend;
 
 constexpr float kCameraDistance = 10;
+constexpr Color kLoadingColor = Rgb(0x2C8FD8);
 
 class FollowsWallet : public Component {
     void LateUpdate() override { ShowCoins(object->Get<ui::Text>()); }
@@ -38,12 +40,14 @@ Node Stage(Scene& scene) {
     const auto camera = Create(scene, "Camera").At({0, 0, -kCameraDistance}).Tagged("MainCamera").Add<Camera>();
     camera->orthographic = true;
     camera->clear = Camera::Clear::Color;
+    camera->background = kLoadingColor;
+    DropLevelCanvas();
     PuzzleAudio(scene);
     return ui::CreateCameraCanvas(scene, "Canvas", camera, board::kCanvasSize);
 }
 
 Node LoadingScreen(Node canvas) {
-    const Node screen = art::Dim(canvas).Tinted(Rgb(0x2C8FD8)).Named("Loading").Hidden();
+    const Node screen = art::Dim(canvas).Tinted(kLoadingColor).Named("Loading").Hidden();
     board::Lift(screen, board::kDialogOrder);
     art::Sunburst(screen, 620, kWhite.WithAlpha(0.5f)).At({0, 70});
     art::Pulses(art::Picture(screen, FruitPlatter(), {260, 180}).At({0, 70}));
@@ -80,12 +84,11 @@ art::Widget<ui::Text> Wallet(Place place) {
 }
 
 Sprite BoosterIcon(int booster) {
-    const Pasting tool{.at = {0, 4}, .scale = Vec2(0.8f)};
-    const Pasting arrows{.palette = kYellow, .at = {0, booster == kRowBreaker ? -24 : 0}};
     Collage icon;
-    if (booster == kBreaker) return icon.Add("booster/mallet", {.scale = Vec2(0.75f)});
-    if (booster == kRowBreaker) return icon.Add("booster/skateboard", tool).Add("special/arrows", arrows);
-    return icon.Add("effect/rocket", tool);
+    if (booster == kBreaker) return icon.Add("booster/mallet", {.scale = Vec2(0.85f)});
+    const bool row = booster == kRowBreaker;
+    return icon.Add("special/halo", {.palette = row ? kBlue : kRed, .scale = row ? Vec2(1, 0.6f) : Vec2(0.6f, 1)})
+        .Add(row ? "booster/skateboard" : "effect/rocket", {.scale = Vec2(row ? 0.95f : 0.9f), .turn = row ? 14.f : 0});
 }
 
 Sprite Portrait(std::string_view character) {
@@ -104,6 +107,10 @@ void FillAudioSettings(Node page) {
 }
 
 }  // namespace front
+
+void DropLevelCanvas() {
+    if (const auto canvas = FindFirst<shell::DontReload>()) canvas->object->Destroy();
+}
 
 void RegisterFrontEndScenes() {
     Scenes::Register("Home", front::BuildHome, 1);

@@ -112,7 +112,6 @@ Node LeaderRow(Place place) {
 
 void AddLeaderboard(Node popup, Node panel) {
     const auto leaders = popup.Add<LeaderBoardController>();
-    art::Icon(panel, "trophy", 90).At({0, -72}).Tinted(kWhite.WithAlpha(0.25f));
     const Node rows = art::Holder(panel, "Leaders", {350, 226}).At({0, -72});
     rows.Add<ui::LayoutGroup>(ui::LayoutGroup::kColumn, Vec2(4));
     leaders->parentObj = rows;
