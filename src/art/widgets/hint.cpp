@@ -88,7 +88,7 @@ Widget<ui::Text> Hint(Place place, std::string line, Gesture gesture) {
     hand.Element()->SetPivot(kFingertip);
     mover->hand = hand;
     // The line stays readable when the hand passes by.
-    plate->SetSiblingIndex(hint->ChildCount() - 1);
+    hint->FindChild("Line")->SetSiblingIndex(hint->ChildCount() - 1);
     return hint;
 }
 

@@ -4,6 +4,7 @@
 #include "frontend/spins.h"
 #include "platform/render/particle_system.h"
 #include "platform/time/time.h"
+#include "scenes/board/board_parts.h"
 #include "scenes/frontend/kit.h"
 
 namespace tolvo::scenes::front {
@@ -55,7 +56,7 @@ Node Wheel(Node panel, Ref<Spins> spins) {
 }
 
 Ref<ParticleSystem> Sparks(Node panel, float side) {
-    const auto sparks = art::Holder(panel, "Sparks").At({side * 170, -130}).Hidden().Add<ParticleSystem>();
+    const auto sparks = art::Holder(panel, "Sparks").At({side * 190, -150}).Scaled(board::kCanvasUnits).Hidden().Add<ParticleSystem>();
     sparks->sortingLayer = "UI";
     sparks->sortingOrder = 1;
     sparks->settings = {.sprite = art::IconSprite("star"), .rate = 9, .loop = true, .coneAngle = 180, .flat = true,

@@ -73,9 +73,9 @@ void AddProps(Node window, Ref<TipController> book) {
     AddPie(window, book);
 
     book->rocket_red = art::Holder(window, "Rocket").Tilted(-76);
-    art::Picture(book->rocket_red, Drawing("effect/glow", kYellow), kCellSize * 2.4f).At({0, -kCell / 2});
+    art::Picture(book->rocket_red, Sprite("ui/glow"), kCellSize * 2.4f).Tinted(theme::kOrange).At({0, -kCell / 2});
     art::Picture(book->rocket_red, Drawing("effect/rocket"), kCellSize * 1.2f).part->preserveAspect = true;
-    const auto beam = [&] { return art::Picture(window, Drawing("effect/glow", kYellow), kCellSize * 0.9f); };
+    const auto beam = [&] { return art::Picture(window, Sprite("ui/glow"), kCellSize).Tinted(theme::kYellow); };
     book->row = beam();
     book->column = beam().Tilted(90);
     book->transformColor = art::Picture(window, Drawing("effect/sparkle"), kCellSize * 1.8f);
@@ -103,7 +103,7 @@ std::array<Sprite, TipController::kPages> TitlePictures() {
 
 void AddTipsBook(const board::Wiring& board) {
     using namespace front;
-    const auto open = art::RoundButton(board.hud, "book", theme::kPurple, 48).Pin(ui::kTopRight, {-30, -88});
+    const auto open = art::RoundButton(board.hud, "book", theme::kPurple, 48).Pin(ui::kTopLeft, {32, -226});
     const Node layer = art::Layer(board.hud, "Tips").Hidden();
     board::Lift(layer, board::kOverlayOrder + 1);
     const auto book = layer.Add<TipController>();

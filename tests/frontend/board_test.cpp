@@ -1,0 +1,155 @@
+// What the front end adds to a board: tutorials, tips and shop; and the whole way from the home screen to a win.
+#include "board/grid.h"
+#include "board/music_controller.h"
+#include "frontend/click_item.h"
+#include "frontend/front_end.h"
+#include "frontend/purse.h"
+#include "frontend/tip_controller.h"
+#include "levels/game_manager.h"
+#include "platform/tween/tween.h"
+#include "playtest/board_player.h"
+#include "playtest/game_view.h"
+#include "turns/map_controller.h"
+
+namespace tolvo::frontend {
+namespace {
+
+using namespace match3;
+
+bool Swaps(Visitor& player, Ref<Grid> from, Ref<Grid> to) {
+    const int moves = GameManager::MOVE;
+    player.Drag(player.Locate(from->object), player.Locate(to->object), 0.15f);
+    return player.WaitFor([&] { return GameManager::MOVE < moves; }, 1);
+}
+
+bool Swaps(Visitor& player, int from, int to) {
+    return Swaps(player, Board().gridList.at(from), Board().gridList.at(to));
+}
+
+bool MakesAMove(Visitor& player) {
+    player.AwaitBoard();
+    const playtest::Swap swap = playtest::RankSwaps().at(0);
+    return Swaps(player, swap.from, swap.to);
+}
+
+TEST(FrontEnd, FromHomeThroughTwoLevelsAndBackWithTheSameCoins) {
+    Visitor player;
+    Prefs::SetInt("coins", 340);
+    Prefs::SetInt("CurrentLevel", 7);
+    player.Load("Home");
+    player.Taps({"Play", "1", "Play", "Continue", "Continue"});
+    ASSERT_TRUE(Swaps(player, 10, 3));
+    playtest::SolveBoard(player);
+    player.Wait(3);
+    EXPECT_TRUE(player.SeesText("Best your score: " + std::to_string(Contance::SCORE)));
+    EXPECT_TRUE(Driver().popupGame->star1->IsActive());
+
+    player.Taps({"Next"});
+    EXPECT_TRUE(MakesAMove(player));
+    EXPECT_EQ(Contance::MODE, "clear_juice");
+    player.Taps({"Pause", "Menu"});
+    EXPECT_TRUE(FindObject("1")->Get<ClickItem>()->star1->IsActive());
+    EXPECT_TRUE(FindObject("2")->Get<ClickItem>()->badge->object->IsActive());
+
+    player.Taps({"Campaign"});
+    player.Await("a level", [] { return Scenes::CurrentBuildIndex() == -1; });
+    EXPECT_FALSE(MusicController::music->audioSource->IsPlaying());
+    EXPECT_EQ(Coins(), 340);
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 7);
+}
+
+TEST(Tutorial, TheOrderTutorialEndsWithTheMatchItAsksFor) {
+    Visitor player;
+    player.PlayLevel(1);
+    player.Taps({"Continue"});
+    EXPECT_TRUE(player.SeesText("Customer orders appear here! Banana needs 3 bananas to fill his juice order."));
+    player.Taps({"Continue"});
+    for (const playtest::Swap& swap : playtest::RankSwaps()) {
+        const bool elsewhere = swap.from->object->layer == kGridLayer && swap.to->object->layer == kGridLayer;
+        EXPECT_FALSE(elsewhere && Swaps(player, swap.from, swap.to));
+    }
+    ASSERT_TRUE(Swaps(player, 10, 3));
+    player.Step();
+    EXPECT_FALSE(Driver().introduce->IsActive());
+    EXPECT_TRUE(MakesAMove(player));
+}
+
+TEST(Tutorial, TheBossTutorialCheersTheFirstMatchAndHandsTheBoardBack) {
+    Visitor player;
+    player.HasWon(3);
+    player.PlayLevel(4);
+    player.Taps({"Continue"});
+    EXPECT_TRUE(player.SeesText("Make this match to start splatting that cat!"));
+    ASSERT_TRUE(Swaps(player, 45, 52));
+    player.Step();
+    EXPECT_TRUE(player.SeesText("Keep it up! Drop his meter to zero before you're out of moves!"));
+    player.Taps({"Continue"});
+    EXPECT_TRUE(Driver().isTurnHelp);
+    EXPECT_TRUE(MakesAMove(player));
+}
+
+class WonBoard : public testing::Test {
+protected:
+    WonBoard() {
+        player.HasWon(4);
+        Prefs::SetInt("swapTutorial", 1);
+        player.PlayLevel(4);
+    }
+
+    Visitor player;
+};
+
+TEST_F(WonBoard, TheTipsBlockSwapsUntilTheLastPageIsTurned) {
+    const playtest::Swap swap = playtest::RankSwaps().at(0);
+    const Tween boardsOwn = tween::After(Board().object, 1000, [] {});
+    player.Taps({"Tips"});
+    EXPECT_FALSE(Swaps(player, swap.from, swap.to));
+    std::set<std::string> texts;
+    for (int page = 1; page <= TipController::kPages; ++page) {
+        texts.insert(FindFirst<TipController>()->texts->text);
+        player.Wait(8);
+        player.Taps({"Next"});
+    }
+    EXPECT_EQ(texts.size(), 14u);
+    EXPECT_FALSE(FindFirst<TipController>());
+    EXPECT_TRUE(boardsOwn.IsRunning());
+    EXPECT_TRUE(MakesAMove(player));
+}
+
+TEST_F(WonBoard, TheTipsReopenedAtOnceStayOpenOnTheFirstPage) {
+    player.Taps({"Tips", "Next"});
+    player.TapButton("Close");
+    player.Tap(player.Locate(FindObject("Tips")));
+    player.Wait(2);
+    EXPECT_TRUE(player.SeesText("A square match makes a Rocket. It turns a piece of the same color into a Blaster!"));
+    player.Taps({"Close"});
+    EXPECT_TRUE(MakesAMove(player));
+}
+
+TEST_F(WonBoard, AnEmptyBoosterOpensTheShopAndEveryWayOutLeavesTheBoardPlayable) {
+    Prefs::SetInt("coins", 25);
+    player.Taps({"Hammer", "Offer3", "Buy", "Close", "Offer4", "Free coins", "Close", "Buy coins", "Close", "Close", "Close"});
+    EXPECT_EQ(Boosters(kBreaker), 1);
+    EXPECT_TRUE(MakesAMove(player));
+
+    for (const char* last : {"Offer4", "Free coins", "Buy coins"}) {
+        SCOPED_TRACE(last);
+        player.AwaitBoard();
+        player.Taps({"RowBooster", "Offer4"});
+        if (player.Reaches(last)) player.Taps({last});
+        player.Back();
+        player.Taps({"Continue"});
+        EXPECT_TRUE(MakesAMove(player));
+    }
+}
+
+TEST_F(WonBoard, TheCoinPanelsLeadBackToTheOfferOfMoves) {
+    GameManager::MOVE = 1;
+    ASSERT_TRUE(MakesAMove(player));
+    player.Await("the offer", [&] { return player.Reaches("Free coins"); });
+    player.Taps({"Free coins", "Close", "Buy coins", "Close", "Close"});
+    player.Await("the loss", [] { return Driver().popupGame->dialogLose->IsActive(); });
+}
+
+}  // namespace
+}  // namespace tolvo::frontend

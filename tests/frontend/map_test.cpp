@@ -1,0 +1,141 @@
+// The home screen, the level map and its side menu.
+#include "board/music_controller.h"
+#include "board/sound_controller.h"
+#include "frontend/click_item.h"
+#include "frontend/front_end.h"
+#include "frontend/home_controller.h"
+#include "frontend/size_scroll.h"
+#include "platform/services/outside.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/json_asset.h"
+
+namespace tolvo::frontend {
+namespace {
+
+using match3::Contance;
+using match3::MusicController;
+using match3::SoundController;
+
+TEST(LevelMap, TheListNamesTheModeOfEachLevelFile) {
+    Engine engine;
+    const LevelList list(Assets::Read("_New/LevelList.json"));
+    ASSERT_EQ(list.Count(), match3::CustomLevelManager::kLevelCount);
+    for (int level = 1; level <= list.Count(); ++level) {
+        const Json file = Assets::ReadJson(fmt::format("_New/MapOskerra{}.json", level));
+        EXPECT_EQ(list.At(level - 1).mode, file["data"]["level"][0]["mode"]) << level;
+        EXPECT_EQ(list.At(level - 1).numericId, level);
+    }
+    EXPECT_EQ(LevelList(R"({"data": {"level": [7, {"numericId": "3"}]}})").At(1).numericId, 3);
+    EXPECT_EQ(LevelList("[]").Count(), 0);
+}
+
+TEST(LevelMap, OnAFreshMapOnlyTheFirstLevelOpens) {
+    Visitor player;
+    player.OpenMap();
+    player.Taps({"2", "5"});
+    EXPECT_FALSE(player.Reaches("Play"));
+    player.Taps({"1"});
+    EXPECT_TRUE(player.SeesText("Complete Order!"));
+    EXPECT_EQ(Prefs::GetString("ModeLevel5"), "boss_battle");
+    EXPECT_FALSE(player.Reaches("1"));
+    player.Taps({"Close"});
+    EXPECT_TRUE(player.Reaches("1"));
+}
+
+TEST(LevelMap, ItOpensOnTheNextLevelWhateverTheHighestWon) {
+    struct Case {
+        int won, stored, next;
+    };
+    for (const auto [won, stored, next] : {Case{0, 0, 1}, {7, 7, 8}, {9, 9, 10}, {12, 12, 12}, {0, 57, 1}, {10, 57, 11}}) {
+        SCOPED_TRACE(fmt::format("{} won, {} stored", won, stored));
+        Visitor player;
+        player.HasWon(won);
+        Prefs::SetInt("hlevel", stored);
+        player.OpenMap();
+        for (const Ref<ClickItem>& button : FindAll<ClickItem>()) {
+            EXPECT_EQ(button->badge->object->IsActive(), button->Number() == next);
+        }
+        EXPECT_EQ(FindAll<ClickItem>().size(), 12u);
+        EXPECT_TRUE(player.Reaches(std::to_string(next)));
+    }
+}
+
+TEST(LevelMap, ADragScrollsWithoutOpeningAndAQuickSecondTapShowsThatLevel) {
+    Visitor player;
+    player.HasWon(3);
+    Prefs::SetInt("NumberStar2", 3);
+    player.OpenMap();
+    const Vec2 start = player.FindButton("2")->position;
+    player.Drag(start + Vec2(0, 20), start - Vec2(0, 20), 1);
+    player.Wait(1);
+    EXPECT_FALSE(player.Reaches("Play"));
+    EXPECT_LT(player.FindButton("2")->position.y, start.y - 30);
+
+    player.Taps({"2"});
+    player.TapButton("Close");
+    player.Wait(0.15f);
+    player.Tap(player.Locate(FindObject("3")));
+    player.Wait(1);
+    EXPECT_TRUE(player.SeesText("Find all the popsicles!"));
+    EXPECT_FALSE(FindFirst<LevelPopup>()->stars[0]->IsActive());
+    EXPECT_EQ(FindAll<LeaderboardObjCtr>().size(), 5u);
+}
+
+TEST(LevelMap, PagingAddsGroupsUpToTheLastLevel) {
+    Visitor player;
+    player.OpenMap();
+    const auto map = FindFirst<SizeScroll>();
+    map->maxLevel = 30;
+    map->LoadMoreData();
+    map->LoadPreData();
+    player.Wait(1.1f);
+    EXPECT_EQ(map->object->ChildCount(), 4);
+    EXPECT_EQ(map->object->Child(0)->Child(2)->Get<ClickItem>()->Number(), 30);
+    EXPECT_FALSE(map->object->Child(0)->Child(3)->IsActive());
+    EXPECT_EQ(Prefs::GetInt("LevelEnd"), 30);
+}
+
+TEST(BackKey, OnePressClosesWhatIsOpenAndAsksToQuit) {
+    const std::vector<std::vector<const char*>> ways{
+        {}, {"1"}, {"Settings"}, {"Shop", "Offer6"}, {"Shop", "Offer6", "Buy coins"}, {"Shop", "Offer6", "Free coins"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.empty() ? "nothing" : way.back());
+        Visitor player;
+        player.OpenMap();
+        for (const char* button : way) player.Taps({button});
+        player.Back();
+        player.Taps({"No"});
+        EXPECT_FALSE(player.Reaches("Close"));
+        EXPECT_TRUE(player.Reaches("1")) << "a dim layer was left";
+        EXPECT_FALSE(Device::WantsToQuit());
+        player.Back();
+        player.Taps({"Yes"});
+        EXPECT_TRUE(Device::WantsToQuit());
+    }
+}
+
+TEST(Settings, AStoredOffHoldsAndEachSwitchHasItsOwnDefault) {
+    Visitor player;
+    Prefs::SetString("MUSIC", "OFF");
+    player.OpenMap();
+    EXPECT_TRUE(MusicController::music->audioSource->mute);
+    EXPECT_EQ(Prefs::GetString("MUSIC"), "OFF");
+    EXPECT_EQ(Prefs::GetString("SOUND"), "ON");
+
+    player.Taps({"Settings", "MusicOff"});
+    EXPECT_FALSE(MusicController::music->audioSource->mute);
+    player.TapButton("SoundOn");
+    EXPECT_EQ(Prefs::GetString("SOUND"), "OFF");
+    EXPECT_FALSE(SoundController::sound->audioSource->mute) << "the click is heard first";
+    player.Back();
+    player.Wait(0.3f);
+    EXPECT_TRUE(SoundController::sound->audioSource->mute);
+}
+
+TEST(Home, TheBackgroundGrowsWithTheScreensWidth) {
+    EXPECT_EQ(HomeController::BackgroundScale(0.5625f), 1);
+    EXPECT_FLOAT_EQ(HomeController::BackgroundScale(0.75f), 1.23f);
+}
+
+}  // namespace
+}  // namespace tolvo::frontend

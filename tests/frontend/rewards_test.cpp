@@ -1,0 +1,162 @@
+// The booster shop, the lucky wheel and the daily reward.
+#include "frontend/add_coins.h"
+#include "frontend/daily_rewarded_controller.h"
+#include "frontend/front_end.h"
+#include "frontend/spins.h"
+#include "platform/services/calendar.h"
+#include "platform/services/format.h"
+
+namespace tolvo::frontend {
+namespace {
+
+constexpr int kHour = 3600;
+
+std::array<int, 4> Holdings() {
+    return {Coins(), Boosters(kRowBreaker), Boosters(kColumnBreaker), Boosters(kBreaker)};
+}
+
+TEST(Shop, ItRefusesWhatTheCoinsDoNotReachAndSellsTheRest) {
+    Visitor player;
+    Prefs::SetInt("coins", 25);
+    player.OpenMap();
+    player.Taps({"Shop", "Offer6"});
+    EXPECT_TRUE(player.SeesText("You don't have enough coins!"));
+    EXPECT_FALSE(player.Reaches("Buy"));
+    player.Taps({"Close", "Offer3", "Buy"});
+    EXPECT_EQ(Coins(), 15);
+    EXPECT_EQ(Prefs::GetInt("numberitem3"), 1);
+    EXPECT_TRUE(player.SeesText("Are you sure to buy a item?"));
+
+    Prefs::SetInt("coins", 1200);
+    player.Taps({"Close", "Offer4", "Buy"});
+    EXPECT_EQ(Holdings(), (std::array{1110, 5, 0, 1}));
+    EXPECT_TRUE(player.SeesText("1,110"));
+    player.Taps({"Close", "getcoin", "Rate the game", "Watch a video"});
+    EXPECT_FALSE(player.Reaches("Rate the game"));
+    EXPECT_EQ(Coins(), 1110);
+}
+
+TEST(Shop, ARewardIsPaidAtOnceAndCountedUpIfItIsSmall) {
+    Engine engine;
+    const auto label = Create({}, "Coins").Tagged("textcoins").Add<ui::Text>();
+    const auto reward = Create({}, "Reward").Add<AddCoins>();
+    reward->AddReward(true, 10);
+    EXPECT_EQ(Coins(), 10);
+    engine.Run(0.22f);
+    EXPECT_EQ(label->text, "4");
+    engine.Run(1);
+    reward->AddReward(true, 1500);
+    EXPECT_EQ(label->text, "1,510");
+}
+
+TEST(Wheel, EachRollHasItsSegment) {
+    const std::vector<int> firstRolls{0, 20, 30, 35, 45, 65, 85, 90, 100};
+    for (int segment = 0; segment < 8; ++segment) {
+        EXPECT_EQ(Spins::SegmentOf(firstRolls[segment]), segment);
+        EXPECT_EQ(Spins::SegmentOf(firstRolls[segment + 1] - 1), segment);
+    }
+}
+
+TEST(Wheel, ASpinTakesStarsFirstAndOtherwiseNeedsSixteenCoins) {
+    struct Case {
+        int coins, stars, coinsLeft, starsLeft;
+        bool spins;
+    };
+    for (const Case& spin : {Case{15, 14, 15, 14, false}, {16, 0, 1, 0, true}, {16, 15, 16, 0, true}}) {
+        Visitor player;
+        Prefs::SetInt("coins", spin.coins);
+        Prefs::SetInt("totalStars", spin.stars);
+        player.OpenMap();
+        player.Taps({"Wheel", "Spin"});
+        EXPECT_EQ(Coins(), spin.coinsLeft);
+        EXPECT_EQ(Prefs::GetInt("totalStars"), spin.starsLeft);
+        EXPECT_EQ(player.SeesText("Lucky Spin"), spin.spins);
+        EXPECT_EQ(player.Reaches("Close"), !spin.spins);
+    }
+}
+
+TEST(Wheel, SpinAfterSpinRestsOnThePrizeThatIsPaid) {
+    const std::array<std::array<int, 4>, 8> gains{
+        {{5}, {0, 0, 1}, {50}, {0, 1}, {10}, {0, 0, 0, 1}, {0, 1, 1, 1}, {20}}};
+    Visitor player;
+    Prefs::SetInt("coins", 2000);
+    player.OpenMap();
+    player.Taps({"Wheel"});
+    std::set<int> seen;
+    for (int spin = 0; spin < 100 && seen.size() < gains.size(); ++spin) {
+        player.TapButton("Spin");
+        std::array expected = Holdings();
+        player.Wait(10.5f);
+        const auto wheel = FindFirst<Spins>();
+        const auto height = [](Ref<Object> segment) { return segment->Child(0)->Position().y; };
+        const int underPointer = std::ranges::max(wheel->obj->Children(), {}, height)->SiblingIndex();
+        seen.insert(underPointer);
+        for (int i = 0; i < 4; ++i) expected[i] += gains[underPointer][i];
+        ASSERT_EQ(Holdings(), expected) << "segment " << underPointer;
+        EXPECT_NEAR(DeltaAngle(wheel->obj->LocalEulerAngles().z, -23 - 45 * underPointer), 0, 0.1f);
+        EXPECT_EQ(wheel->CoinsText->text, WithThousands(Coins()));
+        EXPECT_TRUE(underPointer != 6 || player.SeesText("Check it out! You've received +3  items"));
+        player.TapButton("Claim");
+    }
+    EXPECT_EQ(seen.size(), gains.size());
+}
+
+class DailyCalendar : public testing::Test {
+protected:
+    void GoTo(int hoursAfterStart) {
+        Calendar::Pin(start + hoursAfterStart * kHour);
+        player.Wait(0.1f);
+    }
+    // Checks that the day pays what its code says.
+    void Claim(int day) {
+        const int code = Prefs::GetInt(LevelKey("day", day - 1));
+        std::array expected = Holdings();
+        code <= 10 ? expected[0] += code : expected.at(code / 10) += 1;
+        EXPECT_TRUE(player.SeesText("Today's Bonus"));
+        player.TapButton(LevelKey("Day", day).c_str());
+        EXPECT_EQ(Holdings(), expected);
+        EXPECT_EQ(Prefs::GetInt("datecount"), day % 5);
+    }
+
+    const std::int64_t start = *Calendar::Parse("2026-01-31T10:00:00");
+    Visitor player{{.clock = start}};
+};
+
+TEST_F(DailyCalendar, TheNextDayOpensAfterTwentyFourHoursAndNeverTwice) {
+    player.OpenMap();
+    EXPECT_TRUE(FindObject("RewardBadge"));
+    player.Taps({"Daily"});
+    EXPECT_TRUE(player.SeesText("Time: 00h 00m 00s"));
+    GoTo(0);
+    Claim(1);
+    player.Step();
+    EXPECT_EQ(Prefs::GetString("PlayDate"), "2026-01-31T10:00:00");
+    EXPECT_TRUE(player.SeesText("Time: 23h 59m 60s"));
+    EXPECT_FALSE(FindObject("RewardBadge"));
+
+    for (const auto& [hours, open] : {std::pair(15, false), {23, false}, {24, true}, {1, false}, {-48, false}}) {
+        GoTo(hours);
+        EXPECT_EQ(player.Reaches("Day2"), open) << hours;
+        EXPECT_FALSE(player.Reaches("Day1"));
+    }
+}
+
+TEST_F(DailyCalendar, ACycleOfFiveIsFollowedByANewOneAcrossVisits) {
+    Prefs::SetString("PlayDate", "31.01.2026 09:00");
+    for (int claim = 0; claim < 7; ++claim) {
+        player.OpenMap();
+        GoTo(25 * claim);
+        player.Taps({"Daily"});
+        Claim(claim % 5 + 1);
+    }
+}
+
+TEST(DailyRewards, TheCodeTenIsTenCoins) {
+    for (const auto [code, type, quantity] : {std::array{10, 0, 10}, {5, 0, 5}, {21, 2, 1}}) {
+        EXPECT_EQ(DailyReward::FromCode(code).type, type);
+        EXPECT_EQ(DailyReward::FromCode(code).quantity, quantity);
+    }
+}
+
+}  // namespace
+}  // namespace tolvo::frontend
