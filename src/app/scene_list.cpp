@@ -2,8 +2,8 @@
 
 #include "scenes/board/board_template.h"
 #include "scenes/capture/capture_scenes.h"
-#include "scenes/rescue/treatments.h"
 #include "scenes/frontend/frontend_scenes.h"
+#include "scenes/rescue/treatments.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace tolvo {

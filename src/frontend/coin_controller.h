@@ -23,8 +23,8 @@ public:
     void HideOnjectTarget() { objectTarget->Hide(); }
 
     Ref<Object> Shopsss, Coinsss;
-    Ref<Object> CoinBg;  // The coins panel's dim layer.
-    Ref<Object> Bg2;     // Comes back when a panel closes.
+    Ref<Object> CoinBg;                // The coins panel's dim layer.
+    Ref<Object> Bg2;                   // Comes back when a panel closes.
     Ref<match3::PopupGame> popupGame;  // On the board only.
     Ref<AllPanel> allPanel;            // On the map only.
     Ref<Object> objectTarget;

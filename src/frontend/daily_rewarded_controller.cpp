@@ -45,7 +45,8 @@ DailyReward RewardOf(int day) {
 }
 
 DailyReward RollReward() {
-    if (Random().Range(0, kDraws) < kCoinDraws) return {DailyReward::kCoins, Random().Range(kFewestCoins, kMostCoins + 1)};
+    if (Random().Range(0, kDraws) < kCoinDraws)
+        return {DailyReward::kCoins, Random().Range(kFewestCoins, kMostCoins + 1)};
     return {Random().Range(kRowBreaker, kBreaker + 1), 1};
 }
 

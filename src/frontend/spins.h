@@ -53,8 +53,8 @@ public:
     static inline Cost stateSpins = Cost::None;
 
     Ref<AllPanel> allpanel;
-    Ref<Object> panel, spinsobj;  // The dim layer, and the panel on it.
-    Ref<Object> obj;              // The wheel.
+    Ref<Object> panel, spinsobj;     // The dim layer, and the panel on it.
+    Ref<Object> obj;                 // The wheel.
     Ref<Component> btn_control_spn;  // Lets the pointer swing.
     std::vector<Ref<ParticleSystem>> spins_effect;
     Ref<ui::Button> spinsbtn, closebtn;

@@ -13,7 +13,7 @@ namespace {
 using Layer = match3::GridSpawner::DynamicSpriteIndex;
 enum Fruit { kBlue, kGreen, kOrange, kPurple, kRed, kYellow };
 
-constexpr float kLook = 1;       // At the layout, before anything moves.
+constexpr float kLook = 1;        // At the layout, before anything moves.
 constexpr float kSettle = 0.45f;  // From the start of a slide to what it brings about.
 constexpr int kBushStages = 4;
 

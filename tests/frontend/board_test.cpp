@@ -128,14 +128,16 @@ TEST_F(WonBoard, TheTipsReopenedAtOnceStayOpenOnTheFirstPage) {
 
 TEST_F(WonBoard, AnEmptyBoosterOpensTheShopAndEveryWayOutLeavesTheBoardPlayable) {
     Prefs::SetInt("coins", 25);
-    player.Taps({"Hammer", "Offer3", "Buy", "Close", "Offer4", "Free coins", "Close", "Buy coins", "Close", "Close", "Close"});
+    player.Tap(player.Locate(FindObject("Hammer")));
+    player.Taps({"Offer3", "Buy", "Close", "Offer4", "Free coins", "Close", "Buy coins", "Close", "Close", "Close"});
     EXPECT_EQ(Boosters(kBreaker), 1);
     EXPECT_TRUE(MakesAMove(player));
 
     for (const char* last : {"Offer4", "Free coins", "Buy coins"}) {
         SCOPED_TRACE(last);
         player.AwaitBoard();
-        player.Taps({"RowBooster", "Offer4"});
+        player.Tap(player.Locate(FindObject("RowBooster")));
+        player.Taps({"Offer4"});
         if (player.Reaches(last)) player.Taps({last});
         player.Back();
         player.Taps({"Continue"});
@@ -147,6 +149,7 @@ TEST_F(WonBoard, TheCoinPanelsLeadBackToTheOfferOfMoves) {
     GameManager::MOVE = 1;
     ASSERT_TRUE(MakesAMove(player));
     player.Await("the offer", [&] { return player.Reaches("Free coins"); });
+    player.Wait(1);
     player.Taps({"Free coins", "Close", "Buy coins", "Close", "Close"});
     player.Await("the loss", [] { return Driver().popupGame->dialogLose->IsActive(); });
 }

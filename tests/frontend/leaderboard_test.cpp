@@ -14,19 +14,21 @@ const Strings kDefaultScores{"10000", "5000", "3333", "2500", "2000"};
 
 std::string RecordOf(Strings scores) {
     std::string record;
-    for (int n = 1; const std::string& score : scores) record += fmt::format("ID_{0}:id{0}|Score_{0}:{1}|Name_{0}:Rival {0}|", n++, score);
+    for (int n = 1; const std::string& score : scores)
+        record += fmt::format("ID_{0}:id{0}|Score_{0}:{1}|Name_{0}:Rival {0}|", n++, score);
     return record + ";";
 }
 
 class Service {
 public:
     Service() {
-        server.Get("/LeaderboardVantrel/Leaderboard.php", [this](const httplib::Request& request, httplib::Response& reply) {
-            while (hangs) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const std::scoped_lock lock(mutex);
-            reply.status = status;
-            reply.set_content(tables[request.get_param_value("number")], "text/plain");
-        });
+        server.Get("/LeaderboardVantrel/Leaderboard.php",
+                   [this](const httplib::Request& request, httplib::Response& reply) {
+                       while (hangs) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                       const std::scoped_lock lock(mutex);
+                       reply.status = status;
+                       reply.set_content(tables[request.get_param_value("number")], "text/plain");
+                   });
         server.Post(".*", [this](const httplib::Request& request, httplib::Response&) {
             const std::scoped_lock lock(mutex);
             posts.push_back(request);

@@ -46,7 +46,8 @@ TEST(LevelMap, ItOpensOnTheNextLevelWhateverTheHighestWon) {
     struct Case {
         int won, stored, next;
     };
-    for (const auto [won, stored, next] : {Case{0, 0, 1}, {7, 7, 8}, {9, 9, 10}, {12, 12, 12}, {0, 57, 1}, {10, 57, 11}}) {
+    for (const auto [won, stored, next] :
+         {Case{0, 0, 1}, {7, 7, 8}, {9, 9, 10}, {12, 12, 12}, {0, 57, 1}, {10, 57, 11}}) {
         SCOPED_TRACE(fmt::format("{} won, {} stored", won, stored));
         Visitor player;
         player.HasWon(won);

@@ -7,7 +7,6 @@
 #include "levels/load_mode_game.h"
 #include "levels/map_building.h"
 #include "scenes/board/board_parts.h"
-#include "shell/scene_loader.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
@@ -102,8 +101,6 @@ Node BoardTemplate(Place place) {
 }
 
 void BuildGamePlay(Scene& scene) {
-    // The level canvas outlives the campaign's scenes, and would cover the HUD.
-    if (const auto levelCanvas = FindFirst<shell::DontReload>()) levelCanvas->Remove();
     DropLevelCanvas();
     PuzzleAudio(scene);
     BoardTemplate(scene);

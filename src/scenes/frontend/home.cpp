@@ -59,7 +59,8 @@ void AddSettings(Node canvas) {
                            .OnClick(login, &LoginFB::LoginFacebook);
 
     CloseButton(panel).OnClick(PlayClick).OnClick([=] { SlideAway(panel, kAbove); });
-    const auto open = art::RoundButton(canvas, "gear", theme::kBlue, 62).Pin(ui::kTopRight, {-44, -46}).Named("Settings");
+    const auto open =
+        art::RoundButton(canvas, "gear", theme::kBlue, 62).Pin(ui::kTopRight, {-44, -46}).Named("Settings");
     open->SetSiblingIndex(0);
     open.OnClick([=] {
         PlayClick();

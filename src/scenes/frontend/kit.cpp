@@ -25,8 +25,8 @@ class FollowsWallet : public Component {
     void LateUpdate() override { ShowCoins(object->Get<ui::Text>()); }
 };
 
-std::pair<Node, Node> Switch(Node page, Ref<AudioSetting> setting, const std::string& icon, std::string caption, float x,
-                             void (AudioSetting::*flip)()) {
+std::pair<Node, Node> Switch(Node page, Ref<AudioSetting> setting, const std::string& icon, std::string caption,
+                             float x, void (AudioSetting::*flip)()) {
     const auto button = [&](const std::string& picture, Color color, const char* state) {
         return art::RoundButton(page, picture, color, 104).At({x, 20}).Named(caption + state).OnClick(setting, flip);
     };

@@ -117,7 +117,8 @@ void AddLeaderboard(Node popup, Node panel) {
     leaders->parentObj = rows;
     leaders->obj = LeaderRow;
     leaders->defaultName = {"Banana", "Bamboo", "Clover", "Ginger", "Pip"};
-    leaders->defaultImage = {Portrait("monkey"), Portrait("panda"), Portrait("bunny"), Portrait("fox"), Portrait("mouse")};
+    leaders->defaultImage = {Portrait("monkey"), Portrait("panda"), Portrait("bunny"), Portrait("fox"),
+                             Portrait("mouse")};
 }
 
 }  // namespace

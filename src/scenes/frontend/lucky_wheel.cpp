@@ -46,7 +46,8 @@ Node Wheel(Node panel, Ref<Spins> spins) {
     const Node wheel = art::Picture(panel, Drawing("map/wheel"), Vec2(kWheelSize)).At(kWheelCentre).Named("Wheel");
     for (int segment = 0; segment < std::ssize(Spins::kPrizes); ++segment) {
         const Spins::Prize& prize = Spins::kPrizes[segment];
-        const Node spoke = art::Holder(wheel, "Segment").Tilted(Spins::kFirstSegmentAngle + Spins::kSegmentAngle * segment);
+        const Node spoke =
+            art::Holder(wheel, "Segment").Tilted(Spins::kFirstSegmentAngle + Spins::kSegmentAngle * segment);
         spins->icons[segment] = PrizeIcon(prize);
         art::Picture(spoke, spins->icons[segment], {64, 64}).At({0, kPrizeRadius});
         const std::string amount = (prize.kind == Spins::Prize::kCoins ? "" : "x") + std::to_string(prize.amount);
@@ -56,11 +57,19 @@ Node Wheel(Node panel, Ref<Spins> spins) {
 }
 
 Ref<ParticleSystem> Sparks(Node panel, float side) {
-    const auto sparks = art::Holder(panel, "Sparks").At({side * 190, -150}).Scaled(board::kCanvasUnits).Hidden().Add<ParticleSystem>();
+    const auto sparks =
+        art::Holder(panel, "Sparks").At({side * 190, -150}).Scaled(board::kCanvasUnits).Hidden().Add<ParticleSystem>();
     sparks->sortingLayer = "UI";
     sparks->sortingOrder = 1;
-    sparks->settings = {.sprite = art::IconSprite("star"), .rate = 9, .loop = true, .coneAngle = 180, .flat = true,
-                        .speed = {0.5f, 1.2f}, .size = {0.14f, 0.3f}, .spin = {-200, 200}, .acceleration = {0, 1.4f, 0}};
+    sparks->settings = {.sprite = art::IconSprite("star"),
+                        .rate = 9,
+                        .loop = true,
+                        .coneAngle = 180,
+                        .flat = true,
+                        .speed = {0.5f, 1.2f},
+                        .size = {0.14f, 0.3f},
+                        .spin = {-200, 200},
+                        .acceleration = {0, 1.4f, 0}};
     return sparks;
 }
 
@@ -101,7 +110,8 @@ void AddLuckyWheel(Node hud, Ref<AllPanel> menu) {
     spins->starsText = art::Counter(panel, "star").At({-115, 262});
     spins->CoinsText = art::CoinCounter(panel).At({125, 262});
     spins->obj = Wheel(panel, spins);
-    art::Icon(art::Picture(panel, Sprite("ui/knob"), {84, 84}).Tinted(theme::kYellow).At(kWheelCentre), "paw", 44).At({0, 3});
+    art::Icon(art::Picture(panel, Sprite("ui/knob"), {84, 84}).Tinted(theme::kYellow).At(kWheelCentre), "paw", 44)
+        .At({0, 3});
     const auto pointer = art::Picture(panel, Drawing("map/pointer"), {54, 72});
     pointer.Element()->SetPivot({0.5f, 0.68f});
     spins->btn_control_spn = pointer.At(kWheelCentre + Vec2(0, kWheelSize / 2 + 12)).Add<Flapper>(spins->obj);

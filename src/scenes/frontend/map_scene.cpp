@@ -30,7 +30,8 @@ art::Widget<ui::Button> TabButton(Place place, Ref<AllPanel> menu, const char* i
 
 Ref<NotifyRwd> RewardBadge(Node button) {
     const auto badge = button.Add<NotifyRwd>();
-    badge->circle = art::Picture(button, Sprite("ui/ring"), {110, 110}).Tinted(theme::kYellow).At({24, 26}).Scaled(0.4f);
+    badge->circle =
+        art::Picture(button, Sprite("ui/ring"), {110, 110}).Tinted(theme::kYellow).At({24, 26}).Scaled(0.4f);
     badge->notifyObj = art::Disc(button, 28, theme::kRed).At({24, 26}).Named("RewardBadge");
     art::Label(badge->notifyObj, "!", 22).Sized({26, 28});
     return badge;
@@ -46,7 +47,8 @@ void AddHud(Node hud, Ref<AllPanel> menu) {
         .OnClick(menu->buyCoinsController, &BuyCoinsController::Show_BuyCoinsPanel);
     TabButton(hud, menu, "gear", theme::kBlue, "setting").Pin(ui::kTopRight, {-44, -46}).Named("Settings");
     TabButton(hud, menu, "shop", theme::kPurple, "shop").Pin(ui::kTopRight, {-44, -198}).Named("Shop");
-    const Node gift = TabButton(hud, menu, "gift", theme::kPink, "reward").Pin(ui::kTopRight, {-44, -122}).Named("Daily");
+    const Node gift =
+        TabButton(hud, menu, "gift", theme::kPink, "reward").Pin(ui::kTopRight, {-44, -122}).Named("Daily");
     menu->dailyReward->Get<DailyRewardedController>()->notifyRwd = RewardBadge(gift);
 }
 

@@ -121,8 +121,8 @@ void FillFreeCoins(Node page, Ref<GetCoinController> offers) {
     const auto rate = EarnRow(list, "star", "Rate the game", [=] { offers->RateButton(); });
     offers->rate = rate;
     offers->rate_Coins = rate;
-    offers->loginfbbt =
-        art::Button(list, "globe", "Log in", theme::kBlue, {220, 58}).OnClick(offers, &GetCoinController::LoginFacebook);
+    offers->loginfbbt = art::Button(list, "globe", "Log in", theme::kBlue, {220, 58})
+                            .OnClick(offers, &GetCoinController::LoginFacebook);
     offers->inviteButton = art::Button(list, "share", "Invite", theme::kBlue, {220, 58}).Hidden();
 }
 

@@ -32,7 +32,8 @@ Node Window(Node panel) {
     window.Add<ui::Mask>();
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
-            art::Picture(window, Drawing((x + y) % 2 == 0 ? "cell/light" : "cell/dark"), kCellSize).At(CellPlace({x, y}));
+            art::Picture(window, Drawing((x + y) % 2 == 0 ? "cell/light" : "cell/dark"), kCellSize)
+                .At(CellPlace({x, y}));
         }
     }
     return window;

@@ -53,7 +53,8 @@ private:
         Bounds hole;
         for (const Ref<match3::Grid>& cell : Board().gridList) {
             if (cell->object->layer != Lv1Introduce::kPromptLayer) continue;
-            for (const float corner : {-0.5f, 0.5f}) hole.Include(object->ToLocal(cell->object->ToWorld({corner, corner, 0})));
+            for (const float corner : {-0.5f, 0.5f})
+                hole.Include(object->ToLocal(cell->object->ToWorld({corner, corner, 0})));
         }
         const Rect all = object->Get<ui::Element>()->Area();
         const Rect gap = hole.IsEmpty() ? all : Rect{hole.min, hole.max};
@@ -72,12 +73,13 @@ Node Shading(Node overlay) {
 }
 
 void AddTextBox(Node overlay, Ref<Lv1Introduce> tutorial, const Script& script) {
-    const Node box = art::Plate(overlay, {440, 124}, theme::kInk, 28).Named("TextBox");
-    art::Plate(box, {432, 116}, theme::kCream, 24);
+    const Node box = art::Plate(overlay, {440, 136}, theme::kInk, 28).Named("TextBox");
+    art::Plate(box, {432, 128}, theme::kCream, 24);
     art::Picture(box, Portrait("girl"), {104, 104}).Pin(ui::kLeft, {58, 4});
     tutorial->content = art::Writing(box, script.greeting, 22).Stretched({114, 10, 16, 10});
-    tutorial->_play[script.index] = art::Label(box, "Tap to continue", 26).Pin(ui::kBottom, {0, -28});
-    art::Pulses(tutorial->_play[script.index]);
+    const Node prompt = art::Plate(box, {220, 42}, theme::kInk, 21).Pin(ui::kBottom, {0, -14});
+    art::Label(prompt, "Tap to continue", 24).Stretched().Tinted(theme::kYellow);
+    art::Pulses(tutorial->_play[script.index] = prompt);
     art::PopsIn(box);
 }
 
