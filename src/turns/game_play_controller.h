@@ -80,8 +80,9 @@ public:
     // Never shortens the loop's wait.
     void SetExecutionDelay(float time, float extra = GameConstants::TIME_BREAK_ANIMATION);
 
+    // Both ask for a drop even in the middle of one, which has not seen the gap that they may have made.
     void OnTileCleared() { Resume(); }
-    void OnTileFinishedMoving();
+    void OnTileFinishedMoving() { Resume(); }
     void BossDropBlocker();
     void UpdateMoveDisplay();
     void NoTouch();

@@ -58,7 +58,7 @@ public:
     void Play() {
         for (const auto& booster : FindAll<Booster>()) Prefs::SetInt(Booster::StockKey(booster->type), kBoosterStock);
         Prefs::SetInt("coins", kOfferPrice * dice.Range(0, 2));
-        player.Await("the intro to end", [] { return Driver().IsIdle(); });
+        player.Await("the intro to end", [] { return Board().isProcessing; });
         for (const double deadline = Time::UnscaledNow() + kLongestGame; !HasBoardEnded(); player.Step()) {
             if (Time::UnscaledNow() > deadline) Fail("the board has not ended after {} s", kLongestGame);
             Act();
