@@ -22,6 +22,7 @@ public:
     static inline Event<GameState> GameStateChanged;
 
     static bool IsIn(GameState wanted) { return Instance->state == wanted; }
+    static bool IsUndecided() { return !IsIn(GameState::Level_Win) && !IsIn(GameState::GameOver); }
     GameState State() const { return state; }
     // A request that the present state does not allow is dropped.
     void UpdateState(GameState requestedState);

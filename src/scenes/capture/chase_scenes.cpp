@@ -106,8 +106,7 @@ Ride DriveBeside(Vec3 lookAt, float distance) {
     const Shape rail = (band.Paint(paint::kCream) + band.Paint(paint::kTeal).At(0.5f, 0, 0) +
                         Rod({0, 0, 0}, {0, -1, 0}, 0.07f).Paint(paint::kIron))
                            .Repeated(8, kRight);
-    Prop(rig, "Rail", rail, Glossy()).At({-4, -2.75f, 5.6f}).OnLayer(kGunLayer)->Get<MeshRenderer>()->castShadows =
-        false;
+    Prop(rig, "Rail", rail, Glossy()).At({-4, -2.75f, 5.6f})->Get<MeshRenderer>()->castShadows = false;
     return {jeep, rig};
 }
 
@@ -128,7 +127,8 @@ void BuildBulletCamera(Scene& scene) {
     Wander(animal, 8, stage.level < 40 ? 2.6f : 3.6f);
     const Node rig = Create(scene, "Hide").At(kEye);
     const Node eye = OpeningCamera(rig, kZero, animal.Body().chest.center);
-    AddBulletSniper<SniperController>(scene.Hud(), rig, eye, animal, "Hold to aim, let go to fire");
+    const auto sniper = AddBulletSniper<SniperController>(scene.Hud(), rig, eye, animal, "Hold to aim, let go to fire");
+    stage.RestartThrough(sniper, &SniperController::Restart);
 
     const auto target = animal.Add<AnimalAnimatorControl>();
     target->stunParticle = HeadStars(animal);

@@ -162,8 +162,7 @@ void BuildDartSniper(Scene& scene) {
     sniper->elevatorController = elevator;
     sniper->instuctions = sniper->OnBoardingPannel->Child(0);
     sniper->ZoomedCamera->Add<shell::NightVisionImageEffect>()->SetEnabled(false);
-    stage.restartButton.part->onClick.Clear();
-    stage.restartButton.OnClick(sniper, &GameController::Restart);
+    stage.RestartThrough(sniper, &GameController::Restart);
 }
 
 void BuildBearAndWolves(Scene& scene) {

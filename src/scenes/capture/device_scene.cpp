@@ -50,8 +50,8 @@ void BuildDevice(Scene& scene) {
     HeadStars(animal)->Show();
     const Vec3 sore = animal.Point(Spot::Back)->Position();
     const Node camera = ViewCamera(scene, "MainCamera", Shot::Main, 50)
-                            .At(sore + Vec3(0.4f, 1.2f, -5.4f))
-                            .Facing(sore + Vec3(0.4f, 0.2f, 0));
+                            .At(sore + Vec3(0.45f, 1.4f, -6.4f))
+                            .Facing(sore + Vec3(0.45f, 0.3f, 0));
 
     // The part is drawn out along this object's +z.
     const Node site = Create(scene, "Site").At(sore).Turned({-80, 180, 0});
@@ -60,7 +60,7 @@ void BuildDevice(Scene& scene) {
     part.Add<SphereCollider>(0.25f);
 
     const Node plunger = Prop(site, "Device", Plunger(), Glossy());
-    plunger->SetPosition(sore + camera->Rotation() * Vec3(0.9f, 1, 0));
+    plunger->SetPosition(sore + camera->Rotation() * Vec3(0.8f, 0.95f, 0));
     plunger.Add<SphereCollider>(0.3f, Vec3(0, 0, 0.25f));
     const Ref<Body> body = plunger.Add<Body>();
     body->useGravity = false;
@@ -72,8 +72,7 @@ void BuildDevice(Scene& scene) {
     const auto dish = Prop(scene, "Dish", KidneyDish(), Glossy()).At({-0.3f, -0.4f, -1.7f}).Add<SwipeLogger>();
     dish->targetPos = {-0.3f, 0.02f, -1.7f};
     dish->speed = 6;
-    stage.restartButton.part->onClick.Clear();
-    stage.restartButton.OnClick(dish, &SwipeLogger::Restart);
+    stage.RestartThrough(dish, &SwipeLogger::Restart);
 
     // The darts have done their work: the sniper is only there to say which camera and part are meant.
     const auto sniper = Create(scene, "GameController").Add<GameController>();

@@ -8,6 +8,7 @@
 #include "capture/helicopter/gun.h"
 #include "capture/helicopter/runners.h"
 #include "platform/animation/spline_follower.h"
+#include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -16,6 +17,7 @@
 #include "scenes/capture/gear.h"
 #include "scenes/capture/views.h"
 #include "scenes/shell/weapons.h"
+#include "shell/level_leadger.h"
 #include "shell/level_three.h"
 
 namespace tolvo::scenes {
@@ -31,6 +33,20 @@ constexpr float kLead = 5.2f;
 constexpr Vec3 kCameraOffset{0, 9.5f, -27};
 constexpr float kCameraPitch = 15.5f;
 constexpr float kDartLength = 0.9f;
+constexpr float kRotorVolume = 0.5f;
+
+class RotorNoise : public Component {
+    void Start() override {
+        source = object->Add<AudioSource>(Sound("helicopter_loop"));
+        source->loop = true;
+        source->volume = kRotorVolume;
+        Update();
+        source->Play();
+    }
+    void Update() override { source->mute = !shell::LevelLeadger::SFXState() || !GameManager::IsUndecided(); }
+
+    Ref<AudioSource> source;
+};
 
 Vec2 TrackCorner(int index) {
     const float angle = kTau * static_cast<float>(index) / kTrackCorners;
@@ -85,15 +101,21 @@ Node FiredDart(Place place) {
     return root;
 }
 
-// The doorway of the helicopter as the gunner sees it: its sill, a skid and the tips of the rotor.
+// The doorway of the helicopter as the gunner sees it: its frame, a skid and the tips of the rotor.
 void FrameWithCabin(Node camera) {
-    const Shape cabin = Box({3, 0.3f, 0.3f}, 0.1f, 2).Paint(paint::kOrange).At(0, -0.8f, 1.5f) +
-                        Sphere(0.014f, 6).Paint(paint::kCream).At(-0.4f, -0.65f, 1.52f).Repeated(9, {0.1f, 0, 0}) +
-                        Tube({{2, -0.98f, 3}, {-0.4f, -0.98f, 3}, {-0.58f, -0.94f, 3}, {-0.7f, -0.82f, 3}}, 0.045f)
-                            .Paint(paint::kIron) +
-                        Rod({0.28f, -0.98f, 3}, {0.2f, -0.8f, 1.5f}, 0.03f).MirroredX().Paint(paint::kSteel);
+    const std::vector<Vec3> doorway = art::Spline(
+        {{-0.41f, 0.9f, 1.5f}, {-0.41f, 0, 1.5f}, {-0.4f, -0.52f, 1.5f}, {-0.27f, -0.68f, 1.5f}, {0, -0.7f, 1.5f}});
+    const Shape skid = Rod({0, -1.1f, 3}, {1, -1.1f, 3}, 0.04f).Paint(paint::kSteel) +
+                       Rod({0.3f, -1.1f, 3}, {0.24f, -0.8f, 1.5f}, 0.028f).Paint(paint::kIron);
+    const Shape cabin =
+        (Tube(doorway, 0.035f).Paint(paint::kOrange) + skid +
+         Extrude({{-0.41f, -0.5f}, {-0.28f, -0.69f}, {0, -0.71f}, {0, -0.8f}, {-0.5f, -0.8f}, {-0.5f, -0.5f}}, 0.01f)
+             .At(0, 0, 1.5f)
+             .Paint(paint::kCream))
+            .MirroredX();
     const Node frame = Prop(camera, "Cabin", cabin, Glossy());
     const Node mast = frame.Child("Mast").At({0, 1.35f, -0.5f});
+    mast.Add<RotorNoise>();
     const Shape blades = Box({0.5f, 0.02f, 11}).Around(2).Turned(0, 45, 0) + Box({0.5f, 0.02f, 11}).Turned(0, -45, 0);
     tween::Spin(Prop(mast, "Rotor", blades.Paint(paint::kRubber), {.color = kWhite.WithAlpha(0.3f)}), {0, 360, 0},
                 0.55f)
@@ -140,7 +162,7 @@ void BuildHelicopter(Scene& scene) {
     flight->smoothSpeed = 0.1f;
     FrameWithCabin(camera);
 
-    const Node rifle = RangerRifle(camera).At({0.16f, -0.4f, 1.15f}).Scaled(0.8f).OnLayer(kGunLayer);
+    const Node rifle = RangerRifle(camera).At({0.19f, -0.43f, 1.2f}).Scaled(0.62f).OnLayer(kGunLayer);
     rifle->Get<MeshRenderer>()->castShadows = false;
     const Ref<Gun> gun = Create(scene, "Gun").Add<Gun>();
     gun->gunAestheticObject = rifle;

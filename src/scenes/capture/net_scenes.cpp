@@ -43,7 +43,8 @@ void Stalk(const Creature& predator, const Creature& prey, float haltDistance) {
     const Ref<Animator> animator = predator.GetAnimator();
     Animator::State& creep = predator.AddState("Creep", Motion::Walk);
     creep.clip.RootMotion(kForward * kCreepSpeed);
-    creep.clip.Value([animator, &creep](float) { creep.speed = 1.6f * animator->GetFloat("Speed"); }, {{0, 0}});
+    creep.speed = 1.6f;
+    creep.speedParameter = "Speed";
     creep.To("Roar").WhenBelow("Speed", 0.01f);
     animator->SetEntryState("Creep");
     animator->SetFloat("Speed", 0.4f);
@@ -63,6 +64,15 @@ void EscapeOnCue(const Creature& prey) {
     animator->applyRootMotion = true;
 }
 
+// The bushes that the player crouches behind.
+void PlantCover(const LevelStage& stage, Vec3 eye) {
+    const Color leaves = PaletteOf(stage.environment).foliage;
+    const Shape cover = Bush(leaves, 1, Fidelity::Near).Scaled(0.36f).At(-0.5f, 0, 1.62f) +
+                        Bush(leaves, 2, Fidelity::Near).Scaled(0.27f).At(0.52f, 0, 1.75f) +
+                        Rock(PaletteOf(stage.environment).rock, 3, Fidelity::Near).Scaled(0.15f).At(-0.12f, 0, 1.45f);
+    Prop({}, "Cover", cover.Scaled(eye.y)).At({eye.x, 0, eye.z})->Get<MeshRenderer>()->castShadows = false;
+}
+
 Template ClothNet(float size) {
     constexpr float kCornerMass = 0.7f;
     constexpr float kFolded = 0.06f;
@@ -70,17 +80,18 @@ Template ClothNet(float size) {
     const MeshPtr weight = Sphere(size * 0.025f, 8).Paint(paint::kOrange);
     return [=](Place place) {
         const Material mesh{
-            .texture = Sprite("capture/net"), .tiling = {4, 4}, .lit = false, .blended = true, .doubleSided = true};
+            .texture = Sprite("capture/net"), .tiling = {6, 6}, .lit = false, .blended = true, .doubleSided = true};
         const Node root = Prop(place, "Net", {}, mesh).OnLayer(kGunLayer);
         root->Get<MeshRenderer>()->castShadows = false;
         const Ref<Net> net = root.Add<Net>();
         net->cloth = root.Add<Cloth>();
         net->cloth->size = size;
-        net->cloth->cells = 14;
+        net->cloth->cells = 16;
+        net->cloth->gravityScale = 0.35f;
         net->cloth->SetEnabled(false);
         // The upper corners lead, so that the net comes down over the animal.
         for (const Vec3& way :
-             {Vec3(-1, -0.3f, -0.4f), Vec3(1, -0.3f, -0.4f), Vec3(1, 1.5f, 0.4f), Vec3(-1, 1.5f, 0.4f)}) {
+             {Vec3(-1, 0.1f, -0.4f), Vec3(1, 0.1f, -0.4f), Vec3(1, 1.5f, 1.1f), Vec3(-1, 1.5f, 1.1f)}) {
             const Node corner = Prop(root, "Corner", weight).At(way * size * kFolded).OnLayer(0);
             const Ref<Body> body = AddKinematicBody(corner);
             body->mass = kCornerMass;
@@ -130,7 +141,7 @@ void BuildNetTrap(Scene& scene) {
                               .Turned({0, 180 - side * 28, 0})
                               .WithColliders("Extra");
     const Creature predator = Creature(scene, hunter.species, {.height = size})
-                                  .At(Vec3(-side * 1.25f, 0, 1.6f) * size)
+                                  .At(Vec3(-side * 1.1f, 0, 1.5f) * size)
                                   .Facing(prey->Position())
                                   .WithColliders("Animal")
                                   .WithMood(Mood::Angry);
@@ -141,8 +152,10 @@ void BuildNetTrap(Scene& scene) {
     const Node between = Create(scene, "Between").At(Vec3(side * 0.05f, 0.25f, 0) * size);
     const Node eye = ViewCamera(scene, "MainCamera", Shot::Main).At(eyeSpot).Facing(between->Position()).Hidden();
     MakeAimable(eye, 40, {22, 13})->SetEnabled(false);
-    const Vec3 overPrey = Vec3(side * 2.6f, 0.75f, -2.9f) * size;
+    const Vec3 overPrey = Vec3(side * 0.9f, 0.55f, -3.1f) * size;
     CutSceneCamera(overPrey, eyeSpot, between, 60, 5.05f);
+
+    PlantCover(stage, eyeSpot);
 
     const auto shooter = Create(scene, "TrapShooter").Add<TrapShooterLevelManager>();
     EquipNetGun(*shooter, scene.Hud(), eye, predator);
@@ -158,8 +171,7 @@ void BuildNetTrap(Scene& scene) {
     shooter->levelThree = stage.CompleteInPlace(prey->Position() + kUp * size, kMagnification);
     WhenShown(shooter->confeteeObj,
               [ending = EndingCamera(Heart(prey), Vec3(side * 1.3f, 0.7f, -2.3f) * size)] { ending->Show(); });
-    stage.restartButton.part->onClick.Clear();
-    stage.restartButton.OnClick(shooter, &TrapShooterLevelManager::Restart);
+    stage.RestartThrough(shooter, &TrapShooterLevelManager::Restart);
 }
 
 void BuildClothNet(Scene& scene) {
@@ -187,20 +199,23 @@ void BuildClothNet(Scene& scene) {
     game->col = animal->GetAllInChildren<CapsuleCollider>();
     game->target = {Heart(animal)};
     game->NetOpeningDistance = height * 1.5f;
-    game->net = ClothNet(height * 2.7f);
+    game->net = ClothNet(height * 2.3f);
     const Node pegs = Create(scene, "Pegs");
     Shadow(pegs, animal);
-    for (const Vec2& peg : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-        game->bonesStop.push_back(pegs.Child("Peg").At(Vec3(peg.x, 0.05f, peg.y) * height * 0.85f));
+    // The far corners stay high, so that they pass over the animal's back and not under it.
+    for (const Vec3& peg :
+         {Vec3(-1, 0.05f, -0.8f), Vec3(1, 0.05f, -0.8f), Vec3(1, 0.75f, 1.5f), Vec3(-1, 0.75f, 1.5f)}) {
+        game->bonesStop.push_back(pegs.Child("Peg").At(peg * height * 0.85f));
     }
 
     const Vec3 middle = kUp * height * 0.5f;
     const Node eye = ViewCamera(scene, "MainCamera", Shot::Main, 26)
                          .At(kEye)
                          .Facing(Lerp(middle, game->target[0]->Position(), 0.4f));
+    PlantCover(stage, kEye);
     game->cutSceneCam = eye->Get<Camera>();
     game->gun = HoldNetGun(eye).root.Hidden();
-    game->netParent = game->Gun = eye.Child("Muzzle").At({0, -0.5f, 0.6f});
+    game->netParent = game->Gun = eye.Child("Muzzle").At({0, -0.7f, 2.2f});
     const Node scope = ViewCamera(scene, "Scope", Shot::Scope, 42).At(kEye).Facing(middle).Hidden();
     MakeAimable(scope, 42, {24, 8});
     scope.Add<Crosshair>();
@@ -213,8 +228,7 @@ void BuildClothNet(Scene& scene) {
     game->fadePannel->SetEnabled(false);
     game->dummyLionObj = WrappedAnimal(stage, kEndingSpot, height);
     stage.CompleteInPlace(kEndingSpot + kUp * height, kMagnification)->object->name = "LevelThree";
-    stage.restartButton.part->onClick.Clear();
-    stage.restartButton.OnClick(game, &GamePlay::Restart);
+    stage.RestartThrough(game, &GamePlay::Restart);
 }
 
 }  // namespace tolvo::scenes

@@ -78,7 +78,7 @@ Node LegTrap(Node site, float radius) {
         const Node jaw = Prop(trap, "Jaw", TrapJaw(radius), Glossy());
         const Vec3 flat{side * 86, 0, 0};
         open.Rotation(jaw, {{0, flat}});
-        close.Rotation(jaw, {{0, flat}, {0.12f, {side * 36, 0, 0}, Ease::OutBack}});
+        close.Rotation(jaw, {{0, flat}, {0.12f, {side * 30, 0, 0}, Ease::OutBack}});
     }
     const Ref<Animator> animator = trap.Add<Animator>();
     animator->AddState(open).To("Close").OnTrigger("Close").Fade(0);
@@ -205,7 +205,7 @@ Ref<capture::Trap> LayTrapFor(const Creature& animal) {
     AddKinematicBody(site);
     AsTrigger(site.Add<SphereCollider>(kTriggerRadius));
     const Ref<capture::Trap> trap = site.Add<capture::Trap>();
-    trap->trapObj = LegTrap(site, radius);
+    trap->trapObj = LegTrap(site, radius * 1.4f);
     Snare(*trap, animal, radius);
 
     const Node wound = animal.Child("Wound").At(paw - kForward * (2 * kTriggerRadius));

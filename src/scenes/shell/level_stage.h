@@ -37,6 +37,13 @@ public:
     // A disabled completion stage with confetti at that point of the world. Enabling it wins the level.
     Ref<shell::LevelThree> CompleteInPlace(Vec3 confettiPosition, float confettiSize = 1) const;
 
+    // Gives the restart button to a game that has a handler of its own.
+    template <class Game, class Method>
+    void RestartThrough(Ref<Game> game, Method handler) const {
+        restartButton.part->onClick.Clear();
+        restartButton.OnClick(game, handler);
+    }
+
     // How often the level's task list holds this icon. Take a game's number of darts or mites from here, and the
     // checklist cannot disagree with it.
     int CountTasks(std::string_view icon) const;
@@ -46,7 +53,7 @@ public:
     const art::Environment environment;
     // Only in the level's first scene, or in a later one that was opened with no level running.
     Ref<shell::SceneLoader> loader;
-    // It restarts the level, and hides when the level ends. A game with a handler of its own clears `onClick` first.
+    // It restarts the level, and hides when the level ends.
     art::Widget<ui::Button> restartButton;
 
 private:

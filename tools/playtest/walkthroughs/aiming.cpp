@@ -10,14 +10,16 @@ namespace {
 constexpr float kReaction = 0.3f;
 constexpr float kCorrection = 0.25f;  // Of the error, each frame.
 constexpr float kFastestSlide = 9;    // Pixels a frame.
-constexpr float kSteadyError = 10;
+// A running animal bobs, and is far larger in a scope than from the air.
+constexpr float kScopeTolerance = 25;
+constexpr float kCrosshairTolerance = 12;
 constexpr int kSteadyFrames = 8;
 
-void Track(Player& player, const std::function<Vec2()>& sight, const std::function<Vec3()>& mark) {
+void Track(Player& player, const std::function<Vec2()>& sight, const std::function<Vec3()>& mark, float tolerance) {
     player.Wait(kReaction);
     for (int steady = 0; steady < kSteadyFrames;) {
         const Vec2 error = Vec2(Camera::OnScreen().front()->WorldToScreen(mark())) - sight();
-        steady = Length(error) < kSteadyError ? steady + 1 : 0;
+        steady = Length(error) < tolerance ? steady + 1 : 0;
         player.Move(player.FingerPosition() + Normalized(error) * std::min(Length(error) * kCorrection, kFastestSlide));
     }
 }
@@ -36,7 +38,7 @@ void RaiseScope(Player& player) {
 
 void AimScope(Player& player, const std::function<Vec3()>& mark) {
     Track(
-        player, [] { return kScreenSize / 2.f; }, mark);
+        player, [] { return kScreenSize / 2.f; }, mark, kScopeTolerance);
 }
 
 void ShootAt(Player& player, std::string_view tag) {
@@ -49,7 +51,7 @@ void ShootAt(Player& player, std::string_view tag) {
 void AimCrosshair(Player& player, const std::function<Vec3()>& mark) {
     player.Press(kThumbRest);
     Track(
-        player, [] { return Vec2(HeliShooting::Crosshair::Instance->object->Position()); }, mark);
+        player, [] { return Vec2(HeliShooting::Crosshair::Instance->object->Position()); }, mark, kCrosshairTolerance);
 }
 
 }  // namespace tolvo::playtest

@@ -1,0 +1,78 @@
+#include "capture/bullet/bullet_controller.h"
+#include "capture/bullet/sniper_controller.h"
+#include "capture/capture_fixture.h"
+#include "capture/chase/chase_movement.h"
+
+namespace tolvo::capture {
+namespace {
+
+// Along x, over a quarter of a second.
+float SpeedOf(Hunt& hunt, std::string_view runner) {
+    const float from = FindObject(runner)->Position().x;
+    const double start = Time::Now();
+    hunt.Wait(0.25f);
+    return (FindObject(runner)->Position().x - from) / static_cast<float>(Time::Now() - start);
+}
+
+bool BulletIsSpent() {
+    return !FindFirst<BulletController>()->IsEnabled();
+}
+
+TEST(BulletCamera, AFingerHeldThroughAMissBringsTheScopeBackAndOneHitWins) {
+    Hunt hunt(37);
+    hunt.Wait(3);
+    hunt.ShootAtTheGround();
+    hunt.Press(kThumbRest);
+    EXPECT_NEAR(hunt.SecondsUntil(Hunt::ScopeIsUp), 1.7 + 0.32, 0.07);
+    playtest::AimScope(hunt, [] { return playtest::MiddleOf("Animal"); });
+    hunt.Release();
+    EXPECT_TRUE(FindFirst<SniperController>()->firstLevelCompleted);
+    hunt.SecondsUntil([] { return static_cast<bool>(FindObject("Bullet")->Parent()); });
+    EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 1; }), 0.3, kOnTime);
+    EXPECT_NEAR(hunt.SecondsUntilNextScene(), 5.4, kOnTime);
+}
+
+TEST(Chase, RunnersFreezeForTheBulletAndThenSlowToAHalt) {
+    Hunt hunt(43);
+    hunt.Wait(3);
+    hunt.ShootAt("Animal");
+    EXPECT_EQ(SpeedOf(hunt, "tiger"), 0);
+    hunt.SecondsUntil(BulletIsSpent);
+    EXPECT_NEAR(SpeedOf(hunt, "tiger"), 20, 0.5f);
+    hunt.Wait(4.2f);
+    EXPECT_NEAR(SpeedOf(hunt, "tiger"), 5, 0.1f);
+    EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Level() == 44; }), 5.25 + 0.2 + 1.5 - 4.7, 0.08);
+}
+
+TEST(Chase, GoesOnOverEndlessGroundWithTheGapVarying) {
+    Hunt hunt(43);
+    const auto gap = [] { return FindObject("deer")->Position().x - FindObject("tiger")->Position().x; };
+    const float start = gap();
+    hunt.SecondsUntil([&] { return gap() >= start * 1.5f; });
+    hunt.SecondsUntil([&] { return gap() <= start; });
+    hunt.Wait(60);
+    EXPECT_TRUE(Physics::Raycast({FindObject("deer")->Position() + Vec3(100, 1, 0), -kUp}));
+    EXPECT_TRUE(Physics::Raycast({FindObject("deer")->Position() + Vec3(-70, 1, 0), -kUp}));
+    hunt.Win();
+}
+
+TEST(LionAndZebra, TheNetSlowsEveryoneStopsTheLionAndFiresOnlyOnce) {
+    Hunt hunt(29);
+    hunt.AwaitGun();
+    hunt.ShootAt("Animal");
+    hunt.Tap(kThumbRest);
+    EXPECT_NEAR(SpeedOf(hunt, "Zebra"), 4, 0.1f);
+    hunt.Wait(1.3f);
+    EXPECT_EQ(hunt.Ticks(), 1);
+    EXPECT_TRUE(hunt.Shows("lion/Net"));
+    EXPECT_EQ(SpeedOf(hunt, "lion"), 0);
+    EXPECT_NEAR(SpeedOf(hunt, "Zebra"), 20, 0.1f);
+
+    hunt.Wait(0.5f);
+    hunt.ShootAt("Zebra");
+    EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 2; }), 6.25, kOnTime);
+    EXPECT_NEAR(hunt.SecondsUntilNextScene(), 3.9, kOnTime);
+}
+
+}  // namespace
+}  // namespace tolvo::capture

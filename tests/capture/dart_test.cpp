@@ -1,0 +1,152 @@
+#include "capture/capture_fixture.h"
+#include "capture/dart/bullet_script.h"
+#include "capture/dart/game_controller.h"
+#include "capture/dart/ik_body.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/body_ik.h"
+#include "platform/physics/body.h"
+#include "platform/physics/navigation.h"
+#include "platform/ui/graphics.h"
+
+namespace tolvo::capture {
+namespace {
+
+const Ref<GameController>& sniper = GameController::instance;
+
+bool HasControl() {
+    return !sniper->disablecontrols;
+}
+
+bool IsOver() {
+    return sniper->firstLevelCompleted;
+}
+
+TEST(DartSniper, ControlComesAfterTheOpening) {
+    for (const auto& [level, seconds] : {std::pair(0, 3.6), {1, 2.6}, {8, 2.7}}) {
+        Hunt hunt(level);
+        hunt.Hold(kThumbRest, 0.5f);
+        EXPECT_FALSE(hunt.ScopeIsUp());
+        hunt.SecondsUntil(HasControl);
+        EXPECT_NEAR(Time::SinceSceneLoad(), seconds, kOnTime) << level;
+        EXPECT_EQ(hunt.Shows("Ring"), level == 0) << "the tiger has walked into the snare";
+    }
+}
+
+TEST(DartSniper, AShortTapRaisesTheScopeAndTheNextReleaseFires) {
+    Hunt hunt(0);
+    hunt.AwaitGun();
+    hunt.Hold(kThumbRest, 0.25f);
+    hunt.Wait(1);
+    EXPECT_TRUE(hunt.ScopeIsUp());
+    EXPECT_EQ(sniper->dartCounterTxt->text, "2");
+    hunt.Tap(kThumbRest);
+    EXPECT_EQ(sniper->dartCounterTxt->text, "1");
+}
+
+TEST(DartSniper, AMissCostsOnlyTheReloadAndTheScopeOpensOnTheAnimalAgain) {
+    Hunt hunt(0);
+    hunt.AwaitGun();
+    hunt.ShootAtTheGround();
+    EXPECT_NEAR(hunt.SecondsUntil(HasControl), 1.7, kOnTime);
+    EXPECT_EQ(sniper->dartCounterTxt->text, "2");
+    EXPECT_EQ(hunt.Ticks(), 0);
+    hunt.Hold(kThumbRest, 0.5f);
+    EXPECT_EQ(sniper->dartCounterTxt->text, "1");
+}
+
+TEST(DartSniper, EachHitTicksASecondLaterAndTheLastLeadsToTheTreatment) {
+    Hunt hunt(0);
+    hunt.AwaitGun();
+    hunt.ShootAt("Animal");
+    EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 1; }), 1, kOnTime);
+    hunt.SecondsUntil(HasControl);
+    hunt.ShootAt("Animal");
+    hunt.SecondsUntil(IsOver);
+    EXPECT_NEAR(hunt.SecondsUntilNextScene(), 5.91, 0.08);
+}
+
+TEST(DartSniper, ADartArrivesWhenItsWholeDistanceGrows) {
+    Hunt hunt(8);
+    hunt.AwaitGun();
+    hunt.ShootAt("Animal");
+    const Ref<Object> dart = sniper->LastDart;
+    const Ref<Object> target = dart->Get<BulletScript>()->targetTrans;
+    dart->Get<Body>()->isKinematic = true;
+    for (const float distance : {5.9f, 5.2f, 5.05f, 5.4f, 6.1f}) {
+        EXPECT_FALSE(IsOver()) << distance;
+        dart->SetPosition(target->Position() + kUp * distance);
+        hunt.Step();
+    }
+    EXPECT_TRUE(IsOver());
+}
+
+TEST(DartSniper, TakesNoShotWhileTheLastDartIsStillFlying) {
+    Hunt hunt(8);
+    hunt.AwaitGun();
+    hunt.ShootAt("Animal");
+    sniper->LastDart->Get<BulletScript>()->SetEnabled(false);
+    hunt.SecondsUntil(HasControl);
+    hunt.Hold(kThumbRest, 0.5f);
+    hunt.Wait(1.5f);
+    EXPECT_EQ(sniper->dartCounterTxt->text, "0");
+    EXPECT_EQ(hunt.Ticks(), 1);
+}
+
+TEST(DartSniper, StillFiresAfterAVisitToTheSettings) {
+    Hunt hunt(0);
+    hunt.AwaitGun();
+    hunt.TapButton("Settings");
+    hunt.TapButton("Close");
+    hunt.Wait(1);
+    EXPECT_FALSE(hunt.ScopeIsUp());
+    hunt.ShootAt("Animal");
+    EXPECT_EQ(sniper->dartCounterTxt->text, "1");
+}
+
+TEST(DartSniper, WinsAfterTheBearAndWolvesInTheSameRun) {
+    Hunt hunt(22);
+    hunt.Win();
+    Prefs::SetInt("level", 1);
+    hunt.Load("Dart Sniper");
+    hunt.Win();
+    EXPECT_EQ(Scenes::Current(), "Level2");
+}
+
+TEST(DartSniper, ThePatrolHaltsForEachDartAndNightVisionFindsTheElephant) {
+    Hunt hunt(3);
+    hunt.AwaitGun();
+    const Ref<NavAgent> agent = sniper->targetedAnimal->Get<NavAgent>();
+    hunt.ShootAt("Animal");
+    EXPECT_TRUE(sniper->ZoomedCamera->Get<ImageFilter>());
+    EXPECT_TRUE(agent->isStopped);
+    hunt.SecondsUntil(HasControl);
+    EXPECT_FALSE(agent->isStopped);
+    playtest::PlayUntil(hunt, IsOver);
+    EXPECT_TRUE(agent->isStopped);
+    EXPECT_EQ(agent->object->Get<Animator>()->speed, 0.8f);
+}
+
+TEST(DartSniper, TheTrappedBearTugsUntilTheLastDart) {
+    Hunt hunt(2);
+    hunt.AwaitGun();
+    const Ref<BodyIK> solver = FindFirst<BodyIK>();
+    const Ref<Object> mark = FindFirst<IKBody>()->object;
+    const auto moves = [&] {
+        return hunt.WaitFor([&, from = mark->Position()] { return mark->Position() != from; }, 2.5f);
+    };
+    EXPECT_EQ(solver->body.positionWeight, 0.18f);
+    EXPECT_TRUE(moves());
+    playtest::PlayUntil(hunt, IsOver);
+    EXPECT_EQ(solver->body.positionWeight, 0);
+    EXPECT_FALSE(moves());
+}
+
+TEST(DartSniper, TheGoatRollsOver) {
+    Hunt hunt(64);
+    playtest::PlayUntil(hunt, IsOver);
+    hunt.Wait(1.5f);
+    EXPECT_NEAR(Angle(sniper->targetedAnimal->Up(), kUp), 90, 1);
+}
+
+}  // namespace
+}  // namespace tolvo::capture

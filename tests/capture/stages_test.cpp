@@ -1,0 +1,102 @@
+#include "capture/capture_fixture.h"
+#include "capture/helicopter/runners.h"
+#include "platform/physics/collider.h"
+
+namespace tolvo::capture {
+namespace {
+
+struct Stage {
+    int level;
+    int ticks;
+    std::string next;  // Empty for a level that ends in its own scene.
+    int variant = 0;
+};
+
+void PrintTo(const Stage& stage, std::ostream* out) {
+    *out << "level " << stage.level << " in variant " << stage.variant;
+}
+
+std::vector<Stage> Stages() {
+    std::vector<Stage> stages{{40, 1, "Level Medow Lark"},
+                              {40, 1, "Level Medow Lark", 2},
+                              {1, 2, "Level2 Old", 2},
+                              {37, 1, "Level2 Old", 2},
+                              {29, 2, "Level2", 2}};
+    const auto add = [&](std::vector<int> levels, int ticks, std::string next, int variant = 0) {
+        for (const int level : levels) stages.push_back({level, ticks, next, variant});
+    };
+    add({8, 37, 47}, 1, "Level2");
+    add({0, 1, 2, 5, 6, 9, 10, 14, 18, 24, 29}, 2, "Level2");
+    add({3, 4, 15, 22, 44, 46, 48, 49, 54, 64, 67}, 3, "Level2");
+    add({7, 17, 19, 31, 39, 43, 60, 65}, 1, "");
+    add({50, 69}, 3, "");
+    add({24, 39, 59}, 3, "", 1);
+    return stages;
+}
+
+class EveryStage : public testing::TestWithParam<Stage> {};
+
+TEST_P(EveryStage, IsWonThroughThePointer) {
+    const Stage& stage = GetParam();
+    Hunt hunt(stage.level, stage.variant);
+    const std::string first = Scenes::Current();
+    hunt.Win();
+    EXPECT_EQ(Scenes::Current(), stage.next.empty() ? first : stage.next);
+    EXPECT_EQ(hunt.Ticks(), stage.ticks);
+    EXPECT_LT(Time::Now(), 30);
+}
+INSTANTIATE_TEST_SUITE_P(Capture, EveryStage, testing::ValuesIn(Stages()));
+
+struct Blunder {
+    int level;
+    const char* wrongTag;  // None from the helicopter.
+    double secondsToPanel;
+};
+
+void Commit(Hunt& hunt, const Blunder& blunder) {
+    hunt.AwaitGun();
+    if (!blunder.wrongTag) {
+        const auto prey = HeliShooting::Escaper::Instance->object->GetInChildren<Collider>();
+        playtest::AimCrosshair(hunt, [&] { return prey->WorldBounds().Center(); });
+        hunt.Release();
+        hunt.SecondsUntil(Hunt::HasFailed);
+        return;
+    }
+    hunt.ShootAt(blunder.wrongTag);
+    EXPECT_NEAR(hunt.SecondsUntil(Hunt::HasFailed), blunder.secondsToPanel, kOnTime);
+}
+
+TEST(Capture, HittingTheWrongAnimalLosesAndTheLevelCanBeRetriedOrSkipped) {
+    for (const Blunder& blunder :
+         {Blunder{17, "Extra", 1.2}, {22, "Animal", 1.7}, {29, "Zebra", 1.5}, {50, nullptr, 0}}) {
+        for (const bool skip : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "level " << blunder.level << (skip ? " skipped" : " retried"));
+            Hunt hunt(blunder.level);
+            Commit(hunt, blunder);
+            EXPECT_EQ(hunt.Ticks(), 0);
+            hunt.TapButton(skip ? "SkipLevel" : "NoThanks");
+            hunt.Await("a fresh level", [] { return !Hunt::HasFailed() && Time::SinceSceneLoad() < 0.1f; });
+            EXPECT_EQ(hunt.Level(), blunder.level + skip);
+            if (skip) continue;
+            hunt.Win();
+            EXPECT_GT(hunt.Ticks(), 0);
+        }
+    }
+}
+
+TEST(Capture, FiringCallsOffARaiseThatIsStillUnderWay) {
+    for (const int level : {37, 7, 22}) {
+        SCOPED_TRACE(level);
+        Hunt hunt(level);
+        hunt.Wait(4.5f);
+        if (level == 22) {
+            hunt.ShootAt("Finish");
+            hunt.Wait(2.5f);
+        }
+        hunt.TapTap();
+        EXPECT_FALSE(hunt.WaitFor(Hunt::ScopeIsUp, 1.5f));
+    }
+}
+
+}  // namespace
+}  // namespace tolvo::capture
