@@ -58,6 +58,16 @@ TEST(FrontEnd, FromHomeThroughTwoLevelsAndBackWithTheSameCoins) {
     EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 7);
 }
 
+TEST(FrontEnd, NextAfterTheLastLevelLeadsToTheMap) {
+    Visitor player;
+    player.HasWon(11);
+    player.PlayLevel(12);
+    Driver().popupGame->Win();
+    player.Wait(1);
+    player.Taps({"Next"});
+    EXPECT_EQ(Scenes::Current(), "MapLevel");
+}
+
 TEST(Tutorial, TheOrderTutorialEndsWithTheMatchItAsksFor) {
     Visitor player;
     player.PlayLevel(1);

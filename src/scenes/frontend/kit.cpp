@@ -86,9 +86,8 @@ art::Widget<ui::Text> Wallet(Place place) {
 Sprite BoosterIcon(int booster) {
     Collage icon;
     if (booster == kBreaker) return icon.Add("booster/mallet", {.scale = Vec2(0.85f)});
-    const bool row = booster == kRowBreaker;
-    return icon.Add("special/halo", {.palette = row ? kBlue : kRed, .scale = row ? Vec2(1, 0.6f) : Vec2(0.6f, 1)})
-        .Add(row ? "booster/skateboard" : "effect/rocket", {.scale = Vec2(row ? 0.95f : 0.9f), .turn = row ? 14.f : 0});
+    if (booster == kColumnBreaker) return icon.Add("effect/rocket", {.scale = Vec2(0.9f)});
+    return icon.Add("booster/skateboard", {.scale = Vec2(0.95f, 1.45f), .turn = 20});
 }
 
 Sprite Portrait(std::string_view character) {
