@@ -121,12 +121,12 @@ Shape Scalpel() {
         {{0, 0}, {0.1f, -0.075f}, {0.24f, -0.105f}, {0.4f, -0.085f}, {0.42f, 0.03f}, {0.2f, 0.03f}}, 0.026f, 0.01f);
     const Shape handle = Box({0.8f, 0.14f, 0.08f}, 0.038f, 2).At(0.8f, -0.02f, 0);
     const Shape ribs = Box({0.024f, 0.15f, 0.09f}, 0.01f).Repeated(4, {0.06f, 0, 0}).At(0.52f, -0.02f, 0);
-    return blade.Paint(kChrome) + handle.Paint(kTeal) + ribs.Paint(kCream);
+    return blade.Paint(kChrome, kIron.Shaded(1.4f)) + handle.Paint(kTeal) + ribs.Paint(kCream);
 }
 
 Shape SutureNeedle() {
     const Shape curve = TaperedTube(Arc(0.26f, 180, 40), 0.026f, 0.004f).At(0.26f, 0, 0);
-    return (curve + Torus(0.035f, 0.013f, 12, 6).AlongZ().At(0, -0.03f, 0)).Paint(kChrome);
+    return (curve + Torus(0.035f, 0.013f, 12, 6).AlongZ().At(0, -0.03f, 0)).Paint(kYellow);
 }
 
 Shape SuctionNozzle() {
@@ -217,8 +217,9 @@ Shape Plaster() {
 }
 
 Shape PlasterBacking(float length) {
-    const Shape stripe = Box({0.3f, length * 0.25f, 0.012f}).Paint(kGlass);
-    return (Box({0.38f, length * 1.04f, 0.008f}) + stripe).At(0, -length / 2, 0);
+    const float rise = length * 0.3f;
+    const Shape chevron = Extrude({{0, -rise}, {0.08f, 0}, {0.08f, rise}, {0, 0}, {-0.08f, rise}, {-0.08f, 0}}, 0.014f);
+    return (Box({0.25f, length * 1.04f, 0.008f}).Paint(kGlass) + chevron).At(0, -length / 2, 0);
 }
 
 Shape Horseshoe() {
@@ -230,6 +231,24 @@ Shape Horseshoe() {
     Shape shoe = Extrude(outline, 0.16f, 0.05f).Paint(Rgb(0xF2A81D), Rgb(0xFFDD55));
     for (const Vec3& nail : Arc(0.81f, kFrom + 20, kTo - 20, 6)) shoe += Bolt(0.07f, 0.22f).Paint(kChrome).At(nail);
     return shoe;
+}
+
+Shape FirstAidKit() {
+    const Shape arm = Box({0.3f, 0.1f, 0.03f}, 0.012f);
+    const Shape bag = Box({0.8f, 0.56f, 0.34f}, 0.08f, 2).Paint(kTeal) + Box({0.82f, 0.04f, 0.36f}, 0.015f).Paint(kCream).At(0, 0.16f, 0);
+    const Shape handle = Tube(Arc(0.15f, 0, 180, 6), 0.03f, 6).Paint(kRubber).At(0, 0.26f, 0);
+    return (bag + handle + (arm + arm.Turned(0, 0, 90)).At(0, -0.05f, -0.17f)).Grounded();
+}
+
+Shape Pouffe(float radius, float height) {
+    constexpr int kSides = 32;
+    constexpr float kCushion = 0.24f;
+    const Shape drum = Cylinder(radius - 0.06f, height - kCushion, 0, kSides).Paint(kTeal.Shaded(0.85f), kTeal.Shaded(1.1f)).Grounded();
+    const Shape cushion = Lathe({{radius - 0.08f, -kCushion}, {radius, -0.19f}, {radius + 0.025f, -0.12f}, {radius, -0.05f},
+                                 {radius - 0.09f, 0}, {0, 0}}, kSides);
+    const Shape bar = Box({0.26f, 0.085f, 0.03f}, 0.01f);
+    const Shape crosses = (bar + bar.Turned(0, 0, 90)).At(0, (height - kCushion) / 2 + 0.02f, 0.06f - radius).Around(8);
+    return drum + crosses + cushion.Paint(Rgb(0xF5C96B)).At(0, height, 0) + Torus(radius - 0.05f, 0.04f, kSides, 5).Paint(kCream).Grounded();
 }
 
 Shape KidneyDish() {

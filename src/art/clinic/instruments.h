@@ -53,5 +53,8 @@ Shape PlasterBacking(float length);
 Shape Horseshoe();
 // Standing on y = 0.
 Shape KidneyDish();
+Shape FirstAidKit();
+// A round cushioned seat for the patient.
+Shape Pouffe(float radius, float height);
 
 }  // namespace tolvo::art

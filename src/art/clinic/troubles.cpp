@@ -41,13 +41,13 @@ Shape Incision(float length, float width, float opening) {
 }
 
 Shape Thorn() {
-    constexpr Color kGreen = Rgb(0x5E9E34);
+    constexpr Color kTwig = Rgb(0x6B2A4A);
     const Shape spine = TaperedTube(Spline({{0, 0, 0.3f}, {0, 0.01f, -0.1f}, {0, 0, -0.5f}}), 0.008f, 0.1f, 10)
                             .PaintBy([=](const Vertex& v) {
-                                return Lerp(Rgb(0x7A4426), kGreen, InverseLerp(-0.15f, -0.5f, v.position.z));
+                                return Lerp(Rgb(0x3A1A24), kTwig, InverseLerp(-0.15f, -0.5f, v.position.z));
                             });
-    const Shape twig = Capsule(0.075f, 0.42f, 10).Paint(kGreen) +
-                       Cone(0.04f, 0, 0.16f, 6).Paint(kBark).Turned(-50, 0, 0).At(0, 0.22f, -0.09f);
+    const Shape twig = Capsule(0.075f, 0.42f, 10).Paint(kTwig) +
+                       Cone(0.04f, 0, 0.16f, 6).Paint(kCream).Turned(-50, 0, 0).At(0, 0.22f, -0.09f);
     const Shape leaf = Ellipsoid({0.02f, 0.14f, 0.07f}, 8).Paint(kLeaf).Turned(30, 0, 0).At(0, -0.29f, -0.07f);
     return spine + (twig + leaf).At(0, 0, -0.52f);
 }
@@ -99,8 +99,8 @@ Shape FishHook() {
 
 Shape RopeRingHalf(float radius) {
     constexpr int kStrands = 3;
-    constexpr int kSteps = 26;
-    const float twists = std::round(radius * 4);
+    constexpr int kSteps = 32;
+    const float twists = std::round(radius * 6);
     Shape rope;
     for (int strand = 0; strand < kStrands; ++strand) {
         std::vector<Vec3> path;
@@ -112,9 +112,7 @@ Shape RopeRingHalf(float radius) {
                               kRingThickness * 0.6f * std::sin(twist));
         }
         rope += Tube(path, kRingThickness * 0.68f, 7)
-                    .Paint(strand == 0   ? Rgb(0x2F7FE0)
-                           : strand == 1 ? Rgb(0x5FB2FF)
-                                         : Rgb(0x3C95F2));
+                    .Paint(strand == 0   ? Rgb(0x1F66CC) : strand == 1 ? Rgb(0x86CBFF) : Rgb(0x3C95F2));
     }
     return rope;
 }
@@ -133,23 +131,19 @@ Shape RingSpikes(float radius) {
 }
 
 Shape TrapJaw(float radius) {
-    Shape jaw = Tube(Arc(radius, 0, 180, 14), 0.05f).Paint(kIron);
-    for (const Vec3& out : Arc(1, 22, 158, 6)) {
-        jaw += Cone(0.075f, 0, 0.19f, 4)
-                   .Paint(kSteel, kWhite)
-                   .Turned(FromToRotation(kUp, -out))
-                   .At(out * (radius - 0.12f));
+    Shape jaw = Tube(Arc(radius, 0, 180, 16), 0.045f).Scaled(1, 1, 1.5f).Paint(kIron.Shaded(1.2f));
+    for (const Vec3& out : Arc(1, 28, 152, 6)) {
+        const Shape tooth = Extrude({{-0.085f, 0}, {0.085f, 0}, {0, 0.2f}}, 0.04f, 0.012f).Paint(kSteel, kWhite).Turned(90, 0, 0);
+        jaw += tooth.Turned(FromToRotation(kUp, out)).At(out * radius + kForward * 0.04f);
     }
     return jaw;
 }
 
 Shape TrapBase(float radius) {
-    const Shape hinges = Cylinder(0.1f, 0.14f, 0.03f).AlongX().Paint(kRed).At(radius, 0, 0).MirroredX();
-    const Shape plate = Box({2 * radius + 0.3f, 0.07f, 0.16f}, 0.025f).Paint(kIron).At(0, -0.07f, 0) +
-                        Cylinder(radius * 0.45f, 0.05f, 0.02f).Paint(kRed).At(0, -0.02f, 0);
-    const Shape link = Torus(0.06f, 0.02f, 10, 5).Scaled(1, 1, 1.4f).Turned(90, 0, 0);
-    const Shape chain = (link + link.Turned(0, 90, 0).At(0, -0.12f, 0)).Repeated(2, {0, -0.24f, 0}).Paint(kSteel);
-    return hinges + plate + chain.At(0, -0.16f, 0);
+    const Shape hinges = (Cylinder(0.13f, 0.14f, 0.03f).Paint(kRed) + Cylinder(0.055f, 0.19f, 0.02f).Paint(kYellow)).AlongX();
+    const Shape link = Torus(0.06f, 0.022f, 10, 5).Scaled(1, 1, 1.4f);
+    const Shape chain = (link + link.Turned(0, 0, 90).At(0, 0, 0.12f)).Repeated(3, {0, 0, 0.24f}).Paint(kSteel);
+    return hinges.At(radius, 0, 0).MirroredX() + Box({2 * radius, 0.08f, 0.16f}, 0.025f).Paint(kIron) + chain.At(0, 0, 0.14f);
 }
 
 Shape Tyre(float radius) {
@@ -169,8 +163,8 @@ Shape Tyre(float radius) {
     const Shape lug = Box({0.1f, 0.13f, 0.07f}, 0.015f).Turned(0, 0, 20).At(0, 0.07f, outer - 0.005f);
     const Shape tread = (lug + lug.Turned(0, 0, 180).Turned(0, 9, 0)).Around(18);
     const Shape stripe =
-        Torus(radius + kWall * 0.45f, 0.016f, 24, 4).Repeated(2, {0, 2 * kHalfWidth, 0}).At(0, -kHalfWidth, 0);
-    return (casing.Paint(kRubber) + tread.Paint(kIron.Shaded(0.85f)) + stripe.Paint(kCream)).AlongZ();
+        Torus(radius + kWall * 0.45f, 0.035f, 24, 4).Repeated(2, {0, 2 * kHalfWidth, 0}).At(0, -kHalfWidth, 0);
+    return (casing.Paint(kRubber) + tread.Paint(kIron.Shaded(0.85f)) + stripe.Paint(kYellow)).AlongZ();
 }
 
 Shape MiteBody() {

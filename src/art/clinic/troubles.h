@@ -26,7 +26,7 @@ Shape FishHook();
 Shape RopeRingHalf(float radius);
 Shape IronRingHalf(float radius);
 Shape RingSpikes(float radius);
-// One toothed jaw that arches over the x axis, hinged on it; and the plate and chain below that axis.
+// One jaw that arches over the x axis, hinged on it, with its teeth towards +z; and the hinges, with a chain along +z.
 Shape TrapJaw(float radius);
 Shape TrapBase(float radius);
 // `radius` is that of its hole.

@@ -1,6 +1,8 @@
 #include "scenes/rescue/close_up.h"
 
+#include "art/clinic/instruments.h"
 #include "art/clinic/troubles.h"
+
 #include "art/effects/effects.h"
 #include "art/landscape/landscape.h"
 #include "art/props/prop.h"
@@ -12,10 +14,13 @@ namespace tolvo::scenes {
 namespace {
 
 // The part of the screen between the level canvas and the hint's line, in units from its centre.
-constexpr Rect kWindow{{-1.3f, -1.35f}, {1.3f, 1.45f}};
-constexpr float kHeadWithEars = 1.12f;
+constexpr Rect kWindow{{-1.3f, -1.45f}, {1.3f, 1.3f}};
+
 constexpr float kFrontShare = 0.72f;  // Of the way from the camera to the wound.
 constexpr float kToolReach = 3.2f;
+constexpr float kSeatHeight = 0.75f;
+constexpr Vec2 kKitPixel{75, 190};
+constexpr Vec3 kLampAngles{40, 26, 0};
 
 constexpr int kSurveyLines = 37;
 // Beyond the animal's outline the skin is taken to lie this deep, so that a patch there merely overhangs.
@@ -52,17 +57,23 @@ void KeepNearest(std::vector<float>& depths, Vec3 a, Vec3 b, Vec3 c) {
 CloseUp::CloseUp(Scene& scene, const LevelStage& stage, Shot shot) : hud(scene.Hud()) {
     animal = stage.Animal(scene, {.detail = art::Detail::CloseUp, .motion = StanceFor(shot.part)});
     animal.KeepStill().WithMood(art::Mood::Sad);
+    // This near, the shadow of a coarser mesh would show as blotches on the coat.
+    animal.GetRenderer()->shadowMesh = animal.GetRenderer()->distantMesh = nullptr;
     const Posed posed = Offer(animal, shot.part);
     Frame(scene, shot, posed);
     SurveySkin();
-    DressSet(stage);
+    DressSet(stage, StanceFor(shot.part) == art::Motion::Sit);
 
-    confetti = art::Effect(front, art::Fx::Confetti, 0.9f).At(AtPixel(front, {270, 330})).Hidden();
+    // Both rise from behind the head, so that the happy face is not lost in them.
+    const Vec3 behindHead = head.center + bench->Forward() * (1.3f * head.radius);
+    confetti = art::Effect(scene, art::Fx::Confetti, 1.5f).At({camera->object->Position().x, behindHead.y - 2.2f, behindHead.z + 1.6f}).Hidden();
     patient = animal.Add<Patient>();
     patient->body = animal;
     patient->headPose = posed.headPose;
-    patient->hearts = art::Effect(scene, art::Fx::Hearts).Hidden();
-    patient->hearts.At(posed.head.center * zoom - camera->object->Forward() * (posed.head.radius * zoom));
+    patient->hearts = Create(scene, "Hearts").At(behindHead).Hidden();
+    for (const float side : {-1.f, 1.f}) {
+        art::Effect(patient->hearts, art::Fx::Hearts, 0.8f).At({side * 1.15f * head.radius, 0, 0});
+    }
     patient->isHealed = [shown = confetti] { return shown->IsActiveSelf(); };
 }
 
@@ -72,7 +83,7 @@ void CloseUp::Frame(Scene& scene, const Shot& shot, const Posed& posed) {
     const Vec3 toHead = glm::inverse(view) * (posed.head.center - posed.wound);
     const auto seen = [&] {
         const float size = zoom * distance / (distance + toHead.z * zoom);
-        return Joined(shot.room, Rect::Around(Vec2(toHead) * size, Vec2(2 * kHeadWithEars * posed.head.radius * size)));
+        return Joined(shot.room, Rect::Around(Vec2(toHead) * size, Vec2(2 * shot.headShare * posed.head.radius * size)));
     };
     zoom = shot.largestHead / posed.head.radius;
     while (glm::any(glm::greaterThan(seen().Size(), kWindow.Size())) && zoom > 0.2f) zoom *= 0.98f;
@@ -89,6 +100,7 @@ void CloseUp::Frame(Scene& scene, const Shot& shot, const Posed& posed) {
 
     limb = Create(scene, "Limb").At(posed.limb.center * zoom);
     limb->SetRotation(LookRotation(posed.limbAxis, -eye->Forward()));
+    head = {posed.head.center * zoom, posed.head.radius * zoom};
     girth = posed.limb.radius * zoom;
     limbLength = posed.limbLength * zoom;
 }
@@ -107,10 +119,50 @@ void CloseUp::SurveySkin() {
     }
 }
 
-void CloseUp::DressSet(const LevelStage& stage) {
-    const float scale = Clamp(zoom, 0.7f, 1.3f);
+void CloseUp::DressSet(const LevelStage& stage, bool seated) {
+    // A seated animal is raised, which leaves the tools room below its paws.
+    const float ground = seated ? -kSeatHeight : 0;
     const Vec3 eye = camera->object->Position();
-    stage.Landscape({.radius = 3.2f, .approach = {eye.x, eye.z - 2}, .scale = scale * 0.8f, .seed = stage.level});
+    stage.Landscape({.center = kUp * ground, .radius = 3.2f, .approach = {eye.x, eye.z - 2}, .scale = 0.8f, .seed = stage.level});
+    if (seated) {
+        const Vec3 seat = animal.BoneNode(art::Bone::Body)->Position();
+        const float radius = Clamp(2.1f * animal.Body().hips.radius * zoom, 0.8f, 1.25f);
+        art::Prop({}, "Seat", art::Pouffe(radius, kSeatHeight)).At({seat.x, ground, seat.z - 0.2f});
+    } else {
+        const Ray sight = camera->ScreenPointToRay(kKitPixel);
+        const Vec3 place = sight.At(-sight.origin.y / sight.direction.y);
+        art::Prop({}, "FirstAidKit", art::FirstAidKit()).At(place).Turned({0, -25, 0}).Scaled(0.1f * Distance(place, eye));
+    }
+
+    // The vet's lamp: however dark the place, the patient is lit from the front.
+    const art::Daylight& daylight = art::DaylightOf(stage.environment);
+    const auto lamp = Create({}, "Lamp").Turned(kLampAngles).Add<Sun>();
+    lamp->color = Lerp(daylight.sunColor, lamp->color, 0.75f);
+    lamp->intensity = std::max(daylight.sunIntensity, lamp->intensity);
+}
+
+bool CloseUp::IsBareSkin(Vec2 point, float radius) const {
+    const Vec2 face = bench->ToLocal(head.center);
+    if (Distance(point, face) < head.radius + radius) return false;
+    return std::ranges::all_of(std::array{Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}, [&](Vec2 way) {
+        return std::abs(OnSkin(point + way * radius).z) < 0.8f * kDeepestSkin;
+    });
+}
+
+std::vector<Vec2> CloseUp::Spread(int count, float spacing) const {
+    constexpr int kCandidates = 400;
+    std::vector<Vec2> points;
+    for (int index = 0; index < kCandidates && std::ssize(points) < count; ++index) {
+        const Vec2 point = kSurveyReach * SunflowerSeed(index, kCandidates) + Vec2{0.4f, 0.3f} * spacing;
+        const bool apart = std::ranges::all_of(points, [&](Vec2 other) { return Distance(point, other) >= spacing; });
+        if (apart && IsBareSkin(point, 0.4f * spacing)) points.push_back(point);
+    }
+    return std::ssize(points) == count ? points : Spread(count, 0.92f * spacing);
+}
+
+Vec2 SunflowerSeed(int index, int count) {
+    constexpr float kGoldenAngle = 2.39996f;
+    return std::sqrt((index + 0.3f) / count) * Vec2{std::cos(kGoldenAngle * index), std::sin(kGoldenAngle * index)};
 }
 
 Vec3 CloseUp::OnSkin(Vec2 point) const {

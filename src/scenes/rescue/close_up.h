@@ -17,6 +17,7 @@ struct Shot {
     Offered part = Offered::Flank;
     Rect room = Rect::Around({}, {1.2f, 1.2f});  // What must be seen around the wound, in the bench's units.
     float largestHead = 0.8f;                    // The head's radius on the bench, which limits the zoom.
+    float headShare = 1.12f;  // How many of its radii must be seen around its middle.
     float fieldOfView = 38;
 };
 
@@ -30,6 +31,8 @@ public:
     Vec3 OnSkin(Vec2 point) const;
     // Bends a shape in the xy plane to lie on the skin around a point. Its origin then belongs at `OnSkin(point)`.
     art::Shape Fitted(const art::Shape& flat, Vec2 point = {}) const;
+    // So many points of the bench around the wound, all on the body, and that far apart if there is room.
+    std::vector<Vec2> Spread(int count, float spacing) const;
     // A pink patch on the skin.
     Node Sore(float radius, Vec2 point = {}) const;
     // The point of a frame that shows at this pixel, as far from the camera as `front` is.
@@ -53,16 +56,21 @@ public:
     Node front;
     // At the middle of the offered limb or neck, with z along it away from the body; and that part's measures.
     Node limb;
+    art::Ball head;  // In the world.
     float girth = 0;
     float limbLength = 0;
 
 private:
     void Frame(Scene& scene, const Shot& shot, const Posed& posed);
     void SurveySkin();
-    void DressSet(const LevelStage& stage);
+    bool IsBareSkin(Vec2 point, float radius) const;
+    void DressSet(const LevelStage& stage, bool seated);
 
     std::vector<float> skinDepths;
     float zoom = 1;
 };
+
+// One of `count` points that fill the unit disc evenly, from its middle outwards.
+Vec2 SunflowerSeed(int index, int count);
 
 }  // namespace tolvo::scenes

@@ -27,8 +27,8 @@ constexpr int kTurns = 4;
 constexpr int kStripsPerTurn = 8;
 constexpr float kGauzeWidth = 0.2f;
 
-constexpr Vec2 kPlasterPixel{400, 340};
-constexpr float kPlasterSize = 1.35f;
+constexpr Vec2 kPlasterPixel{425, 300};
+constexpr float kPlasterSize = 1.25f;
 constexpr float kStuckPlasterSize = 0.72f;
 constexpr int kBackingLinks = 8;
 constexpr float kPlacingTime = 0.55f;
@@ -39,6 +39,9 @@ void BuildSprayCan(const CloseUp& set, Ref<BandageManager> manager) {
     can.Turned({0, 0, -12}).Add<DragToMove>();
     const auto mist = art::Emitter(can.Child("Nozzle").Turned({0, -90, 0}), art::Fx::Spray, 0.5f);
     mist->settings.contacts = LayerBit(kWoundLayer);
+    mist->settings.colors = {Rgb(0x6FE3FF), Rgb(0xD5F8FF)};
+    mist->settings.rate = 160;
+    mist->settings.size *= 2.f;
     const auto contact = mist->object->Add<rescue::ParticleCollision>();
     contact->_tags = {"Wound"};
     contact->onParticleCollision.Add(manager, &BandageManager::WoundTreating);
@@ -49,7 +52,7 @@ void BuildSprayCan(const CloseUp& set, Ref<BandageManager> manager) {
         Input::Held() ? mist->Play() : mist->Stop();
         Input::Held() ? hiss->Play() : hiss->Stop();
     });
-    AsTrigger(set.front.Child("SprayTarget").Tagged("Wound").OnLayer(kWoundLayer).Add<SphereCollider>(0.24f));
+    AsTrigger(set.front.Child("SprayTarget").Tagged("Wound").OnLayer(kWoundLayer).Add<BoxCollider>(Vec3{0.1f, 0.6f, 1}, Vec3{-0.1f, 0, 0}));
     manager->sprayCanObj = can;
     HideAtFirstTouch(
         art::DragHint(set.hud, "Drag the can and spray the wound", can, art::HintSpot(set.front, {0.5f, 0, 0})));
@@ -63,7 +66,7 @@ Vec3 OnWinding(float radius, float turns) {
 Shape Gauze(float radius, int strip) {
     const float turns = (strip + 0.5f) / kStripsPerTurn;
     const float layered = radius + 0.012f * turns;
-    const Color shade = strip / kStripsPerTurn % 2 ? art::paint::kCream : kWhite;
+    const Color shade = strip / kStripsPerTurn % 2 ? Rgb(0x9FE3F5) : kWhite;
     const float half = 180.f / kStripsPerTurn + 1;
     const Shape band =
         art::Tube(art::Arc(layered, 90 - half, 90 + half, 3), 0.025f, 6).Scaled(1, 1, kGauzeWidth / 0.05f);
@@ -97,8 +100,8 @@ void BuildBandage(const CloseUp& set, Ref<BandageManager> manager) {
 
 // The paper is a chain of links, which curl over towards the camera one after another from the top.
 Ref<Animator> BuildBacking(Node plaster) {
-    constexpr float kLink = 1.f / kBackingLinks;
-    const Node backing = plaster.Child("Backing").At({0, -0.5f, -0.045f});
+    constexpr float kLink = 0.84f / kBackingLinks;
+    const Node backing = plaster.Child("Backing").At({0, -0.42f, -0.045f});
     const MeshPtr paper = art::PlasterBacking(kLink).At(0, kLink, 0);
     Clip peel("Peel", 1);
     Node link = backing;
@@ -185,13 +188,14 @@ void BuildSprayAndBandage(Scene& scene, const LevelStage& stage) {
 }
 
 void BuildPlasters(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = {{-0.7f, -1}, {0.7f, 0.5f}}});
+    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = {{-0.65f, -1}, {0.7f, 0.5f}}, .headShare = 0.95f});
     const auto manager = Create(scene, "Dressing").Add<rescue::BandAidManager>();
     manager->confetee = set.confetti;
     manager->cameraTrans = set.camera->object;
     manager->impactParticle = art::Emitter(scene, art::Fx::Healed, 0.5f);
-    manager->bandAid1 = BuildBandAid(set, {-0.2f, 0.05f}, -28, manager->impactParticle);
-    manager->bandAid2 = BuildBandAid(set, {0.25f, -0.05f}, 24, manager->impactParticle).Hidden();
+    const std::vector<Vec2> wounds = set.Spread(2, 0.46f);
+    manager->bandAid1 = BuildBandAid(set, wounds[0], -38, manager->impactParticle);
+    manager->bandAid2 = BuildBandAid(set, wounds[1], -24, manager->impactParticle).Hidden();
     set.patient->isWorkedOn = [eye = manager->cameraTrans] { return tween::IsTweening(eye); };
 }
 

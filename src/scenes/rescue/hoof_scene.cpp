@@ -17,9 +17,9 @@ using art::Shape;
 using rescue::HorseCleaningManager;
 
 constexpr int kClods = 22;
-constexpr float kGoldenAngle = 2.39996f;
+
 constexpr float kSoleDepth = -0.07f;
-constexpr Vec2 kPickPixel{380, 240};
+constexpr Vec2 kPickPixel{400, 340};
 constexpr Vec2 kShoePixel{410, 250};
 constexpr Vec2 kOffscreenPixel{760, 250};
 
@@ -37,11 +37,10 @@ Node BuildClods(const CloseUp& set, float radius) {
     const float size = 0.23f * radius;
     const MeshPtr clod = art::Ellipsoid({size, size, 0.6f * size}, 9).Lumpy(0.2f * size, size);
     for (int index = 0; index < kClods; ++index) {
-        const float angle = kGoldenAngle * index;
-        const Vec2 point = 0.76f * radius * std::sqrt((index + 0.3f) / kClods) * Vec2{std::cos(angle), std::sin(angle)};
+        const Vec2 point = 0.76f * radius * SunflowerSeed(index, kClods);
         const Color mud = index % 7 == 3 ? art::paint::kStone : Rgb(0x7C5330).Shaded(1 + 0.18f * std::sin(5.f * index));
         const Node piece = art::Prop(clods, "Clod", clod, {.color = mud}).Tagged("Pieces");
-        piece.At(Vec3(point, kSoleDepth - 0.03f)).Turned({0, 0, Degrees(angle)});
+        piece.At(Vec3(point, kSoleDepth - 0.03f)).Turned({0, 0, 70.f * index});
         AsTrigger(piece.Add<SphereCollider>(0.7f * size));
         AddKinematicBody(piece);
     }
@@ -106,7 +105,7 @@ void BuildHoof(Scene& scene, const LevelStage& stage) {
     manager->scaleAnimation->speed = 2.2f;
     manager->horseShoe = BuildShoe(set, radius, manager->scaleAnimation);
     manager->dustP = art::Emitter(set.front, art::Fx::Healed, 0.5f);
-    manager->confetee = art::Emitter(set.confetti->Parent(), art::Fx::Confetti, 0.9f);
+    manager->confetee = art::Emitter(scene, art::Fx::Confetti, 1.5f);
     manager->confetee->object->SetPosition(set.confetti->Position());
     manager->cameraTrans = set.camera->object;
 

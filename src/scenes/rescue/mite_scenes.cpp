@@ -20,14 +20,10 @@ constexpr float kShutTips = 4;
 constexpr Vec2 kTweezersPixel{330, 300};
 constexpr Vec2 kDishPixel{150, 190};
 
-// Evenly around a ring, with one in the middle of a crowd. Each sits on a bite that fades once it has gone.
-std::vector<Node> Infest(const CloseUp& set, int count) {
-    const int around = count > 5 ? count - 1 : count;
-    const float reach = Clamp(0.62f * set.girth, 0.27f, 0.46f);
+// Each sits on a bite that fades once it has gone.
+std::vector<Node> Infest(const CloseUp& set, int count, float spacing) {
     std::vector<Node> mites;
-    for (int index = 0; index < count; ++index) {
-        const float angle = kTau * index / around + 0.6f;
-        const Vec2 point = index < around ? reach * Vec2{std::cos(angle), 0.9f * std::sin(angle)} : Vec2{};
+    for (const Vec2& point : set.Spread(count, spacing)) {
         const Node bite = set.Sore(0.15f, point);
         const Node mite = Mite(set, point);
         bite.Add<EachFrame>([bite, mite, skin = set.bench] {
@@ -94,8 +90,8 @@ void FollowNearestMite(const CloseUp& set, Node spot, Node tool, std::vector<Nod
 }  // namespace
 
 Node BuildSuction(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = Rect::Around({}, {1.3f, 1.3f})});
-    const std::vector<Node> mites = Infest(set, kSuckedMites);
+    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = Rect::Around({}, {1.3f, 1.3f}), .headShare = 0.9f});
+    const std::vector<Node> mites = Infest(set, kSuckedMites, 0.34f);
     const Node tool = set.front.Child("SucktionPipe");
     const auto pipe = tool.Add<rescue::SucktionPipe>();
     FitOutNozzle(set, *pipe, kSuckedMites);
@@ -108,9 +104,9 @@ Node BuildSuction(Scene& scene, const LevelStage& stage) {
 }
 
 void BuildTweezers(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = {{-0.65f, -1}, {0.65f, 0.65f}}});
+    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = {{-0.6f, -1.15f}, {0.65f, 0.65f}}, .headShare = 0.85f});
     const int count = stage.CountTasks("mite");
-    const std::vector<Node> mites = Infest(set, count);
+    const std::vector<Node> mites = Infest(set, count, 0.42f);
     for (const Node& mite : mites) {
         mite.Add<DesignedTween>([](Ref<Object> held) {
             // It comes forward to the tips, and shrinks as it nears so that the eye sees no change.

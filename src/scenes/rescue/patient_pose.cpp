@@ -7,7 +7,7 @@ using art::Bone;
 using art::Creature;
 
 // Toy legs are stubby, so the one that the game is about is drawn larger.
-constexpr float kOfferedLegSize = 1.25f;
+constexpr float kOfferedLegSize = 1.2f;
 constexpr float kOfferedHoofSize = 1.7f;
 
 // Where a point of the resting body is now.
@@ -55,10 +55,10 @@ void OfferLeg(const Creature& animal, Posed& posed, Bone leg, Vec3 direction) {
 
 void OfferFlank(const Creature& animal, Posed& posed) {
     const art::Anatomy& body = animal.Body();
-    animal.Turned({0, 112, 0});
-    posed.cameraPitch = 14;
+    animal.Turned({0, 102, 0});
+    posed.cameraPitch = 11;
     posed.headPose = FaceCamera(animal, -8, 5);
-    const Vec3 inside = Carried(animal, Bone::Body, Lerp(body.hips.center, body.chest.center, 0.2f));
+    const Vec3 inside = Carried(animal, Bone::Body, Lerp(body.hips.center, body.chest.center, 0.1f));
     posed.limb = {inside, body.hips.radius};
     posed.wound = SkinBefore(animal, inside + kUp * (0.1f * body.hips.radius), posed.cameraPitch, 2 * body.hips.radius);
 }
@@ -68,8 +68,8 @@ void OfferBelly(const Creature& animal, Posed& posed) {
     animal.Turned({0, 180, 0});
     posed.cameraPitch = 6;
     posed.headPose = FaceCamera(animal, 0, 5);
-    PointLeg(animal, Bone::FrontLegRight, {-1, -0.45f, -0.35f});
-    PointLeg(animal, Bone::FrontLegLeft, {1, -0.45f, -0.35f});
+    PointLeg(animal, Bone::FrontLegRight, {-0.75f, -0.7f, -0.35f});
+    PointLeg(animal, Bone::FrontLegLeft, {0.75f, -0.7f, -0.35f});
     const Vec3 inside = Carried(animal, Bone::Body, Lerp(body.hips.center, body.chest.center, 0.45f));
     posed.limb = {inside, body.chest.radius};
     posed.wound = SkinBefore(animal, inside, posed.cameraPitch, 3 * body.chest.radius);
@@ -88,9 +88,9 @@ void OfferSole(const Creature& animal, Posed& posed) {
 
 void OfferNeck(const Creature& animal, Posed& posed) {
     const art::Anatomy& body = animal.Body();
-    animal.Turned({0, 158, 0});
+    animal.Turned({0, 128, 0});
     posed.cameraPitch = 4;
-    posed.headPose = FaceCamera(animal, -12);
+    posed.headPose = FaceCamera(animal, -38);
     const Vec3 root = animal.BoneNode(Bone::Neck)->Position();
     posed.limb = {Carried(animal, Bone::Neck, body.neck.center), body.neck.radius};
     posed.limbAxis = Normalized(animal.BoneNode(Bone::Head)->Position() - root);
@@ -117,16 +117,16 @@ art::Motion StanceFor(Offered part) {
 Posed Offer(const Creature& animal, Offered part) {
     Posed posed;
     const auto sitAndOffer = [&](float side, Vec3 direction) {
-        animal.Turned({0, 180 - 14 * side, 0});
+        animal.Turned({0, 180 + 6 * side, 0});
         posed.headPose = FaceCamera(animal, -10 * side, 7 * side);
         OfferLeg(animal, posed, side < 0 ? Bone::FrontLegRight : Bone::FrontLegLeft, direction);
     };
     switch (part) {
         case Offered::Flank: OfferFlank(animal, posed); break;
         case Offered::Belly: OfferBelly(animal, posed); break;
-        case Offered::LegToLeft: sitAndOffer(-1, {-1, -0.2f, -0.55f}); break;
-        case Offered::LegToRight: sitAndOffer(1, {1, -0.2f, -0.55f}); break;
-        case Offered::Foot: sitAndOffer(-1, {-0.6f, -0.6f, -0.55f}); break;
+        case Offered::LegToLeft: sitAndOffer(-1, {-1, -0.15f, -0.3f}); break;
+        case Offered::LegToRight: sitAndOffer(1, {1, -0.22f, -0.45f}); break;
+        
         case Offered::Sole: OfferSole(animal, posed); break;
         case Offered::Neck: OfferNeck(animal, posed); break;
         case Offered::Mouth: OfferMouth(animal, posed); break;

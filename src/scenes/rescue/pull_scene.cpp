@@ -20,8 +20,9 @@ using rescue::NailTrigger;
 
 constexpr float kPullLength = 0.62f;
 constexpr float kTouchRadius = 0.05f;
+constexpr float kToolSize = 0.82f;
 constexpr float kHintTravel = 170;
-constexpr Vec2 kToolPixel{340, 235};
+constexpr Vec2 kToolPixel{200, 215};
 
 struct Trouble {
     const char* name;
@@ -42,7 +43,7 @@ Trouble TroubleOf(Stuck stuck) {
 }
 
 Node BuildThorn(const CloseUp& set, LevelTwo& two, const Trouble& trouble) {
-    const Vec3 out = rescue::PullDirection().y > 0 ? Vec3{-0.3f, 0.85f, -0.45f} : Vec3{-0.7f, 0.52f, -0.45f};
+    const Vec3 out = rescue::PullDirection().y > 0 ? Vec3{-0.32f, 0.8f, -0.55f} : Vec3{-0.52f, 0.62f, -0.6f};
     const Node nail = set.bench.Child("Nail").At(set.OnSkin({})).Hidden();
     // Its x axis faces the camera, so that flat things show their broad side.
     const Vec3 side = Normalized(glm::cross(kForward, out));
@@ -69,9 +70,14 @@ Node BuildPullTool(const CloseUp& set, LevelTwo& two, Node grip, bool pliers) {
     tool.At(set.AtPixel(two.tuser, kToolPixel))->SetLocalRotation(rotation);
     tool.Child("Loose");
     const art::Jaws jaws = pliers ? art::Pliers(tool) : art::Tweezers(tool);
+    // It waits lying across the screen, and swings into line as it glides home.
+    jaws.root.Scaled(kToolSize)->SetRotation(set.bench->Rotation() * Euler(0, 0, 6));
     const float open = pliers ? 17 : 8;
     for (const Node& half : {jaws.upper, jaws.lower}) half.Turned({0, 0, half == jaws.upper ? -open : open});
     Clip pinch("Pinch", 0.7f);
+    pinch.Drive([model = jaws.root, lying = jaws.root->LocalRotation()](float time, Pose& pose) {
+        pose.SetRotation(model, Slerp(lying, kNoRotation, SmoothStep(0, 0.45f, time)));
+    });
     const auto animator = tool.Add<Animator>();
     animator->AddState(jaws.Animate(pinch, {{0.4f, open}, {0.65f, open * 0.42f, Ease::InQuad}}));
     animator->SetEnabled(false);
@@ -109,7 +115,7 @@ void BuildPullHints(const CloseUp& set, LevelTwo& two, Node tool, Node grip, con
 }  // namespace
 
 void BuildPull(Scene& scene, const LevelStage& stage, LevelTwo& two, Stuck stuck) {
-    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = {{-0.95f, -0.6f}, {0.5f, 0.9f}}});
+    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = {{-1, -0.9f}, {0.5f, 0.9f}}, .headShare = 1.2f});
     const Trouble trouble = TroubleOf(stuck);
     const Node nail = BuildThorn(set, two, trouble);
     const Node grip = nail.Child("Grip").At(-kForward * art::kGripDistance).Turned({0, 90, 0});

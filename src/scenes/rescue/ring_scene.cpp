@@ -15,9 +15,9 @@ namespace {
 
 using rescue::NailTrigger;
 
-constexpr float kOpenJaws = 19;
-constexpr float kCutterLean = -52;
-constexpr Vec2 kCutterPixel{300, 290};
+constexpr float kOpenJaws = 15;
+constexpr float kCutterLean = -58;
+constexpr Vec2 kCutterPixel{170, 262};
 
 // The halves spring apart from the cut, which faces the camera, and tumble away.
 Clip Bursting(Node left, Node right) {
@@ -25,7 +25,7 @@ Clip Bursting(Node left, Node right) {
     Clip clip("Break", kLength);
     for (const auto& [half, side] : {std::pair{left, -1.f}, std::pair{right, 1.f}}) {
         clip.Drive([=, start = half->Position(), turn = half->LocalRotation()](float time, Pose& pose) {
-            const Vec3 flight = Vec3{side * 1.1f, 2.6f + side, -1.2f} * time - kUp * (4.5f * time * time);
+            const Vec3 flight = Vec3{0.9f * side, 2.2f + 0.5f * side, -2.4f} * time - kUp * (4.5f * time * time);
             pose.SetPosition(half, half->Parent()->ToLocal(start + flight));
             pose.SetRotation(half, Euler(Vec3{130, 0, -260 * side} * time) * turn);
             pose.SetScale(half, Vec3(SmoothStep(kLength, kLength - 0.25f, time)));
@@ -71,10 +71,13 @@ void AnimateCutter(const art::Jaws& jaws, Ref<ParticleSystem> chips) {
     }
     Clip done("Done", 0.9f);
     jaws.Animate(done, {{0.1f, 0}, {0.4f, kOpenJaws}})
-        .Position(jaws.root, {{0.1f, kZero}, {0.9f, {3.5f, 0, 0}, Ease::InBack}});
+        .Position(jaws.root, {{0, kZero}, {0.7f, {2.2f, 2.6f, -1.2f}, Ease::InQuad}});
+
+    // It waits lying across the screen, and swings up as it begins to work.
+    idle.Rotation(jaws.root, {{0, {0, 0, -kCutterLean}}});
 
     const auto animator = jaws.root.Add<Animator>();
-    animator->AddState(idle).To("Play").When("Play");
+    animator->AddState(idle).To("Play").When("Play").Fade(0.3f);
     rescue::CutterStateMachine::Attach(animator->AddState(cutting).Then("Done", 0), jaws.root);
     animator->AddState(done);
 }
@@ -82,15 +85,15 @@ void AnimateCutter(const art::Jaws& jaws, Ref<ParticleSystem> chips) {
 }  // namespace
 
 void BuildRing(Scene& scene, const LevelStage& stage, rescue::LevelTwo& two, bool spiked) {
-    const CloseUp set(scene, stage, {.part = Offered::LegToLeft, .room = {{-0.75f, -1.1f}, {0.6f, 0.5f}}});
-    const float radius = set.girth + 0.06f;
+    const CloseUp set(scene, stage, {.part = Offered::LegToLeft, .room = {{-0.7f, -1}, {0.6f, 0.5f}}});
+    const float radius = set.girth + 0.1f;
     const Ref<NailTrigger> trigger = BuildRingItself(set, radius, spiked);
 
     const Node bite = set.limb.Child("Bite").At({0, radius + 0.1f, 0});
-    bite->SetRotation(set.bench->Rotation() * Euler(0, 22, 0) * Euler(0, 0, kCutterLean));
+    bite->SetRotation(set.bench->Rotation() * Euler(0, 0, kCutterLean) * Euler(0, 14, 0));
     const Node mount = set.MountFor(bite, "CutterMount", NailTrigger::kCutterPlace);
     const Node cutter = mount.Child("Cutter").At(set.AtPixel(mount, kCutterPixel)).Hidden();
-    const art::Jaws jaws = art::BoltCutters(cutter);
+    const art::Jaws jaws = art::BoltCutters(cutter.Child("Lean").Scaled(0.85f));
     jaws.root.Add<rescue::BoltCutter>()->nailTrigger = trigger;
     AnimateCutter(jaws, art::Emitter(bite, art::Fx::Impact, 0.35f));
     set.MakeDraggable(cutter, 0.12f);

@@ -24,7 +24,8 @@ constexpr float kHalfCut = kCutLength / 2;
 constexpr float kToolSpeed = kCutLength * 60 / 260;
 constexpr std::array<Vec2, 4> kMitePoints{{{-0.03f, 0.27f}, {0.1f, 0.06f}, {-0.11f, -0.07f}, {0.03f, -0.27f}}};
 constexpr int kStitches = 5;
-constexpr Color kThread = Rgb(0x2456C8);
+constexpr int kLooseThreadPoints = 11;  // From the last stitch to the needle.
+constexpr Color kThread = Rgb(0x2F8CFF);
 
 Ref<MeshRenderer> BuildIncision(const CloseUp& set) {
     const auto shaped = [&](float opening) {
@@ -44,7 +45,7 @@ Ref<MeshRenderer> BuildIncision(const CloseUp& set) {
 }
 
 Node BuildShavedPatch(const CloseUp& set) {
-    const Shape patch = art::Sore(0.5f).Scaled(0.9f, 1.2f, 0.5f).Paint(Rgb(0xFFD9D2));
+    const Shape patch = art::Incision(1.25f, 0.95f, 1).Warped([](Vec3 p) { return Vec3{p.x * (1 + 1.5f * p.y * p.y), p.y, p.z - 0.008f}; }).Paint(Rgb(0xFFD9D2));
     const Node area = art::Prop(set.bench, "OperationArea", set.Fitted(patch)).At(set.OnSkin({}));
     area->Get<MeshRenderer>()->castShadows = false;
     return area;
@@ -76,6 +77,7 @@ void BuildSuctionStep(const CloseUp& set, OperationManager& manager) {
     manager.pipeObj = tool;
 
     std::vector<Node> withPipe{art::DragHint(manager.instPannelObj, "Suck out the mites", tool, set.bench).Hidden()};
+    HideAtFirstTouch(withPipe.front());
     for (const Vec2& point : kMitePoints) {
         withPipe.push_back(Mite(set, point, 0.85f).Hidden());
         withPipe.back()->Translate(-kForward * 0.04f);
@@ -89,7 +91,11 @@ void BuildSuctionStep(const CloseUp& set, OperationManager& manager) {
 Node BuildNeedle(const CloseUp& set, Node root, Ref<Halvick::StitchModule> module) {
     const Vec3 rest = set.bench->ToWorld({0.42f, -0.35f, -0.5f});
     const Node needle = art::Prop(root, "Needle", art::SutureNeedle().Turned(0, 0, 30), art::Glossy()).At(rest);
-    needle.Add<EachFrame>([=] {
+    needle.Add<EachFrame>([=, confetti = set.confetti] {
+        if (confetti->IsActive()) {
+            module->lineRenderer->points.resize(module->lineRenderer->points.size() - kLooseThreadPoints);
+            return needle->Hide();
+        }
         const float pulled = Distance(module->helperObject->Position(), module->endPoint->Position());
         needle.At(rest + Vec3{0.3f, 1, 0} * pulled);
     });
@@ -137,7 +143,7 @@ void BuildSurgery(Scene& scene, const LevelStage& stage) {
     BuildCutting(set, *manager, wound);
     BuildSuctionStep(set, *manager);
     BuildStitching(set, *manager, wound);
-    // It sleeps through all of it.
+    // It sleeps until it is healed.
     set.animal.WithEyes(art::Eyes::Shut).WithMood(art::Mood::Auto);
 }
 

@@ -1,4 +1,4 @@
-// A swelling on the flank, and the syringe whose medicine makes it go down.
+// A swelling on a foreleg, and the syringe whose medicine makes it go down.
 #include "art/clinic/instruments.h"
 #include "art/widgets/hint.h"
 #include "rescue/tools/syring.h"
@@ -10,7 +10,7 @@ namespace tolvo::scenes {
 namespace {
 
 constexpr float kInjectionTime = 2.2f;
-constexpr Vec2 kSyringePixel{190, 250};
+constexpr Vec2 kSyringePixel{120, 215};
 
 // Its one state stands still until the logic sets "speed".
 Ref<Animator> PlayedBySpeed(Node node, Clip clip) {
@@ -30,9 +30,9 @@ Clip Injection(const art::Syringe& model, Ref<rescue::Syring> syringe) {
 }  // namespace
 
 Node BuildSyringe(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = {{-0.85f, -0.6f}, {0.5f, 1.2f}}});
+    const CloseUp set(scene, stage, {.part = Offered::LegToLeft, .room = {{-0.9f, -0.9f}, {0.5f, 1.2f}}});
     const Node game = Create(scene, "Injection");
-    const Node wound = set.Sore(0.26f);
+    const Node wound = set.Sore(std::min(0.24f, 0.8f * set.girth));
     AsTrigger(wound.Add<SphereCollider>(0.3f));
     wound.Add<rescue::NailTrigger>()->confetti = set.confetti;
     PlayedBySpeed(wound,
@@ -46,7 +46,7 @@ Node BuildSyringe(Scene& scene, const LevelStage& stage) {
     syringe->animator = PlayedBySpeed(tool, Injection(model, syringe));
     syringe->lerpSpeed = 8;
     syringe->finalPosSy = set.bench.Child("InjectionPose").At(set.OnSkin({}) + kForward * 0.03f);
-    syringe->finalPosSy->SetLocalRotation(Euler(0, 0, 122) * Euler(0, 32, 0));
+    syringe->finalPosSy->SetLocalRotation(Euler(0, 0, 114) * Euler(0, 32, 0));
     tool.Add<AudioSource>(Sound("injection"));
     set.MakeDraggable(tool, 0.08f);
 

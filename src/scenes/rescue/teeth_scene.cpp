@@ -36,7 +36,7 @@ std::vector<Node> BuildRowOfTeeth(const CloseUp& set, float& size) {
     std::vector<Node> teeth;
     for (int index = 0; index < kTeeth; ++index) {
         const float angle = Lerp(-60, 60, index / (kTeeth - 1.f));
-        const Vec2 point{reach * std::sin(Radians(angle)), 0.55f * reach * (0.6f - std::cos(Radians(angle)))};
+        const Vec2 point{reach * std::sin(Radians(angle)), 0.55f * reach * (0.95f - std::cos(Radians(angle)))};
         const Node node = art::Prop(set.bench, "Tooth", tooth, art::Glossy()).OnLayer(kTeethLayer);
         node.At(set.OnSkin(point) + Vec3{0, 0.3f, -0.4f} * size).Turned({0, -0.3f * angle, 0.25f * angle});
         node.Add<BoxCollider>(Vec3{size, 1.3f * size, 0.7f * size});

@@ -20,29 +20,36 @@ using art::Shape;
 using rescue::HammerController;
 
 constexpr float kHintTravel = 170;
+constexpr float kSlideOffEnd = 2;
 constexpr int kStaves = 8;
 constexpr float kStaveDepth = 0.2f;
 constexpr float kStaveLength = 0.42f;
 constexpr float kMalletLift = 55;
+constexpr float kMalletShare = 0.8f;
 
 Node BuildSteelTrap(const CloseUp& set) {
-    const float radius = set.girth * 1.5f + 0.15f;
-    const float shut = Degrees(std::asin((set.girth + 0.04f) / (radius - 0.05f)));
-    // Its y axis runs up the leg from under the sole, and its hinge lies across the screen.
-    const Node trap = set.limb.Child("Trap").At({0, 0, set.limbLength + 0.05f}).Turned({-90, 0, 0}).Hidden();
+    const float radius = set.girth * 1.2f + 0.22f;
+    const float shut = Degrees(std::asin((set.girth + 0.1f) / (radius + 0.1f)));
+    // It bites from beyond the paw, with its hinge nearly end on, so that both rows of teeth show.
+    const Node trap = set.limb.Child("Trap").At({0, 0, set.limbLength}).Hidden();
+    trap->SetRotation(LookRotation(-kUp, Euler(0, 24, 0) * kRight));
     art::Prop(trap, "Base", art::TrapBase(radius), art::Glossy());
-    const MeshPtr jaw = art::TrapJaw(radius);
-    const Node near = art::Prop(trap, "Jaw", jaw, art::Glossy());
-    const Node far = art::Prop(trap, "Jaw", jaw, art::Glossy());
+    const Node lower = art::Prop(trap, "Jaw", art::TrapJaw(radius).Turned(0, 180, 0), art::Glossy());
+    const Node upper = art::Prop(trap, "Jaw", art::TrapJaw(radius), art::Glossy());
     const auto gaping = [=](std::string name, float seconds, float from, float to, Ease ease) {
         return Clip(std::move(name), seconds)
-            .Rotation(near, {{0, {from, 0, 0}}, {seconds, {to, 0, 0}, ease}})
-            .Rotation(far, {{0, {-from, 0, 0}}, {seconds, {-to, 0, 0}, ease}});
+            .Rotation(lower, {{0, {from, 0, 0}}, {seconds, {to, 0, 0}, ease}})
+            .Rotation(upper, {{0, {-from, 0, 0}}, {seconds, {-to, 0, 0}, ease}});
     };
     const auto animator = trap.Add<Animator>();
     animator->AddState(gaping("Set", 1, shut + 10, shut + 10, Ease::Linear)).To("Close").OnTrigger("Close").Fade(0);
     animator->AddState(gaping("Close", 0.3f, shut + 10, shut, Ease::OutBounce)).To("Open").OnTrigger("Open").Fade(0);
-    animator->AddState(gaping("Open", 0.8f, shut, 92, Ease::OutBounce));
+    Clip opening = gaping("Open", 0.8f, shut, 92, Ease::OutBounce);
+    opening.length = kSlideOffEnd;
+    const Vec3 clearOfSeat = set.limb->ToLocal(trap->Position() + Vec3{-0.2f, 0, -0.5f});
+    animator->AddState(opening.Position(trap, {{1.2f, trap->LocalPosition()}, {kSlideOffEnd, clearOfSeat, Ease::InQuad}}));
+    trap.Add<BoxCollider>(Vec3{2 * radius, 0.15f, 2 * radius})->SetEnabled(false);
+    animator->GetState("Open").clip.At(kSlideOffEnd - 0.1f, trap->Get<BoxCollider>(), &Component::SetEnabled, true);
     trap.Add<Body>()->useGravity = false;
     return trap;
 }
@@ -51,7 +58,7 @@ Ref<Animator> BuildPawLift(const CloseUp& set) {
     const auto paw = set.limb.Child("Paw").Add<Animator>();
     paw->AddState(Clip("Caught", 1)).To("Move").OnTrigger("Move");
     paw->AddState(Clip("Move", 1)).onEnter.Add([animal = set.animal] {
-        animal.Hold(art::Bone::FrontLegRight, {-50, 0, 75}, 0.5f);
+        animal.Hold(art::Bone::FrontLegRight, {-95, 0, 60}, 0.5f);
     });
     return paw;
 }
@@ -95,7 +102,7 @@ void BuildStocks(const CloseUp& set, HammerController& hammer, float radius) {
 }  // namespace
 
 void BuildBearTrap(Scene& scene, const LevelStage& stage, rescue::LevelTwo& two) {
-    const CloseUp set(scene, stage, {.part = Offered::Foot, .room = {{-1, -1}, {0.6f, 0.5f}}});
+    const CloseUp set(scene, stage, {.part = Offered::LegToLeft, .room = {{-1.1f, -1}, {0.6f, 0.5f}}});
     two.trap = BuildSteelTrap(set);
     two.bearPawAnim = BuildPawLift(set);
     two.confetti = set.confetti;
@@ -119,7 +126,12 @@ void BuildHammer(Scene& scene, const LevelStage& stage) {
     const Quat level = Euler(0, 17, 0);
     const Node pivot =
         Create(scene, "Hammer").At(head + level * kRight * art::kMalletReach).Turned(HammerController::kStruckAngles);
-    art::Prop(pivot, "Mallet", art::Mallet(), art::Glossy())->SetRotation(level);
+    // It is drawn nearer and smaller, which looks the same but swings clear of the animal's head.
+    const Node mallet = art::Prop(pivot, "Mallet", art::Mallet(), art::Glossy()).Scaled(kMalletShare);
+    mallet->SetRotation(level);
+    pivot.Add<EachFrame>([=, eye = set.camera->object] {
+        mallet->SetPosition(Lerp(eye->Position(), pivot->Position(), kMalletShare));
+    });
     AddKinematicBody(pivot);
     AsTrigger(pivot.Add<SphereCollider>(art::kMalletFace, pivot->ToLocal(head)));
     pivot.Turned(HammerController::kStruckAngles - kRight * kMalletLift);

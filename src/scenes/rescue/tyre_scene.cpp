@@ -18,15 +18,14 @@ using rescue::GiraffeRescue;
 constexpr float kRescueTime = 2.4f;
 
 Clip WorkedOff(const CloseUp& set, Node tyre, float hole) {
-    const art::Anatomy& body = set.animal.Body();
-    const Node skull = set.animal.BoneNode(art::Bone::Head);
-    const Vec3 head = skull->ToWorld(body.head.center - body.joints[art::Bone::Head]);
-    const float headRadius = body.head.radius * set.animal->LocalScale().x;
+    const Vec3 head = set.head.center;
+    const Vec3 nose = set.animal.Point(art::Spot::Nose)->Position();
+    const Vec3 nape = head - Normalized(nose - head) * set.head.radius;
     const Vec3 start = tyre->Position();
-    const Vec3 chin = Lerp(start, head, Clamp01(1 - 1.1f * headRadius / Distance(start, head)));
-    const Vec3 brow = head - kForward * (0.25f * headRadius);
+    const Vec3 chin = Lerp(start, head, Clamp01(1 - 1.2f * set.head.radius / Distance(start, head)));
+    const Vec3 brow = Lerp(nose, nape, 0.5f);
     const Vec3 above{head.x, set.limb->Position().y + set.limbLength + 0.1f, head.z};
-    const float stretch = std::max(1.f, 1.25f * headRadius / hole);
+    const float stretch = std::max(1.f, 0.5f * Distance(nose, nape) / hole);
     const Vec3 wide{stretch, stretch, 0.8f};
     return Clip("Rescue", kRescueTime)
         .Position(tyre, {{0, start},
@@ -34,9 +33,9 @@ Clip WorkedOff(const CloseUp& set, Node tyre, float hole) {
                          {1.6f, brow},
                          {2.1f, above},
                          {kRescueTime, above + Vec3{-1.3f, 0.1f, 0}, Ease::Linear}})
-        .Scale(tyre, {{0.8f, kOne}, {1.4f, wide}, {1.9f, wide}, {kRescueTime, kOne, Ease::OutBack}})
+        .Scale(tyre, {{0.7f, kOne}, {1.3f, wide}, {1.9f, wide}, {kRescueTime, kOne, Ease::OutBack}})
         .Drive([tyre, rest = tyre->Rotation()](float time, Pose& pose) {
-            const Quat lying = Slerp(rest, Euler(-78, 0, 0) * Euler(0, 0, 0), time);
+            const Quat lying = Slerp(rest, Euler(-104, 0, 0), time);
             pose.SetRotation(tyre, Euler(0, 0, 11 * std::sin(13 * time)) * lying);
         });
 }
@@ -47,7 +46,7 @@ Node BuildTyre(Scene& scene, const LevelStage& stage) {
     const CloseUp set(scene, stage,
                       {.part = Offered::Neck,
                        .room = {{-0.8f, -0.8f}, {0.8f, 1.6f}},
-                       .largestHead = 0.62f,
+                       .largestHead = 0.56f,
                        .fieldOfView = GiraffeRescue::kHeldView});
     set.camera->fieldOfView = GiraffeRescue::kRestView;
     const float hole = set.girth + 0.05f;
