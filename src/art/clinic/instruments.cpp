@@ -228,8 +228,8 @@ Shape Horseshoe() {
     std::vector<Vec2> outline;
     for (const Vec3& point : Arc(1, kFrom, kTo, 20)) outline.emplace_back(point);
     for (const Vec3& point : Arc(0.62f, kTo - 4, kFrom + 4, 20)) outline.emplace_back(point);
-    Shape shoe = Extrude(outline, 0.16f, 0.05f).Paint(Rgb(0xF2A81D), Rgb(0xFFDD55));
-    for (const Vec3& nail : Arc(0.81f, kFrom + 20, kTo - 20, 6)) shoe += Bolt(0.07f, 0.22f).Paint(kChrome).At(nail);
+    Shape shoe = Extrude(outline, 0.16f, 0.05f).Paint(Rgb(0x7F93AD), Rgb(0xC3D3E6));
+    for (const Vec3& nail : Arc(0.81f, kFrom + 20, kTo - 20, 6)) shoe += Bolt(0.07f, 0.22f).Paint(kYellow).At(nail);
     return shoe;
 }
 

@@ -130,13 +130,13 @@ Shape RingSpikes(float radius) {
     return spikes;
 }
 
-Shape TrapJaw(float radius) {
+Shape TrapJaw(float radius, float side) {
     Shape jaw = Tube(Arc(radius, 0, 180, 16), 0.045f).Scaled(1, 1, 1.5f).Paint(kIron.Shaded(1.2f));
     for (const Vec3& out : Arc(1, 28, 152, 6)) {
         const Shape tooth = Extrude({{-0.085f, 0}, {0.085f, 0}, {0, 0.2f}}, 0.04f, 0.012f).Paint(kSteel, kWhite).Turned(90, 0, 0);
         jaw += tooth.Turned(FromToRotation(kUp, out)).At(out * radius + kForward * 0.04f);
     }
-    return jaw;
+    return jaw.Turned(0, side > 0 ? 180 : 0, 0);
 }
 
 Shape TrapBase(float radius) {

@@ -26,8 +26,9 @@ Shape FishHook();
 Shape RopeRingHalf(float radius);
 Shape IronRingHalf(float radius);
 Shape RingSpikes(float radius);
-// One jaw that arches over the x axis, hinged on it, with its teeth towards +z; and the hinges, with a chain along +z.
-Shape TrapJaw(float radius);
+// One jaw that arches over the x axis, hinged on it, for the side of z that `side` gives the sign of; and the hinges,
+// with a chain along +z.
+Shape TrapJaw(float radius, float side = -1);
 Shape TrapBase(float radius);
 // `radius` is that of its hole.
 Shape Tyre(float radius);

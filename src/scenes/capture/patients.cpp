@@ -75,7 +75,7 @@ Node LegTrap(Node site, float radius) {
     const Node trap = Prop(site, "LegTrap", TrapBase(radius), Glossy()).At({0, radius * 0.12f, 0}).Turned({0, 60, 0});
     Clip open("Open", 0.3f), close("Close", 0.12f);
     for (const float side : {1.f, -1.f}) {
-        const Node jaw = Prop(trap, "Jaw", TrapJaw(radius), Glossy());
+        const Node jaw = Prop(trap, "Jaw", TrapJaw(radius, side), Glossy());
         const Vec3 flat{side * 86, 0, 0};
         open.Rotation(jaw, {{0, flat}});
         close.Rotation(jaw, {{0, flat}, {0.12f, {side * 30, 0, 0}, Ease::OutBack}});

@@ -19,7 +19,7 @@ constexpr Rect kWindow{{-1.3f, -1.45f}, {1.3f, 1.3f}};
 constexpr float kFrontShare = 0.72f;  // Of the way from the camera to the wound.
 constexpr float kToolReach = 3.2f;
 constexpr float kSeatHeight = 0.75f;
-constexpr Vec2 kKitPixel{75, 190};
+constexpr Vec2 kKitPixel{85, 15};
 constexpr Vec3 kLampAngles{40, 26, 0};
 
 constexpr int kSurveyLines = 37;
@@ -85,7 +85,7 @@ void CloseUp::Frame(Scene& scene, const Shot& shot, const Posed& posed) {
         const float size = zoom * distance / (distance + toHead.z * zoom);
         return Joined(shot.room, Rect::Around(Vec2(toHead) * size, Vec2(2 * shot.headShare * posed.head.radius * size)));
     };
-    zoom = shot.largestHead / posed.head.radius;
+    zoom = std::min(shot.largestHead / posed.head.radius, shot.largestGirth / posed.limb.radius);
     while (glm::any(glm::greaterThan(seen().Size(), kWindow.Size())) && zoom > 0.2f) zoom *= 0.98f;
 
     animal.Scaled(zoom);
@@ -131,7 +131,7 @@ void CloseUp::DressSet(const LevelStage& stage, bool seated) {
     } else {
         const Ray sight = camera->ScreenPointToRay(kKitPixel);
         const Vec3 place = sight.At(-sight.origin.y / sight.direction.y);
-        art::Prop({}, "FirstAidKit", art::FirstAidKit()).At(place).Turned({0, -25, 0}).Scaled(0.1f * Distance(place, eye));
+        art::Prop({}, "FirstAidKit", art::FirstAidKit()).At(place).Turned({0, -25, 0}).Scaled(0.085f * Distance(place, eye));
     }
 
     // The vet's lamp: however dark the place, the patient is lit from the front.
@@ -145,7 +145,7 @@ bool CloseUp::IsBareSkin(Vec2 point, float radius) const {
     const Vec2 face = bench->ToLocal(head.center);
     if (Distance(point, face) < head.radius + radius) return false;
     return std::ranges::all_of(std::array{Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}, [&](Vec2 way) {
-        return std::abs(OnSkin(point + way * radius).z) < 0.8f * kDeepestSkin;
+        return std::abs(OnSkin(point + way * radius).z) < 0.6f * kDeepestSkin;
     });
 }
 
@@ -153,7 +153,7 @@ std::vector<Vec2> CloseUp::Spread(int count, float spacing) const {
     constexpr int kCandidates = 400;
     std::vector<Vec2> points;
     for (int index = 0; index < kCandidates && std::ssize(points) < count; ++index) {
-        const Vec2 point = kSurveyReach * SunflowerSeed(index, kCandidates) + Vec2{0.4f, 0.3f} * spacing;
+        const Vec2 point = kSurveyReach * Vec2{1, 0.7f} * SunflowerSeed(index, kCandidates) - Vec2{0.3f, 0} * spacing;
         const bool apart = std::ranges::all_of(points, [&](Vec2 other) { return Distance(point, other) >= spacing; });
         if (apart && IsBareSkin(point, 0.4f * spacing)) points.push_back(point);
     }

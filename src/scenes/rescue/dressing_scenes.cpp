@@ -29,7 +29,7 @@ constexpr float kGauzeWidth = 0.2f;
 
 constexpr Vec2 kPlasterPixel{425, 300};
 constexpr float kPlasterSize = 1.25f;
-constexpr float kStuckPlasterSize = 0.72f;
+constexpr float kStuckPlasterSize = 0.62f;
 constexpr int kBackingLinks = 8;
 constexpr float kPlacingTime = 0.55f;
 
@@ -194,7 +194,7 @@ void BuildPlasters(Scene& scene, const LevelStage& stage) {
     manager->cameraTrans = set.camera->object;
     manager->impactParticle = art::Emitter(scene, art::Fx::Healed, 0.5f);
     const std::vector<Vec2> wounds = set.Spread(2, 0.46f);
-    manager->bandAid1 = BuildBandAid(set, wounds[0], -38, manager->impactParticle);
+    manager->bandAid1 = BuildBandAid(set, wounds[0], -32, manager->impactParticle);
     manager->bandAid2 = BuildBandAid(set, wounds[1], -24, manager->impactParticle).Hidden();
     set.patient->isWorkedOn = [eye = manager->cameraTrans] { return tween::IsTweening(eye); };
 }

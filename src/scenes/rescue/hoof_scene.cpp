@@ -19,9 +19,10 @@ using rescue::HorseCleaningManager;
 constexpr int kClods = 22;
 
 constexpr float kSoleDepth = -0.07f;
+constexpr float kCarriedShoeSize = 0.85f;
 constexpr Vec2 kPickPixel{400, 340};
-constexpr Vec2 kShoePixel{410, 250};
-constexpr Vec2 kOffscreenPixel{760, 250};
+constexpr Vec2 kShoePixel{410, 290};
+constexpr Vec2 kOffscreenPixel{760, 290};
 
 void BuildSole(const CloseUp& set, float radius) {
     const Shape wall = art::Cylinder(radius, 0.3f, 0.06f, 24).Paint(Rgb(0x4C3A33)).At(0, -0.15f, 0);
@@ -61,7 +62,7 @@ Node BuildPick(const CloseUp& set) {
 
 Node BuildShoe(const CloseUp& set, float radius, Ref<rescue::ScaleAnimation> pulse) {
     const Node shoe = set.front.Child("Horseshoe").At(set.AtPixel(set.front, kOffscreenPixel)).Tagged("Shoe").Hidden();
-    const Node model = art::Prop(shoe, "Model", art::Horseshoe().Scaled(radius), art::Glossy());
+    const Node model = art::Prop(shoe, "Model", art::Horseshoe().Scaled(radius), art::Glossy()).Scaled(kCarriedShoeSize);
     AddKinematicBody(shoe);
     shoe.Add<SphereCollider>(0.1f);
     const auto slide = shoe.Add<rescue::ShoeEaseIn>();
@@ -81,7 +82,7 @@ Node BuildShoe(const CloseUp& set, float radius, Ref<rescue::ScaleAnimation> pul
     const auto fitting = shoe.Add<Animator>();
     fitting->AddState(Clip("Fit", 0.5f)
                           .Position(model, {{0, kZero}, {0.5f, home, Ease::InQuad}})
-                          .Scale(model, {{0, kOne}, {0.25f, Vec3(1.35f)}, {0.5f, fullSize, Ease::InQuad}}));
+                          .Scale(model, {{0, Vec3(kCarriedShoeSize)}, {0.25f, Vec3(1.35f)}, {0.5f, fullSize, Ease::InQuad}}));
     fitting->SetEnabled(false);
     AsTrigger(handler->shoePlacementTransform->Add<SphereCollider>(0.6f * radius));
     handler->shoePlacementTransform->Add<rescue::ShoePlacement>();

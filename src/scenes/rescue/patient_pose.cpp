@@ -99,12 +99,16 @@ void OfferNeck(const Creature& animal, Posed& posed) {
 }
 
 void OfferMouth(const Creature& animal, Posed& posed) {
-    animal.Turned({0, 180, 0}).OpenMouth();
-    posed.cameraPitch = 8;
+    animal.Turned({0, 180, 0}).OpenMouth().Hold(Bone::Head, {-17, 0, 0});
+    posed.cameraPitch = 16;
     const art::Ball& mouth = animal.Body().mouth;
     posed.limb = {Carried(animal, Bone::Jaw, mouth.center), mouth.radius};
-    posed.limbAxis = animal.BoneNode(Bone::Jaw)->Forward();
-    posed.wound = posed.limb.center;
+    const Node jaw = animal.BoneNode(Bone::Jaw);
+    posed.limbAxis = jaw->Forward();
+    const Vec3 underRim = posed.limb.center - jaw->Up() * (0.05f * mouth.radius);
+    const auto lip = animal.RaycastSkin({underRim + posed.limbAxis * (3 * mouth.radius), -posed.limbAxis});
+    posed.limbLength = lip ? Distance(lip->position, underRim) : mouth.radius;
+    posed.wound = posed.limb.center + posed.limbAxis * (0.5f * posed.limbLength);
 }
 
 }  // namespace

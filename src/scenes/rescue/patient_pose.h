@@ -24,7 +24,7 @@ struct Posed {
     std::optional<Vec3> headPose;  // Empty where the head has to keep still.
     art::Ball limb;
     Vec3 limbAxis = kUp;
-    float limbLength = 0;  // From `limb` to the sole, or to the top of the head.
+    float limbLength = 0;  // From `limb` to the sole, the lip or the top of the head.
     float cameraPitch = 10;
 };
 

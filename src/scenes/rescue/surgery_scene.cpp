@@ -29,7 +29,7 @@ constexpr Color kThread = Rgb(0x2F8CFF);
 
 Ref<MeshRenderer> BuildIncision(const CloseUp& set) {
     const auto shaped = [&](float opening) {
-        return set.Fitted(art::Incision(kCutLength, kCutWidth, opening).At(0, 0, -0.03f)).Geometry();
+        return set.Fitted(art::Incision(kCutLength, kCutWidth, opening).At(0, 0, -0.045f)).Geometry();
     };
     Mesh mesh = shaped(1);
     const Mesh shut = shaped(0);
@@ -45,7 +45,7 @@ Ref<MeshRenderer> BuildIncision(const CloseUp& set) {
 }
 
 Node BuildShavedPatch(const CloseUp& set) {
-    const Shape patch = art::Incision(1.25f, 0.95f, 1).Warped([](Vec3 p) { return Vec3{p.x * (1 + 1.5f * p.y * p.y), p.y, p.z - 0.008f}; }).Paint(Rgb(0xFFD9D2));
+    const Shape patch = art::Incision(1.25f, 0.95f, 1).Warped([](Vec3 p) { return Vec3{p.x * (1 + 1.5f * p.y * p.y), p.y, p.z - 0.018f}; }).Paint(Rgb(0xFFD9D2));
     const Node area = art::Prop(set.bench, "OperationArea", set.Fitted(patch)).At(set.OnSkin({}));
     area->Get<MeshRenderer>()->castShadows = false;
     return area;
@@ -53,10 +53,10 @@ Node BuildShavedPatch(const CloseUp& set) {
 
 void BuildCutting(const CloseUp& set, OperationManager& manager, Ref<MeshRenderer> wound) {
     const Shape dashes =
-        art::Box({0.045f, 0.09f, 0.02f}, 0.01f).Repeated(7, {0, kCutLength / 6.6f, 0}).At(0, 0.04f - kHalfCut, -0.05f);
+        art::Box({0.045f, 0.09f, 0.02f}, 0.01f).Repeated(7, {0, kCutLength / 6.6f, 0}).At(0, 0.04f - kHalfCut, -0.065f);
     manager.cutMarkerObj = art::Prop(set.bench, "CutMarker", set.Fitted(dashes.Paint(kThread))).At(set.OnSkin({}));
 
-    const Vec3 above = -kForward * 0.1f;
+    const Vec3 above = -kForward * 0.12f;
     const Node scalpel = set.bench.Child("Blade").At(Vec3{0, kHalfCut, 0} + above);
     art::Prop(scalpel, "Scalpel", art::Scalpel().Turned(0, 35, 0).Turned(0, 0, 20), art::Glossy());
     const auto blade = scalpel.Add<rescue::Blade>();
@@ -80,7 +80,7 @@ void BuildSuctionStep(const CloseUp& set, OperationManager& manager) {
     HideAtFirstTouch(withPipe.front());
     for (const Vec2& point : kMitePoints) {
         withPipe.push_back(Mite(set, point, 0.85f).Hidden());
-        withPipe.back()->Translate(-kForward * 0.04f);
+        withPipe.back()->Translate(-kForward * 0.06f);
     }
     const auto events = tool.Add<shell::EnableDisableEvents>();
     for (const Node& shown : withPipe) events->onEnable.Add(Ref<Object>(shown), &Object::Show);
@@ -105,7 +105,7 @@ Node BuildNeedle(const CloseUp& set, Node root, Ref<Halvick::StitchModule> modul
 void BuildStitching(const CloseUp& set, OperationManager& manager, Ref<MeshRenderer> wound) {
     const Node root = Create({}, "Stitching").Hidden();
     const auto module = root.Add<Halvick::StitchModule>();
-    const auto onSkin = [&](float x, float y) { return set.bench->ToWorld(set.OnSkin({x, y}) - kForward * 0.08f); };
+    const auto onSkin = [&](float x, float y) { return set.bench->ToWorld(set.OnSkin({x, y}) - kForward * 0.1f); };
     for (int index = 0; index < kStitches; ++index) {
         const float y = Lerp(kHalfCut - 0.1f, 0.1f - kHalfCut, index / (kStitches - 1.f));
         const Node stitch = root.Child("Stitch").At(onSkin(0, y));

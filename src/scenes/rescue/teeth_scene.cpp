@@ -19,6 +19,7 @@ using rescue::CleaningManager;
 
 constexpr int kTeethLayer = 9;
 constexpr int kTeeth = 6;
+constexpr float kArc = 62;  // Degrees to either side of the middle of the jaw.
 constexpr int kHollowTooth = 3;
 constexpr int kPiecesPerTooth = 6;
 constexpr Vec2 kDrillPixel{340, 230};
@@ -30,15 +31,16 @@ Sprite Swatch(Color color) {
 
 // In an arc along the front of the lower jaw, each facing the camera with its -z.
 std::vector<Node> BuildRowOfTeeth(const CloseUp& set, float& size) {
-    const float reach = 0.8f * set.girth;
-    size = 2 * reach * std::sin(Radians(120.f / (kTeeth - 1) / 2));
+    const Vec2 reach = 0.8f * Vec2{set.girth, set.limbLength};
+    size = 2 * reach.x * std::sin(Radians(kArc)) / (kTeeth - 1);
     const MeshPtr tooth = art::Box({size, 1.3f * size, 0.8f * size}, 0.3f * size, 3).Tapered(1.08f, 1);
     std::vector<Node> teeth;
     for (int index = 0; index < kTeeth; ++index) {
-        const float angle = Lerp(-60, 60, index / (kTeeth - 1.f));
-        const Vec2 point{reach * std::sin(Radians(angle)), 0.55f * reach * (0.95f - std::cos(Radians(angle)))};
+        // Evenly across the screen rather than along the jaw, so that none hides behind another.
+        const float across = Lerp(-1.f, 1.f, index / (kTeeth - 1.f)) * std::sin(Radians(kArc));
+        const Vec3 gum = set.limb->ToWorld({-across * reach.x, 0, std::sqrt(1 - across * across) * reach.y});
         const Node node = art::Prop(set.bench, "Tooth", tooth, art::Glossy()).OnLayer(kTeethLayer);
-        node.At(set.OnSkin(point) + Vec3{0, 0.3f, -0.4f} * size).Turned({0, -0.3f * angle, 0.25f * angle});
+        node.At(set.bench->ToLocal(gum) + Vec3{0, 0.55f, -0.35f} * size).Turned({0, -18 * across, 10 * across});
         node.Add<BoxCollider>(Vec3{size, 1.3f * size, 0.7f * size});
         teeth.push_back(node);
     }
@@ -106,7 +108,7 @@ Node BuildDrill(const CloseUp& set) {
 
 void BuildTeeth(Scene& scene, const LevelStage& stage) {
     const CloseUp set(scene, stage,
-                      {.part = Offered::Mouth, .room = {{-0.6f, -0.4f}, {0.6f, 0.4f}}, .largestHead = 1.6f});
+                      {.part = Offered::Mouth, .room = {{-0.6f, -0.4f}, {0.6f, 0.4f}}, .largestHead = 1.6f, .largestGirth = 0.95f, .headShare = 0.9f});
     float size = 0;
     const std::vector<Node> teeth = BuildRowOfTeeth(set, size);
     const auto manager = Create(scene, "Dentist").Add<CleaningManager>();
@@ -115,7 +117,8 @@ void BuildTeeth(Scene& scene, const LevelStage& stage) {
     manager->cavity = BuildCavity(teeth[kHollowTooth], size);
     manager->grinder = BuildDrill(set);
     manager->toolTexture = Swatch(Rgb(0xFFD95A));
-    manager->confetee = set.confetti;
+    // The head fills the screen, and would hide confetti that rose behind it.
+    manager->confetee = set.confetti.At(set.bench->ToWorld({0, -1.5f, -0.6f})).Scaled(0.6f);
 
     HideAtFirstTouch(art::DragHint(set.hud, "Drag the drill over the stains", manager->grinder, teeth[1]));
     const Node fillHint =

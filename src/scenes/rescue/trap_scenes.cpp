@@ -34,8 +34,8 @@ Node BuildSteelTrap(const CloseUp& set) {
     const Node trap = set.limb.Child("Trap").At({0, 0, set.limbLength}).Hidden();
     trap->SetRotation(LookRotation(-kUp, Euler(0, 24, 0) * kRight));
     art::Prop(trap, "Base", art::TrapBase(radius), art::Glossy());
-    const Node lower = art::Prop(trap, "Jaw", art::TrapJaw(radius).Turned(0, 180, 0), art::Glossy());
-    const Node upper = art::Prop(trap, "Jaw", art::TrapJaw(radius), art::Glossy());
+    const Node lower = art::Prop(trap, "Jaw", art::TrapJaw(radius, 1), art::Glossy());
+    const Node upper = art::Prop(trap, "Jaw", art::TrapJaw(radius, -1), art::Glossy());
     const auto gaping = [=](std::string name, float seconds, float from, float to, Ease ease) {
         return Clip(std::move(name), seconds)
             .Rotation(lower, {{0, {from, 0, 0}}, {seconds, {to, 0, 0}, ease}})

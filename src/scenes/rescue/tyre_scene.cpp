@@ -25,7 +25,7 @@ Clip WorkedOff(const CloseUp& set, Node tyre, float hole) {
     const Vec3 chin = Lerp(start, head, Clamp01(1 - 1.2f * set.head.radius / Distance(start, head)));
     const Vec3 brow = Lerp(nose, nape, 0.5f);
     const Vec3 above{head.x, set.limb->Position().y + set.limbLength + 0.1f, head.z};
-    const float stretch = std::max(1.f, 0.5f * Distance(nose, nape) / hole);
+    const float stretch = std::max(1.f, 0.44f * Distance(nose, nape) / hole);
     const Vec3 wide{stretch, stretch, 0.8f};
     return Clip("Rescue", kRescueTime)
         .Position(tyre, {{0, start},
@@ -33,7 +33,7 @@ Clip WorkedOff(const CloseUp& set, Node tyre, float hole) {
                          {1.6f, brow},
                          {2.1f, above},
                          {kRescueTime, above + Vec3{-1.3f, 0.1f, 0}, Ease::Linear}})
-        .Scale(tyre, {{0.7f, kOne}, {1.3f, wide}, {1.9f, wide}, {kRescueTime, kOne, Ease::OutBack}})
+        .Scale(tyre, {{0.9f, kOne}, {1.5f, wide}, {1.9f, wide}, {kRescueTime, kOne, Ease::OutBack}})
         .Drive([tyre, rest = tyre->Rotation()](float time, Pose& pose) {
             const Quat lying = Slerp(rest, Euler(-104, 0, 0), time);
             pose.SetRotation(tyre, Euler(0, 0, 11 * std::sin(13 * time)) * lying);
