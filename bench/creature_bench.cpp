@@ -24,7 +24,7 @@ void AnimateHerd(benchmark::State& state) {
     for (int i = 0; i < state.range(); ++i) Creature({}, "zebra", {.motion = Motion::Run});
     for (auto _ : state) engine.Step();
 }
-BENCHMARK(AnimateHerd)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AnimateHerd)->Arg(20)->Arg(70)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tolvo::art

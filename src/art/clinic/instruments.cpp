@@ -94,7 +94,8 @@ Jaws Tweezers(Place place) {
     const Shape pad = Box({0.36f, 0.095f, 0.11f}, 0.04f, 2).Turned(0, 0, -3).At(-0.54f, 0.092f, 0);
     const Shape ribs = Box({0.022f, 0.075f, 0.125f}, 0.008f).Repeated(3, {0.08f, -0.004f, 0}).At(-0.62f, 0.096f, 0);
     const Shape cap = Box({0.22f, 0.14f, 0.11f}, 0.05f, 2);
-    return Hinged(place, "Tweezers", arm.Paint(kChrome) + (pad + cap).Paint(kBlue) + ribs.Paint(kGlass), 1.08f, 1);
+    return Hinged(place, "Tweezers", arm.Paint(kSteel.Shaded(0.72f)) + (pad + cap).Paint(kBlue) + ribs.Paint(kGlass),
+                  1.08f, 1);
 }
 
 Syringe MakeSyringe(Place place) {
@@ -235,7 +236,8 @@ Shape Horseshoe() {
 
 Shape FirstAidKit() {
     const Shape arm = Box({0.3f, 0.1f, 0.03f}, 0.012f);
-    const Shape bag = Box({0.8f, 0.56f, 0.34f}, 0.08f, 2).Paint(kTeal) + Box({0.82f, 0.04f, 0.36f}, 0.015f).Paint(kCream).At(0, 0.16f, 0);
+    const Shape bag = Box({0.8f, 0.56f, 0.34f}, 0.08f, 2).Paint(kTeal) +
+                      Box({0.82f, 0.04f, 0.36f}, 0.015f).Paint(kCream).At(0, 0.16f, 0);
     const Shape handle = Tube(Arc(0.15f, 0, 180, 6), 0.03f, 6).Paint(kRubber).At(0, 0.26f, 0);
     return (bag + handle + (arm + arm.Turned(0, 0, 90)).At(0, -0.05f, -0.17f)).Grounded();
 }
@@ -243,12 +245,20 @@ Shape FirstAidKit() {
 Shape Pouffe(float radius, float height) {
     constexpr int kSides = 32;
     constexpr float kCushion = 0.24f;
-    const Shape drum = Cylinder(radius - 0.06f, height - kCushion, 0, kSides).Paint(kTeal.Shaded(0.85f), kTeal.Shaded(1.1f)).Grounded();
-    const Shape cushion = Lathe({{radius - 0.08f, -kCushion}, {radius, -0.19f}, {radius + 0.025f, -0.12f}, {radius, -0.05f},
-                                 {radius - 0.09f, 0}, {0, 0}}, kSides);
+    const Shape drum = Cylinder(radius - 0.06f, height - kCushion, 0, kSides)
+                           .Paint(kTeal.Shaded(0.85f), kTeal.Shaded(1.1f))
+                           .Grounded();
+    const Shape cushion = Lathe({{radius - 0.08f, -kCushion},
+                                 {radius, -0.19f},
+                                 {radius + 0.025f, -0.12f},
+                                 {radius, -0.05f},
+                                 {radius - 0.09f, 0},
+                                 {0, 0}},
+                                kSides);
     const Shape bar = Box({0.26f, 0.085f, 0.03f}, 0.01f);
     const Shape crosses = (bar + bar.Turned(0, 0, 90)).At(0, (height - kCushion) / 2 + 0.02f, 0.06f - radius).Around(8);
-    return drum + crosses + cushion.Paint(Rgb(0xF5C96B)).At(0, height, 0) + Torus(radius - 0.05f, 0.04f, kSides, 5).Paint(kCream).Grounded();
+    return drum + crosses + cushion.Paint(Rgb(0xF5C96B)).At(0, height, 0) +
+           Torus(radius - 0.05f, 0.04f, kSides, 5).Paint(kCream).Grounded();
 }
 
 Shape KidneyDish() {

@@ -41,15 +41,19 @@ Shape Incision(float length, float width, float opening) {
 }
 
 Shape Thorn() {
-    constexpr Color kTwig = Rgb(0x6B2A4A);
-    const Shape spine = TaperedTube(Spline({{0, 0, 0.3f}, {0, 0.01f, -0.1f}, {0, 0, -0.5f}}), 0.008f, 0.1f, 10)
-                            .PaintBy([=](const Vertex& v) {
-                                return Lerp(Rgb(0x3A1A24), kTwig, InverseLerp(-0.15f, -0.5f, v.position.z));
-                            });
-    const Shape twig = Capsule(0.075f, 0.42f, 10).Paint(kTwig) +
-                       Cone(0.04f, 0, 0.16f, 6).Paint(kCream).Turned(-50, 0, 0).At(0, 0.22f, -0.09f);
-    const Shape leaf = Ellipsoid({0.02f, 0.14f, 0.07f}, 8).Paint(kLeaf).Turned(30, 0, 0).At(0, -0.29f, -0.07f);
-    return spine + (twig + leaf).At(0, 0, -0.52f);
+    constexpr Color kBramble = Rgb(0x5E3A22);
+    const auto ripening = [](const Vertex& v) {
+        return Lerp(Rgb(0x3A1A24), Rgb(0x9C3A3A), InverseLerp(0, -0.45f, v.position.z));
+    };
+    const Shape spine = TaperedTube(Spline({{0, -0.03f, 0.28f}, {0, 0.015f, -0.1f}, {0, 0, -0.5f}}), 0.006f, 0.08f, 10)
+                            .PaintBy(ripening);
+    const Shape twig = Tube(Spline({{0, -0.34f, -0.1f}, {0, -0.15f, -0.01f}, {0, 0.1f, 0}, {0, 0.34f, -0.13f}}), 0.048f)
+                           .Paint(kBramble);
+    const Shape prickle = Cone(0.036f, 0, 0.17f, 6).Paint(Rgb(0x9C3A3A)).At(0, 0.1f, 0);
+    const Shape prickles =
+        prickle.Turned(65, 0, 0).At(0, 0.22f, -0.05f) + prickle.Turned(115, 0, 0).At(0, -0.22f, -0.04f);
+    const Shape leaf = Ellipsoid({0.02f, 0.14f, 0.08f}, 8).Paint(kYellow, kLeaf).Turned(-40, 0, 0).At(0, 0.43f, -0.21f);
+    return spine + (twig + prickles + leaf).At(0, 0, -0.5f);
 }
 
 Shape Splinter() {
@@ -62,7 +66,7 @@ Shape Splinter() {
                                   {-0.62f, -0.1f},
                                   {-0.15f, -0.07f}},
                                  0.09f, 0.015f);
-    return (sliver.Paint(kWood, kCutWood) + Box({0.5f, 0.014f, 0.1f}).Paint(kDarkWood).At(-0.25f, 0.005f, 0))
+    return (sliver.Paint(kDarkWood, kYellow) + Box({0.5f, 0.014f, 0.1f}).Paint(kDarkWood).At(-0.25f, 0.005f, 0))
         .Turned(0, -90, 0);
 }
 
@@ -85,16 +89,16 @@ Shape GlassShard() {
 
 Shape FishHook() {
     const Shape wire = Tube(Spline({{0, 0, -0.52f},
-                                    {0, 0, -0.2f},
-                                    {0, 0.01f, -0.02f},
-                                    {0, 0.12f, 0.07f},
-                                    {0, 0.24f, -0.02f},
-                                    {0, 0.25f, -0.14f}}),
-                            0.032f);
-    const Shape barb = Cone(0.065f, 0, 0.18f, 8).Turned(-90, 0, 0).At(0, 0.25f, -0.21f);
+                                    {0, 0, -0.24f},
+                                    {0, 0.01f, -0.07f},
+                                    {0, 0.12f, 0.02f},
+                                    {0, 0.24f, -0.07f},
+                                    {0, 0.25f, -0.19f}}),
+                            0.04f);
+    const Shape barb = Cone(0.065f, 0, 0.18f, 8).Turned(-90, 0, 0).At(0, 0.25f, -0.27f);
     const Shape eye = Torus(0.07f, 0.026f, 14, 6).AlongX().At(0, 0, -0.58f);
     const Shape lure = Ellipsoid({0.03f, 0.16f, 0.07f}, 10).Paint(kRed, kYellow).At(0, -0.22f, -0.58f);
-    return (wire + barb + eye).Paint(kSteel) + lure;
+    return (wire + barb + eye).Paint(kIron) + lure;
 }
 
 Shape RopeRingHalf(float radius) {
@@ -112,7 +116,9 @@ Shape RopeRingHalf(float radius) {
                               kRingThickness * 0.6f * std::sin(twist));
         }
         rope += Tube(path, kRingThickness * 0.68f, 7)
-                    .Paint(strand == 0   ? Rgb(0x1F66CC) : strand == 1 ? Rgb(0x86CBFF) : Rgb(0x3C95F2));
+                    .Paint(strand == 0   ? Rgb(0x1F66CC)
+                           : strand == 1 ? Rgb(0x86CBFF)
+                                         : Rgb(0x3C95F2));
     }
     return rope;
 }
@@ -133,17 +139,20 @@ Shape RingSpikes(float radius) {
 Shape TrapJaw(float radius, float side) {
     Shape jaw = Tube(Arc(radius, 0, 180, 16), 0.045f).Scaled(1, 1, 1.5f).Paint(kIron.Shaded(1.2f));
     for (const Vec3& out : Arc(1, 28, 152, 6)) {
-        const Shape tooth = Extrude({{-0.085f, 0}, {0.085f, 0}, {0, 0.2f}}, 0.04f, 0.012f).Paint(kSteel, kWhite).Turned(90, 0, 0);
+        const Shape tooth =
+            Extrude({{-0.085f, 0}, {0.085f, 0}, {0, 0.2f}}, 0.04f, 0.012f).Paint(kSteel, kWhite).Turned(90, 0, 0);
         jaw += tooth.Turned(FromToRotation(kUp, out)).At(out * radius + kForward * 0.04f);
     }
     return jaw.Turned(0, side > 0 ? 180 : 0, 0);
 }
 
 Shape TrapBase(float radius) {
-    const Shape hinges = (Cylinder(0.13f, 0.14f, 0.03f).Paint(kRed) + Cylinder(0.055f, 0.19f, 0.02f).Paint(kYellow)).AlongX();
+    const Shape hinges =
+        (Cylinder(0.13f, 0.14f, 0.03f).Paint(kRed) + Cylinder(0.055f, 0.19f, 0.02f).Paint(kYellow)).AlongX();
     const Shape link = Torus(0.06f, 0.022f, 10, 5).Scaled(1, 1, 1.4f);
     const Shape chain = (link + link.Turned(0, 0, 90).At(0, 0, 0.12f)).Repeated(3, {0, 0, 0.24f}).Paint(kSteel);
-    return hinges.At(radius, 0, 0).MirroredX() + Box({2 * radius, 0.08f, 0.16f}, 0.025f).Paint(kIron) + chain.At(0, 0, 0.14f);
+    return hinges.At(radius, 0, 0).MirroredX() + Box({2 * radius, 0.08f, 0.16f}, 0.025f).Paint(kIron) +
+           chain.At(0, 0, 0.14f);
 }
 
 Shape Tyre(float radius) {

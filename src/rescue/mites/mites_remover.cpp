@@ -51,6 +51,8 @@ void MitesRemover::Grab(Ref<Object> mite) {
 }
 
 void MitesRemover::MakeTheParent() {
+    // A mite grabbed at the very edge of the tray is dropped before it is held.
+    if (!selectedMiteTrans) return;
     selectedMiteTrans->SetParent(parentTempParentTrans);
     selectedMiteTrans->GetInChildren<DesignedTween>()->Restart();
 }

@@ -75,7 +75,7 @@ void SetMoving(const Creature& animal, const LevelStage& stage, Vec3 glade) {
         animal.Add<elephantcontroller>()->ElephantWaypointsObject =
             Waypoints(animal.WithMood(Mood::Sad), corners, Lerp(1.8f, 2.8f, progress));
     } else {
-        Wander(animal, Lerp(5, 7, progress), Lerp(1.5f, 3, progress), "ForwardTurn");
+        Wander(animal, Lerp(5.f, 7.f, progress), Lerp(1.5f, 3, progress), "ForwardTurn");
     }
 }
 

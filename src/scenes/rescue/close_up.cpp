@@ -66,7 +66,9 @@ CloseUp::CloseUp(Scene& scene, const LevelStage& stage, Shot shot) : hud(scene.H
 
     // Both rise from behind the head, so that the happy face is not lost in them.
     const Vec3 behindHead = head.center + bench->Forward() * (1.3f * head.radius);
-    confetti = art::Effect(scene, art::Fx::Confetti, 1.5f).At({camera->object->Position().x, behindHead.y - 2.2f, behindHead.z + 1.6f}).Hidden();
+    confetti = art::Effect(scene, art::Fx::Confetti, 1.5f)
+                   .At({camera->object->Position().x, behindHead.y - 2.2f, behindHead.z + 1.6f})
+                   .Hidden();
     patient = animal.Add<Patient>();
     patient->body = animal;
     patient->headPose = posed.headPose;
@@ -83,7 +85,8 @@ void CloseUp::Frame(Scene& scene, const Shot& shot, const Posed& posed) {
     const Vec3 toHead = glm::inverse(view) * (posed.head.center - posed.wound);
     const auto seen = [&] {
         const float size = zoom * distance / (distance + toHead.z * zoom);
-        return Joined(shot.room, Rect::Around(Vec2(toHead) * size, Vec2(2 * shot.headShare * posed.head.radius * size)));
+        return Joined(shot.room,
+                      Rect::Around(Vec2(toHead) * size, Vec2(2 * shot.headShare * posed.head.radius * size)));
     };
     zoom = std::min(shot.largestHead / posed.head.radius, shot.largestGirth / posed.limb.radius);
     while (glm::any(glm::greaterThan(seen().Size(), kWindow.Size())) && zoom > 0.2f) zoom *= 0.98f;
@@ -123,7 +126,8 @@ void CloseUp::DressSet(const LevelStage& stage, bool seated) {
     // A seated animal is raised, which leaves the tools room below its paws.
     const float ground = seated ? -kSeatHeight : 0;
     const Vec3 eye = camera->object->Position();
-    stage.Landscape({.center = kUp * ground, .radius = 3.2f, .approach = {eye.x, eye.z - 2}, .scale = 0.8f, .seed = stage.level});
+    stage.Landscape(
+        {.center = kUp * ground, .radius = 3.2f, .approach = {eye.x, eye.z - 2}, .scale = 0.8f, .seed = stage.level});
     if (seated) {
         const Vec3 seat = animal.BoneNode(art::Bone::Body)->Position();
         const float radius = Clamp(2.1f * animal.Body().hips.radius * zoom, 0.8f, 1.25f);
@@ -131,7 +135,10 @@ void CloseUp::DressSet(const LevelStage& stage, bool seated) {
     } else {
         const Ray sight = camera->ScreenPointToRay(kKitPixel);
         const Vec3 place = sight.At(-sight.origin.y / sight.direction.y);
-        art::Prop({}, "FirstAidKit", art::FirstAidKit()).At(place).Turned({0, -25, 0}).Scaled(0.085f * Distance(place, eye));
+        art::Prop({}, "FirstAidKit", art::FirstAidKit())
+            .At(place)
+            .Turned({0, -25, 0})
+            .Scaled(0.085f * Distance(place, eye));
     }
 
     // The vet's lamp: however dark the place, the patient is lit from the front.

@@ -17,8 +17,8 @@ struct Shot {
     Offered part = Offered::Flank;
     Rect room = Rect::Around({}, {1.2f, 1.2f});  // What must be seen around the wound, in the bench's units.
     float largestHead = 0.8f;                    // The head's radius on the bench, which limits the zoom.
-    float largestGirth = 2;  // And that of the offered part.
-    float headShare = 1.12f;  // How many of its radii must be seen around its middle.
+    float largestGirth = 2;                      // And that of the offered part.
+    float headShare = 1.12f;                     // How many of its radii must be seen around its middle.
     float fieldOfView = 38;
 };
 

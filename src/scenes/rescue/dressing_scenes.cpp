@@ -52,7 +52,10 @@ void BuildSprayCan(const CloseUp& set, Ref<BandageManager> manager) {
         Input::Held() ? mist->Play() : mist->Stop();
         Input::Held() ? hiss->Play() : hiss->Stop();
     });
-    AsTrigger(set.front.Child("SprayTarget").Tagged("Wound").OnLayer(kWoundLayer).Add<BoxCollider>(Vec3{0.1f, 0.6f, 1}, Vec3{-0.1f, 0, 0}));
+    AsTrigger(set.front.Child("SprayTarget")
+                  .Tagged("Wound")
+                  .OnLayer(kWoundLayer)
+                  .Add<BoxCollider>(Vec3{0.1f, 0.6f, 1}, Vec3{-0.1f, 0, 0}));
     manager->sprayCanObj = can;
     HideAtFirstTouch(
         art::DragHint(set.hud, "Drag the can and spray the wound", can, art::HintSpot(set.front, {0.5f, 0, 0})));

@@ -62,7 +62,8 @@ Node BuildPick(const CloseUp& set) {
 
 Node BuildShoe(const CloseUp& set, float radius, Ref<rescue::ScaleAnimation> pulse) {
     const Node shoe = set.front.Child("Horseshoe").At(set.AtPixel(set.front, kOffscreenPixel)).Tagged("Shoe").Hidden();
-    const Node model = art::Prop(shoe, "Model", art::Horseshoe().Scaled(radius), art::Glossy()).Scaled(kCarriedShoeSize);
+    const Node model =
+        art::Prop(shoe, "Model", art::Horseshoe().Scaled(radius), art::Glossy()).Scaled(kCarriedShoeSize);
     AddKinematicBody(shoe);
     shoe.Add<SphereCollider>(0.1f);
     const auto slide = shoe.Add<rescue::ShoeEaseIn>();
@@ -80,9 +81,10 @@ Node BuildShoe(const CloseUp& set, float radius, Ref<rescue::ScaleAnimation> pul
     const Vec3 home = set.front->ToLocal(set.bench->ToWorld(kForward * (kSoleDepth - 0.05f)));
     const Vec3 fullSize = kOne / set.front->LocalScale();
     const auto fitting = shoe.Add<Animator>();
-    fitting->AddState(Clip("Fit", 0.5f)
-                          .Position(model, {{0, kZero}, {0.5f, home, Ease::InQuad}})
-                          .Scale(model, {{0, Vec3(kCarriedShoeSize)}, {0.25f, Vec3(1.35f)}, {0.5f, fullSize, Ease::InQuad}}));
+    fitting->AddState(
+        Clip("Fit", 0.5f)
+            .Position(model, {{0, kZero}, {0.5f, home, Ease::InQuad}})
+            .Scale(model, {{0, Vec3(kCarriedShoeSize)}, {0.25f, Vec3(1.35f)}, {0.5f, fullSize, Ease::InQuad}}));
     fitting->SetEnabled(false);
     AsTrigger(handler->shoePlacementTransform->Add<SphereCollider>(0.6f * radius));
     handler->shoePlacementTransform->Add<rescue::ShoePlacement>();

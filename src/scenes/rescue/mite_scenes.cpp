@@ -90,7 +90,8 @@ void FollowNearestMite(const CloseUp& set, Node spot, Node tool, std::vector<Nod
 }  // namespace
 
 Node BuildSuction(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = Rect::Around({}, {1.3f, 1.3f}), .headShare = 0.9f});
+    const CloseUp set(scene, stage,
+                      {.part = Offered::Flank, .room = Rect::Around({}, {1.3f, 1.3f}), .headShare = 0.9f});
     const std::vector<Node> mites = Infest(set, kSuckedMites, 0.34f);
     const Node tool = set.front.Child("SucktionPipe");
     const auto pipe = tool.Add<rescue::SucktionPipe>();
@@ -104,12 +105,13 @@ Node BuildSuction(Scene& scene, const LevelStage& stage) {
 }
 
 void BuildTweezers(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = {{-0.6f, -1.15f}, {0.65f, 0.65f}}, .headShare = 0.85f});
+    const CloseUp set(scene, stage,
+                      {.part = Offered::Flank, .room = {{-0.6f, -1.15f}, {0.65f, 0.65f}}, .headShare = 0.85f});
     const int count = stage.CountTasks("mite");
     const std::vector<Node> mites = Infest(set, count, 0.42f);
     for (const Node& mite : mites) {
         mite.Add<DesignedTween>([](Ref<Object> held) {
-            // It comes forward to the tips, and shrinks as it nears so that the eye sees no change.
+            // It comes forward to the tips and shrinks to their scale, so that the eye sees no change.
             tween::ScaleTo(held, kOne, 0.15f);
             return tween::MoveLocalTo(held, kZero, 0.15f);
         });

@@ -130,7 +130,7 @@ Posed Offer(const Creature& animal, Offered part) {
         case Offered::Belly: OfferBelly(animal, posed); break;
         case Offered::LegToLeft: sitAndOffer(-1, {-1, -0.15f, -0.3f}); break;
         case Offered::LegToRight: sitAndOffer(1, {1, -0.22f, -0.45f}); break;
-        
+
         case Offered::Sole: OfferSole(animal, posed); break;
         case Offered::Neck: OfferNeck(animal, posed); break;
         case Offered::Mouth: OfferMouth(animal, posed); break;

@@ -11,7 +11,7 @@ enum class Offered {
     Belly,      // Sitting, with its arms out of the way.
     LegToLeft,  // Sitting, with a foreleg held out to that side of the screen.
     LegToRight,
-    
+
     Sole,   // Sitting, with a foreleg held out at the camera.
     Neck,   // Standing tall.
     Mouth,  // Wide open.

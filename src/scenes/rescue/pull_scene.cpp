@@ -99,7 +99,7 @@ void BuildHealingWound(const CloseUp& set, LevelTwo& two) {
 
 void BuildPullHints(const CloseUp& set, LevelTwo& two, Node tool, Node grip, const std::string& name) {
     two.tutorial = art::Layer(set.hud, "Tutorial");
-    HideAtFirstTouch(art::DragHint(two.tutorial, "", tool, grip));
+    two.onBoarding = {art::DragHint(two.tutorial, "", tool, grip).Hidden()};
     art::HintLine(two.tutorial, "Drag the tool to the " + name);
 
     const auto pullHint = [&](Vec2 way, const std::string& words) {

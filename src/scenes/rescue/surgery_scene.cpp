@@ -45,7 +45,11 @@ Ref<MeshRenderer> BuildIncision(const CloseUp& set) {
 }
 
 Node BuildShavedPatch(const CloseUp& set) {
-    const Shape patch = art::Incision(1.25f, 0.95f, 1).Warped([](Vec3 p) { return Vec3{p.x * (1 + 1.5f * p.y * p.y), p.y, p.z - 0.018f}; }).Paint(Rgb(0xFFD9D2));
+    const Shape patch = art::Incision(1.25f, 0.95f, 1)
+                            .Warped([](Vec3 p) {
+                                return Vec3{p.x * (1 + 1.5f * p.y * p.y), p.y, p.z - 0.018f};
+                            })
+                            .Paint(Rgb(0xFFD9D2));
     const Node area = art::Prop(set.bench, "OperationArea", set.Fitted(patch)).At(set.OnSkin({}));
     area->Get<MeshRenderer>()->castShadows = false;
     return area;

@@ -108,7 +108,11 @@ Node BuildDrill(const CloseUp& set) {
 
 void BuildTeeth(Scene& scene, const LevelStage& stage) {
     const CloseUp set(scene, stage,
-                      {.part = Offered::Mouth, .room = {{-0.6f, -0.4f}, {0.6f, 0.4f}}, .largestHead = 1.6f, .largestGirth = 0.95f, .headShare = 0.9f});
+                      {.part = Offered::Mouth,
+                       .room = {{-0.6f, -0.4f}, {0.6f, 0.4f}},
+                       .largestHead = 1.6f,
+                       .largestGirth = 0.95f,
+                       .headShare = 0.9f});
     float size = 0;
     const std::vector<Node> teeth = BuildRowOfTeeth(set, size);
     const auto manager = Create(scene, "Dentist").Add<CleaningManager>();

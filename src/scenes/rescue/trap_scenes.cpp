@@ -47,7 +47,8 @@ Node BuildSteelTrap(const CloseUp& set) {
     Clip opening = gaping("Open", 0.8f, shut, 92, Ease::OutBounce);
     opening.length = kSlideOffEnd;
     const Vec3 clearOfSeat = set.limb->ToLocal(trap->Position() + Vec3{-0.2f, 0, -0.5f});
-    animator->AddState(opening.Position(trap, {{1.2f, trap->LocalPosition()}, {kSlideOffEnd, clearOfSeat, Ease::InQuad}}));
+    animator->AddState(
+        opening.Position(trap, {{1.2f, trap->LocalPosition()}, {kSlideOffEnd, clearOfSeat, Ease::InQuad}}));
     trap.Add<BoxCollider>(Vec3{2 * radius, 0.15f, 2 * radius})->SetEnabled(false);
     animator->GetState("Open").clip.At(kSlideOffEnd - 0.1f, trap->Get<BoxCollider>(), &Component::SetEnabled, true);
     trap.Add<Body>()->useGravity = false;
@@ -129,9 +130,8 @@ void BuildHammer(Scene& scene, const LevelStage& stage) {
     // It is drawn nearer and smaller, which looks the same but swings clear of the animal's head.
     const Node mallet = art::Prop(pivot, "Mallet", art::Mallet(), art::Glossy()).Scaled(kMalletShare);
     mallet->SetRotation(level);
-    pivot.Add<EachFrame>([=, eye = set.camera->object] {
-        mallet->SetPosition(Lerp(eye->Position(), pivot->Position(), kMalletShare));
-    });
+    pivot.Add<EachFrame>(
+        [=, eye = set.camera->object] { mallet->SetPosition(Lerp(eye->Position(), pivot->Position(), kMalletShare)); });
     AddKinematicBody(pivot);
     AsTrigger(pivot.Add<SphereCollider>(art::kMalletFace, pivot->ToLocal(head)));
     pivot.Turned(HammerController::kStruckAngles - kRight * kMalletLift);

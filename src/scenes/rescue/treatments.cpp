@@ -1,6 +1,5 @@
 #include "scenes/rescue/treatments.h"
 
-#include "art/widgets/widgets.h"
 #include "platform/services/log.h"
 #include "rescue/treatment/level_two.h"
 #include "scenes/shell/level_stage.h"
@@ -11,7 +10,7 @@ namespace {
 
 using rescue::LevelTwo;
 
-constexpr float kCloseUpShadows = 14;
+constexpr float kCloseUpShadows = 10;
 
 // Only the current level's game is built, so whatever else the stage switches stands empty.
 void FillUnusedFields(Scene& scene, LevelTwo& two) {
@@ -45,7 +44,7 @@ void BuildGameOfLevel(Scene& scene, const LevelStage& stage, LevelTwo& two) {
     // clang-format on
 }
 
-// The stage's own shadow distances would end in front of these cameras.
+// For two games the stage shortens the shadows so much that they would end in front of the patient.
 void KeepShadows(Scene& scene) {
     Create(scene, "Shadows").Add<shell::ShadowDistance>()->shadowDistance = kCloseUpShadows;
 }
@@ -55,14 +54,11 @@ void BuildTreatmentStage(Scene& scene) {
     const Ref<LevelTwo> two = Create(scene, "LevelTwo").Add<LevelTwo>();
     BuildGameOfLevel(scene, stage, *two);
     FillUnusedFields(scene, *two);
-    KeepShadows(scene);
+    if (two->injectionObj || two->sucktionPipeObj) KeepShadows(scene);
 }
 
 void RegisterLevel(std::string name, std::function<void(Scene&, const LevelStage&)> buildGame) {
-    Scenes::Register(std::move(name), [buildGame](Scene& scene) {
-        buildGame(scene, LevelStage(scene));
-        KeepShadows(scene);
-    });
+    Scenes::Register(std::move(name), [buildGame](Scene& scene) { buildGame(scene, LevelStage(scene)); });
 }
 
 }  // namespace
