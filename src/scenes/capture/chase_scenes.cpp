@@ -126,7 +126,7 @@ void BuildBulletCamera(Scene& scene) {
     const Creature animal = Patient(stage, scene, kMagnification).OnTrigger("Hit", Motion::FallAsleep);
     Wander(animal, 8, stage.level < 40 ? 2.6f : 3.6f);
     const Node rig = Create(scene, "Hide").At(kEye);
-    const Node eye = OpeningCamera(rig, kZero, animal.Body().chest.center);
+    const Node eye = OpeningCamera(rig, kZero, animal);
     const auto sniper = AddBulletSniper<SniperController>(scene.Hud(), rig, eye, animal, "Hold to aim, let go to fire");
     stage.RestartThrough(sniper, &SniperController::Restart);
 
@@ -161,9 +161,8 @@ void BuildChase(Scene& scene) {
     chased->animationStart = 0.4f;
     RunningAnimal(young)->npc = true;
 
-    const Vec3 mark = predator->ToWorld(predator.Body().chest.center);
-    const Ride ride = DriveBeside(mark, kDistance);
-    const Node eye = OpeningCamera(ride.rig, kZero, mark);
+    const Ride ride = DriveBeside(predator->ToWorld(predator.Body().chest.center), kDistance);
+    const Node eye = OpeningCamera(ride.rig, kZero, predator);
     const auto sniper = AddBulletSniper<SniperController>(
         scene.Hud(), ride.rig, eye, predator,
         hunter == "tiger" ? "Hold to aim at the tiger" : "Hold to aim at the dinosaur");

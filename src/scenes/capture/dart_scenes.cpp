@@ -34,7 +34,7 @@ constexpr float kTrapOpeningTime = 3.1f;
 constexpr float kTowerDrop = 20;
 constexpr float kTowerRange = 40;
 constexpr float kTowerHeading = 20;
-constexpr float kEyeAboveDeck = 4.2f;
+constexpr float kEyeAboveDeck = 5;
 // The elevator's limits of aim, and its places for the tiger's tower, are given in spaces of their own.
 constexpr float kTowerAimMiddle = -126.5f;
 constexpr float kTigerHeading = 12.5f;
@@ -70,8 +70,8 @@ LevelMode ModeOfLevel() {
 void SetMoving(const Creature& animal, const LevelStage& stage, Vec3 glade) {
     const float progress = static_cast<float>(stage.level) / shell::kLevelCount;
     if (stage.row.species == "elephant" || stage.row.species == "goat") {
-        const std::vector<Vec3> corners{glade + Vec3(-7, 0, -2), glade + Vec3(-5, 0, 3), glade + Vec3(7, 0, -2),
-                                        glade + Vec3(5, 0, 3)};
+        const std::vector<Vec3> corners{glade + Vec3(7, 0, -2), glade + Vec3(5, 0, 3), glade + Vec3(-7, 0, -2),
+                                        glade + Vec3(-5, 0, 3)};
         animal.Add<elephantcontroller>()->ElephantWaypointsObject =
             Waypoints(animal.WithMood(Mood::Sad), corners, Lerp(1.8f, 2.8f, progress));
     } else {
@@ -151,8 +151,7 @@ void BuildDartSniper(Scene& scene) {
     Introduce(controller, stage, ModeOfLevel());
     AddExtras(*sniper, glade);
 
-    const Node eye = OpeningCamera(scene, kEye, controller->cameraLookObject->Position(),
-                                   sniper->trapObj ? kTrapOpeningTime : kOpeningTime);
+    const Node eye = OpeningCamera(scene, kEye, animal, sniper->trapObj ? kTrapOpeningTime : kOpeningTime);
     const auto elevator = Create(scene, "Elevator").Add<shell::ElevatorController>();
     const Node mount =
         tower ? RaiseTower(*elevator, eye, glade, heading) : Create(scene, "ScopeMount").At(kEye + kForward * 6.f);

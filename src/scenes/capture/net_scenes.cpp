@@ -70,7 +70,7 @@ void PlantCover(const LevelStage& stage, Vec3 eye) {
     const Shape cover = Bush(leaves, 1, Fidelity::Near).Scaled(0.36f).At(-0.5f, 0, 1.62f) +
                         Bush(leaves, 2, Fidelity::Near).Scaled(0.27f).At(0.52f, 0, 1.75f) +
                         Rock(PaletteOf(stage.environment).rock, 3, Fidelity::Near).Scaled(0.15f).At(-0.12f, 0, 1.45f);
-    Prop({}, "Cover", cover.Scaled(eye.y)).At({eye.x, 0, eye.z})->Get<MeshRenderer>()->castShadows = false;
+    Prop({}, "Cover", cover.Scaled(eye.y)).At({eye.x, 0, eye.z * 1.05f})->Get<MeshRenderer>()->castShadows = false;
 }
 
 Template ClothNet(float size) {
@@ -80,7 +80,7 @@ Template ClothNet(float size) {
     const MeshPtr weight = Sphere(size * 0.025f, 8).Paint(paint::kOrange);
     return [=](Place place) {
         const Material mesh{
-            .texture = Sprite("capture/net"), .tiling = {6, 6}, .lit = false, .blended = true, .doubleSided = true};
+            .texture = Sprite("capture/net"), .tiling = {5, 5}, .lit = false, .blended = true, .doubleSided = true};
         const Node root = Prop(place, "Net", {}, mesh).OnLayer(kGunLayer);
         root->Get<MeshRenderer>()->castShadows = false;
         const Ref<Net> net = root.Add<Net>();
@@ -116,7 +116,7 @@ Node WrappedAnimal(const LevelStage& stage, Vec3 spot, float height) {
     const Node tableau = Create({}, "WrappedAnimal").At(spot).Hidden();
     const Creature sleeper = stage.Animal(tableau, {.motion = Motion::Sleep, .height = height}).Turned({0, 150, 0});
     const Bounds body = sleeper.Body().bounds;
-    Prop(sleeper, "Net", NetDome(body.Size() * Vec3(1.6f, 0.95f, 1.45f))).At({0, 0, body.Center().z});
+    Prop(sleeper, "Net", NetDome(body.Size() * Vec3(1.5f, 0.85f, 1.35f))).At({0, 0, body.Center().z});
     HeadStars(sleeper)->Show();
     ViewCamera(tableau, "Camera", Shot::CutScene).At(Vec3(0, 1.1f, -2.7f) * height).Facing(spot + kUp * height * 0.5f);
     return tableau;
@@ -152,7 +152,7 @@ void BuildNetTrap(Scene& scene) {
     const Node between = Create(scene, "Between").At(Vec3(side * 0.05f, 0.25f, 0) * size);
     const Node eye = ViewCamera(scene, "MainCamera", Shot::Main).At(eyeSpot).Facing(between->Position()).Hidden();
     MakeAimable(eye, 40, {22, 13})->SetEnabled(false);
-    const Vec3 overPrey = Vec3(side * 0.9f, 0.55f, -3.1f) * size;
+    const Vec3 overPrey = Vec3(side, 1.2f, -3) * size;
     CutSceneCamera(overPrey, eyeSpot, between, 60, 5.05f);
 
     PlantCover(stage, eyeSpot);

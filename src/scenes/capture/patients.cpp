@@ -41,7 +41,8 @@ void ShowTrouble(const Creature& animal, const LevelStage& stage) {
         {"thorn", Thorn}, {"splinter", Splinter}, {"stick", Stick}, {"glass", GlassShard}, {"hook", FishHook}};
     for (const auto& [task, shape] : lodged) {
         if (stage.CountTasks(task) == 0) continue;
-        Prop(animal.Point(Spot::Rump), "Trouble", (Sore(0.16f) + shape()).Turned(0, 180, 0).Scaled(size));
+        Prop(animal.Point(Spot::FlankRight), "Trouble",
+             (Sore(0.2f) + shape().Turned(35, -25, 0)).Turned(0, 180, 0).Scaled(size));
     }
     if (stage.CountTasks("syringe") + stage.CountTasks("scalpel") + stage.CountTasks("bird") > 0) onFlanks(Sore(0.18f));
     if (stage.CountTasks("mite") + stage.CountTasks("suction") > 0) {
@@ -177,7 +178,8 @@ void Wander(const Creature& animal, float reach, float speed, const std::string&
     }
     const Ref<Animator> animator = animal.WithMood(Mood::Sad).GetAnimator();
     const auto follower = animal.Add<SplineFollower>(tolvo::Spline(path, true, true), speed);
-    follower->distance = follower->path.Length() * 0.17f;
+    // It sets out to the right, with its hurt side showing.
+    follower->distance = follower->path.Length() * 0.79f;
     follower->pacedBy = animator;
     animal.AddState("Wander", Motion::Limp).onExit.Add([follower](float) { follower->follow = false; });
     if (trigger.empty()) {

@@ -23,13 +23,8 @@ constexpr Vec3 kRidingCamera{0.75f, 0.85f, -4.6f};
 constexpr Vec3 kRidingAngles{3, -3, 0};
 constexpr float kScopeAhead = 6;
 constexpr Vec2 kScopeSwing{22, 14};
-constexpr float kAnimalsAcrossScope = 3;
-constexpr float kAnimalsFromCamera = 2.4f;  // Where a riding camera is left behind, in heights of the animal.
+constexpr float kAnimalsFromCamera = 2.4f;  // Where a riding camera is left behind, in spans of the animal.
 constexpr float kBulletFrames = 75;
-
-float ScopeView(const art::Creature& animal, float distance) {
-    return 2 * Degrees(std::atan(animal.Body().Height() * kAnimalsAcrossScope / (2 * distance)));
-}
 
 Node RidingCamera(Node dart) {
     return ViewCamera(dart, "DartCamera", Shot::Flight).At(kRidingCamera).Turned(kRidingAngles);
@@ -75,7 +70,7 @@ void EquipDartSniper(DartSniper& sniper, Node hud, const DartRange& range) {
     Furnish(sniper, hud, HoldRifle(range.eye));
     sniper.Snipper->Hide();
     const float distance = Distance(range.scopeMount->Position(), range.target);
-    sniper.ZoomedCamera = ScopeCamera(range.scopeMount, ScopeView(range.animal, distance), kScopeSwing);
+    sniper.ZoomedCamera = ScopeCamera(range.scopeMount, ViewOf(range.animal, distance), kScopeSwing);
 
     for (int i = 1; i < range.darts; ++i) {
         const Ref<BulletScript> dart = ReadyDart(range);
@@ -86,7 +81,7 @@ void EquipDartSniper(DartSniper& sniper, Node hud, const DartRange& range) {
     last->lastbullet = true;
     sniper.LastDart = last->object;
     sniper.bulletCam = last->cam;
-    sniper.BulletCamDistance = range.animal.Body().Height() * kAnimalsFromCamera;
+    sniper.BulletCamDistance = SpanOf(range.animal) * kAnimalsFromCamera;
     sniper.DummyDart = [](Place place) { return Dart(place, kDartLength).Hidden(); };
     sniper.DummyCamPosition = range.scopeMount;
 
@@ -111,7 +106,7 @@ Ref<Controller> AddBulletSniper(Node hud, Node rig, Node eye, const art::Creatur
     const float distance = animal->Position().z - eye->Position().z;
     const Node mount = rig.Child("ScopeMount");
     mount->SetPosition(eye->Position() + kForward * kScopeAhead);
-    sniper->ZoomedCamera = ScopeCamera(mount, ScopeView(animal, distance - kScopeAhead), kScopeSwing);
+    sniper->ZoomedCamera = ScopeCamera(mount, ViewOf(animal, distance - kScopeAhead), kScopeSwing);
 
     const Node bullet = Create({}, "Bullet").Hidden();
     const Ref<BulletController> flight = bullet.Add<BulletController>();
@@ -122,8 +117,8 @@ Ref<Controller> AddBulletSniper(Node hud, Node rig, Node eye, const art::Creatur
     flight->gunCamera = sniper->gunCamera;
     flight->rotationSpeed = kDartSpin;
     flight->forwardSpeed = distance / kBulletFrames;
-    flight->camDistance = animal.Body().Height() * kAnimalsFromCamera + kRidingCamera.z;
-    flight->endCamFOV = ScopeView(animal, distance) * 1.1f;
+    flight->camDistance = SpanOf(animal) * kAnimalsFromCamera + kRidingCamera.z;
+    flight->endCamFOV = ViewOf(animal, distance) * 1.1f;
     sniper->bulletController = flight;
     return sniper;
 }

@@ -16,7 +16,7 @@ constexpr float kFarPlane = 2400;
 // Pixels that the picture moves for each pixel that the finger does.
 constexpr float kAimGain = 1.3f;
 constexpr float kKickShare = 0.12f;  // Of the field of view.
-constexpr float kOpeningView = 27;
+constexpr float kAnimalsInView = 3;
 constexpr float kEndingGlideTime = 1.1f;
 
 // It starts after the landscape has set the light.
@@ -54,6 +54,14 @@ private:
 
 }  // namespace
 
+float SpanOf(const art::Creature& animal) {
+    return std::max(animal.Body().Height(), animal.Body().Length() * 0.9f);
+}
+
+float ViewOf(const art::Creature& animal, float distance) {
+    return 2 * Degrees(std::atan(SpanOf(animal) * kAnimalsInView / (2 * distance)));
+}
+
 Node ViewCamera(Place place, std::string name, Shot shot, float fieldOfView) {
     const Node node = Create(place, std::move(name));
     const Ref<Camera> camera = node.Add<Camera>();
@@ -66,9 +74,11 @@ Node ViewCamera(Place place, std::string name, Shot shot, float fieldOfView) {
     return node;
 }
 
-Node OpeningCamera(Place place, Vec3 position, Vec3 subject, float seconds) {
-    const Node camera = ViewCamera(place, "MainCamera", Shot::Main, kOpeningView).At(position).Facing(subject);
-    tween::To(camera->Get<Camera>(), &Camera::fieldOfView, capture::kCloseUpView, seconds).Eased(Ease::InCubic);
+Node OpeningCamera(Place place, Vec3 position, const art::Creature& subject, float seconds) {
+    const Vec3 chest = subject->ToWorld(subject.Body().chest.center);
+    const Node camera = ViewCamera(place, "MainCamera", Shot::Main).At(position).Facing(chest);
+    camera->Get<Camera>()->fieldOfView = ViewOf(subject, Distance(camera->Position(), chest));
+    tween::To(camera->Get<Camera>(), &Camera::fieldOfView, capture::kCloseUpView, seconds).Eased(Ease::InQuart);
     return camera;
 }
 

@@ -16,9 +16,13 @@ inline constexpr int kGunLayer = 8;
 // Cameras that are on together draw in this order.
 enum class Shot { Main, Gun, Scope, Flight, CutScene };
 
+// How much room an animal takes in a picture, and the field of view that frames it well from that far.
+float SpanOf(const art::Creature& animal);
+float ViewOf(const art::Creature& animal, float distance);
+
 Node ViewCamera(Place place, std::string name, Shot shot, float fieldOfView = 60);
 // The main camera of a sniper's opening. It creeps in on `subject` for `seconds`, until the sniper zooms out.
-Node OpeningCamera(Place place, Vec3 position, Vec3 subject, float seconds = 2.1f);
+Node OpeningCamera(Place place, Vec3 position, const art::Creature& subject, float seconds = 2.1f);
 // Draws the gun over the main camera's picture at a steady size. It starts disabled.
 Ref<Camera> GunCamera(Node mainCamera);
 // Lets a drag turn the camera by up to `swing` degrees of yaw and pitch from how it stands now.
