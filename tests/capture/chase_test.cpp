@@ -1,7 +1,7 @@
 #include "capture/bullet/bullet_controller.h"
 #include "capture/bullet/sniper_controller.h"
 #include "capture/capture_fixture.h"
-#include "capture/chase/chase_movement.h"
+#include "capture/net/net_controller.h"
 
 namespace tolvo::capture {
 namespace {
@@ -61,6 +61,7 @@ TEST(LionAndZebra, TheNetSlowsEveryoneStopsTheLionAndFiresOnlyOnce) {
     hunt.AwaitGun();
     hunt.ShootAt("Animal");
     hunt.Tap(kThumbRest);
+    EXPECT_EQ(FindAll<NetController>().size(), 1u);
     EXPECT_NEAR(SpeedOf(hunt, "Zebra"), 4, 0.1f);
     hunt.Wait(1.3f);
     EXPECT_EQ(hunt.Ticks(), 1);
