@@ -38,7 +38,11 @@ public:
 private:
     static constexpr float kBlend = 0.12f;
 
-    void OnEnable() override { clock = 0; }
+    // Shown late in a frame, it is drawn once before it has been placed.
+    void OnEnable() override {
+        clock = 0;
+        if (hand) hand->color.a = ripple->color.a = 0;
+    }
     void LateUpdate() override {
         clock += Time::UnscaledDelta();
         const float t = Repeat(clock / gesture.seconds, 1);
@@ -47,7 +51,7 @@ private:
             SmoothStep(gesture.downAt, gesture.downAt - kBlend, t) + SmoothStep(gesture.upAt, gesture.upAt + kBlend, t);
         hand->object->SetLocalPosition({tip + kLiftedBy * lift, 0});
         hand->object->SetLocalScale(Vec3(Lerp(1, kLiftedScale, lift)));
-        if (gesture.fadesBetweenRounds) hand->color.a = Clamp01(std::min(t, 1 - t) / (kBlend / 2));
+        hand->color.a = gesture.fadesBetweenRounds ? Clamp01(std::min(t, 1 - t) / (kBlend / 2)) : 1;
         Ripple(tip, (t - gesture.downAt) * gesture.seconds / kRippleSeconds, t < gesture.upAt);
     }
 
@@ -68,6 +72,7 @@ public:
     explicit SnugPlate(Ref<ui::Text> held) : line(held) {}
 
 private:
+    void OnEnable() override { LateUpdate(); }
     void LateUpdate() override {
         object->Get<ui::Image>()->SetEnabled(!line->text.empty());
         if (line->text == measured) return;

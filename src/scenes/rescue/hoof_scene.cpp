@@ -20,7 +20,7 @@ constexpr int kClods = 22;
 
 constexpr float kSoleDepth = -0.07f;
 constexpr float kCarriedShoeSize = 0.85f;
-constexpr Vec2 kPickPixel{400, 340};
+constexpr Vec2 kPickPixel{380, 340};
 constexpr Vec2 kShoePixel{410, 290};
 constexpr Vec2 kOffscreenPixel{760, 290};
 

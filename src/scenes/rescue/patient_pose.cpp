@@ -78,7 +78,7 @@ void OfferBelly(const Creature& animal, Posed& posed) {
 void OfferSole(const Creature& animal, Posed& posed) {
     animal.Turned({0, 172, 0}).Enlarge(Bone::FrontPawRight, kOfferedHoofSize);
     posed.headPose = FaceCamera(animal, 8, -6);
-    OfferLeg(animal, posed, Bone::FrontLegRight, {-0.22f, -0.12f, -1});
+    OfferLeg(animal, posed, Bone::FrontLegRight, {-0.7f, -0.05f, -1});
     const Vec3 view = Euler(posed.cameraPitch, 0, 0) * kForward;
     const Quat paw = animal.BoneNode(Bone::FrontPawRight)->Rotation();
     HoldInWorld(animal, Bone::FrontPawRight, FromToRotation(paw * kUp, view) * paw);
