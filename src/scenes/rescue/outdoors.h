@@ -1,0 +1,24 @@
+// What the scenes of the hands-on rescues have in common: a camera, sounds on objects, and cues that string their
+// steps together.
+#pragma once
+
+#include <functional>
+
+#include "platform/audio/audio.h"
+#include "scenes/shell/level_stage.h"
+
+namespace tolvo::scenes {
+
+Node MainCamera(Place place, Vec3 position, Vec3 lookingAt, float fieldOfView);
+
+// Silent while the effects setting is off. A loop plays as soon as it is shown.
+Ref<AudioSource> SoundOn(Node node, std::string_view clip, bool loop = false);
+
+// A hidden object that makes `call` so many seconds after it is shown.
+Node Cue(Place place, float seconds, std::function<void()> call);
+// A cue that wins the level in this scene, with confetti at that point.
+Node WinCue(const LevelStage& stage, float seconds, Vec3 confettiPosition, float confettiSize = 1);
+// Calls `call` whenever the object is shown.
+void WhenShown(Node node, std::function<void()> call);
+
+}  // namespace tolvo::scenes
