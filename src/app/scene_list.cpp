@@ -3,6 +3,7 @@
 #include "scenes/board/board_template.h"
 #include "scenes/capture/capture_scenes.h"
 #include "scenes/frontend/frontend_scenes.h"
+#include "scenes/rescue/small_rescues.h"
 #include "scenes/rescue/treatments.h"
 #include "scenes/shell/shell_scenes.h"
 
@@ -11,6 +12,7 @@ namespace tolvo {
 void RegisterScenes() {
     scenes::RegisterShellScenes();
     scenes::RegisterTreatmentScenes();
+    scenes::RegisterSmallRescueScenes();
     scenes::RegisterCaptureScenes();
     Scenes::Register("GamePlay", scenes::BuildGamePlay, 3);
     scenes::RegisterFrontEndScenes();

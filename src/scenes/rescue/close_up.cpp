@@ -194,6 +194,23 @@ Node CloseUp::Sore(float radius, Vec2 point) const {
     return sore.At(OnSkin(point));
 }
 
+Ref<MeshRenderer> CloseUp::Incision(float length, float width) const {
+    const auto shaped = [&](float opening) {
+        return Fitted(art::Incision(length, width, opening).At(0, 0, -0.045f)).Geometry();
+    };
+    Mesh mesh = shaped(1);
+    const Mesh shut = shaped(0);
+    BlendShape& opening = mesh.blendShapes.emplace_back(BlendShape{"Open"});
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        opening.offsets.push_back(mesh.vertices[i].position - shut.vertices[i].position);
+        mesh.vertices[i].position = shut.vertices[i].position;
+    }
+    const auto wound =
+        art::Prop(bench, "Incision", Share(mesh), {.gloss = 0.5f}).At(OnSkin({}))->Get<MeshRenderer>();
+    wound->castShadows = false;
+    return wound;
+}
+
 Vec3 CloseUp::AtPixel(Node frame, Vec2 pixel) const {
     return frame->ToLocal(camera->ScreenToWorld(Vec3(pixel, camera->WorldToScreen(front->Position()).z)));
 }

@@ -36,6 +36,8 @@ public:
     std::vector<Vec2> Spread(int count, float spacing) const;
     // A pink patch on the skin.
     Node Sore(float radius, Vec2 point = {}) const;
+    // An upright cut at the wound, which blend shape 0 opens to that width.
+    Ref<MeshRenderer> Incision(float length, float width) const;
     // The point of a frame that shows at this pixel, as far from the camera as `front` is.
     Vec3 AtPixel(Node frame, Vec2 pixel) const;
 

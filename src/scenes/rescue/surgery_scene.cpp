@@ -27,23 +27,6 @@ constexpr int kStitches = 5;
 constexpr int kLooseThreadPoints = 11;  // From the last stitch to the needle.
 constexpr Color kThread = Rgb(0x2F8CFF);
 
-Ref<MeshRenderer> BuildIncision(const CloseUp& set) {
-    const auto shaped = [&](float opening) {
-        return set.Fitted(art::Incision(kCutLength, kCutWidth, opening).At(0, 0, -0.045f)).Geometry();
-    };
-    Mesh mesh = shaped(1);
-    const Mesh shut = shaped(0);
-    BlendShape& opening = mesh.blendShapes.emplace_back(BlendShape{"Open"});
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        opening.offsets.push_back(mesh.vertices[i].position - shut.vertices[i].position);
-        mesh.vertices[i].position = shut.vertices[i].position;
-    }
-    const auto wound =
-        art::Prop(set.bench, "Incision", Share(mesh), {.gloss = 0.5f}).At(set.OnSkin({}))->Get<MeshRenderer>();
-    wound->castShadows = false;
-    return wound;
-}
-
 Node BuildShavedPatch(const CloseUp& set) {
     const Shape patch = art::Incision(1.25f, 0.95f, 1)
                             .Warped([](Vec3 p) {
@@ -143,7 +126,7 @@ void BuildSurgery(Scene& scene, const LevelStage& stage) {
     manager->instPannelObj = art::Layer(set.hud, "Instructions");
     manager->confeteeObj = set.confetti;
     manager->opeAreaObj = BuildShavedPatch(set);
-    const Ref<MeshRenderer> wound = BuildIncision(set);
+    const Ref<MeshRenderer> wound = set.Incision(kCutLength, kCutWidth);
     BuildCutting(set, *manager, wound);
     BuildSuctionStep(set, *manager);
     BuildStitching(set, *manager, wound);
