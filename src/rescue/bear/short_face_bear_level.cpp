@@ -20,9 +20,13 @@ void ShortFaceBearLevel::OnEnable() {
     removeGlassTutorial->Show();
 }
 
-void ShortFaceBearLevel::Start() { yLimits = glassPiece->Position().y + Vec2{0, yOffset}; }
+void ShortFaceBearLevel::Start() {
+    yLimits = glassPiece->Position().y + Vec2{0, yOffset};
+}
 
-void ShortFaceBearLevel::OnDisable() { Input::Events().update.Remove(this); }
+void ShortFaceBearLevel::OnDisable() {
+    Input::Events().update.Remove(this);
+}
 
 void ShortFaceBearLevel::HandleGlassPieceMovement(const Finger& finger) {
     // A finger kept down from the scene before is heard ahead of the start.

@@ -25,7 +25,9 @@ void EaseTowards(Object& mover, const Object& goal) {
 
 }  // namespace
 
-void Medlork_Controller::Start() { aSource = object->Get<AudioSource>(); }
+void Medlork_Controller::Start() {
+    aSource = object->Get<AudioSource>();
+}
 
 void Medlork_Controller::Update() {
     if (Input::Held() && canMove) MovePin();
@@ -45,11 +47,17 @@ void Medlork_Controller::MovePin() {
     wound->SetLocalScale(Lerp(wound->LocalScale(), kZero, Time::Delta()));
 }
 
-void Medlork_Controller::ResetBird() { EaseTowards(*object, *birdResetPos); }
+void Medlork_Controller::ResetBird() {
+    EaseTowards(*object, *birdResetPos);
+}
 
-void Medlork_Controller::CutScene() { EaseTowards(*cam, *camTarget); }
+void Medlork_Controller::CutScene() {
+    EaseTowards(*cam, *camTarget);
+}
 
-void Medlork_Controller::Fly() { object->SetPosition(Lerp(object->Position(), birdFlyPos->Position(), kFlightRate * Time::Delta())); }
+void Medlork_Controller::Fly() {
+    object->SetPosition(Lerp(object->Position(), birdFlyPos->Position(), kFlightRate * Time::Delta()));
+}
 
 Routine Medlork_Controller::Recover() {
     co_await Seconds(kRestAfterPin);

@@ -27,9 +27,13 @@ void KangrooMovement::Run() {
     agent->isStopped = false;
 }
 
-void KangrooMovement::Walk() { SetGait(walkSpeed, 1); }
+void KangrooMovement::Walk() {
+    SetGait(walkSpeed, 1);
+}
 
-void KangrooMovement::Idle() { SetGait(0, 0); }
+void KangrooMovement::Idle() {
+    SetGait(0, 0);
+}
 
 void KangrooMovement::SetGait(float speed, float gait) {
     agent->speed = speed;

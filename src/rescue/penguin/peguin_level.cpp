@@ -46,7 +46,9 @@ void PeguinLevel::ThrowRod() {
 void PeguinLevel::ThrowHook() {
     hookCam->object->Show();
     hook->SetParent({});
-    tween::MoveTo(hook, hookTarget->Position(), kHookFlight).Eased(Ease::OutQuad).OnComplete(this, &PeguinLevel::hookReached);
+    tween::MoveTo(hook, hookTarget->Position(), kHookFlight)
+        .Eased(Ease::OutQuad)
+        .OnComplete(this, &PeguinLevel::hookReached);
     tween::RotateTo(hook, hookTarget->EulerAngles(), kHookFlight).Eased(Ease::OutQuad);
     After(kShakeAfter, &PeguinLevel::ShakeHookCam);
     After(kReelAfter, &PeguinLevel::DefaultCam);

@@ -15,7 +15,9 @@ constexpr float kPartTime = 0.5f;
 
 void CrocodileRope::OnTriggerEnter(Ref<Collider> other) {
     if (other->object->tag != "Player") return;
-    tween::Value(object, ropeBlend->BlendWeight(0), 100, kPartTime, [rope = ropeBlend](float cut) { rope->SetBlendWeight(0, cut); }).Eased(Ease::OutQuad);
+    tween::Value(object, ropeBlend->BlendWeight(0), 100, kPartTime, [rope = ropeBlend](float cut) {
+        rope->SetBlendWeight(0, cut);
+    }).Eased(Ease::OutQuad);
     StartRoutine(FallOpen());
     PlaySound(&SoundManager::RopeCut);
     object->Get<Collider>()->SetEnabled(false);

@@ -37,6 +37,8 @@ void Move::KeepInBounds() {
     object->SetLocalPosition({Clamp(position.x, x1, x2), position.y, Clamp(position.z, z1, z2)});
 }
 
-void Move::Restart() { shell::LevelManager::instance->Begining(); }
+void Move::Restart() {
+    shell::LevelManager::instance->Begining();
+}
 
 }  // namespace tolvo::rescue

@@ -13,7 +13,9 @@ constexpr float kReach = 100;
 
 }  // namespace
 
-void PickAndThrow::Start() { rb = object->Get<Body>(); }
+void PickAndThrow::Start() {
+    rb = object->Get<Body>();
+}
 
 void PickAndThrow::OnPointerDown(const PointerEvent&) {
     if (rb && std::exchange(rb->useGravity, false)) underControl = true;

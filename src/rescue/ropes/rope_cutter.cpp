@@ -48,9 +48,13 @@ void RopeCutter::Reset() {
     inUse = false;
 }
 
-void RopeCutter::OnTaskComplete() { TickTask(); }
+void RopeCutter::OnTaskComplete() {
+    TickTask();
+}
 
-void RopeCutter::Restart() { shell::LevelManager::instance->Begining(); }
+void RopeCutter::Restart() {
+    shell::LevelManager::instance->Begining();
+}
 
 void RopeCutter::GetusingValues() {
     usingPos = bladeTrans->LocalPosition();

@@ -33,7 +33,7 @@ public:
     Ref<Object> targetPos;
     float animSpeed = 10;
     float touchSenstivity = 1;
-    float movementMapping = 0;  // From 0 at `initPos` to 10 at `targetPos`.
+    float movementMapping = 0;   // From 0 at `initPos` to 10 at `targetPos`.
     Ref<AudioSource> toolSound;  // May be empty.
     bool perform = false;
 

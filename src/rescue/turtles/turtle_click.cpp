@@ -10,7 +10,9 @@ constexpr Vec3 kUpright{180, 0, 0};
 
 }  // namespace
 
-void TurtleClick::Start() { _animator = object->GetInChildren<Animator>(); }
+void TurtleClick::Start() {
+    _animator = object->GetInChildren<Animator>();
+}
 
 void TurtleClick::OnPointerDown(const PointerEvent&) {
     if (std::exchange(done, true)) return;
@@ -26,9 +28,13 @@ void TurtleClick::OpenAndWalk() {
     _animator->SetBool("Walk", true);
 }
 
-void TurtleClick::Swim() { _animator->SetTrigger("Swim"); }
+void TurtleClick::Swim() {
+    _animator->SetTrigger("Swim");
+}
 
-void TurtleClick::WaterSound() { PlaySound(&SoundManager::TurtleInWater); }
+void TurtleClick::WaterSound() {
+    PlaySound(&SoundManager::TurtleInWater);
+}
 
 void TurtlesCounter::IncreaseCount() {
     if (done || ++current != total) return;

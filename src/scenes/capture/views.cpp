@@ -150,10 +150,6 @@ void Shadow(Node follower, Ref<Object> leader, Vec3 offset) {
     follower.Add<Shadowing>(leader, offset);
 }
 
-void WhenShown(Node shown, std::function<void()> call) {
-    shown.Add<shell::EnableDisableEvents>()->onEnable.Add(std::move(call));
-}
-
 art::Widget<ui::Text> ScopeOverlay(Node hud) {
     const Node overlay = art::Picture(hud, Sprite("ui/scope"), kScreenSize).Named("ScopeOverlay").Hidden();
     art::Label(overlay, "Slide to aim, let go to fire", 28).At({0, -305});

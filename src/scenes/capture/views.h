@@ -7,6 +7,7 @@
 #include "platform/input/drag_camera.h"
 #include "platform/render/camera.h"
 #include "scenes/shell/level_stage.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::scenes {
 
@@ -38,8 +39,6 @@ Node EndingCamera(Ref<Object> subject, Vec3 offset);
 void Magnify(Node landscape, float factor);
 // Keeps `follower` at `offset` from `leader`, without turning it.
 void Shadow(Node follower, Ref<Object> leader, Vec3 offset = {});
-// Runs `call` whenever the object is shown.
-void WhenShown(Node shown, std::function<void()> call);
 
 // The hidden view through a scope. The part is the caption above the lens.
 art::Widget<ui::Text> ScopeOverlay(Node hud);

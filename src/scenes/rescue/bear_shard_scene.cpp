@@ -6,8 +6,8 @@
 #include "platform/tween/tween.h"
 #include "rescue/bear/short_face_bear_level.h"
 #include "scenes/rescue/close_up.h"
-#include "scenes/rescue/outdoors.h"
 #include "scenes/rescue/small_rescues.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -51,7 +51,8 @@ void BuildBearShard(Scene& scene) {
     game->stitchDelay = 0.06f;
     BuildThread(set, game);
 
-    const Node shard = art::Prop(set.bench, "Shard", art::GlassShard().Turned(55, -15, 0), art::Glossy()).At(set.OnSkin({0, -0.15f}));
+    const Node shard =
+        art::Prop(set.bench, "Shard", art::GlassShard().Turned(55, -15, 0), art::Glossy()).At(set.OnSkin({0, -0.15f}));
     game->glassPiece = shard;
     game->yOffset = 0.45f;
     game->glassSpeed = game->yOffset / kPullPixels;
@@ -59,7 +60,8 @@ void BuildBearShard(Scene& scene) {
     game->stitchSound->loop = true;
     game->bearSound = SoundOn(root, "call_short_faced_bear");
     game->removeGlassTutorial = art::DragHint(set.hud, "Drag up to lift the glass out", {150, -220}, {150, -20});
-    game->stitchTutorial = art::DragHint(set.hud, "Drag down to pull the stitches tight", {150, -20}, {150, -220}).Hidden();
+    game->stitchTutorial =
+        art::DragHint(set.hud, "Drag down to pull the stitches tight", {150, -20}, {150, -220}).Hidden();
 
     set.patient->isWorkedOn = Input::Held;
     game->onGlassRemoved.Add([=] {

@@ -37,10 +37,4 @@ void Patient::Cheer() {
     hearts->Show();
 }
 
-void HideAtFirstTouch(Node hint) {
-    hint.Add<EachFrame>([hint] {
-        if (Input::Pressed()) hint->Hide();
-    });
-}
-
 }  // namespace tolvo::scenes

@@ -1,10 +1,10 @@
-// Two small components that bring a close-up to life and hold no rule of any game: the patient's reactions to what the
-// player does, and a step that a scene wants run in every frame.
+// The patient's reactions to what the player does. They bring a close-up to life and hold no rule of any game.
 #pragma once
 
 #include <functional>
 
 #include "art/creatures/creature.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::scenes {
 
@@ -24,17 +24,5 @@ private:
     float wince = 0;
     float sinceHealed = -1;
 };
-
-class EachFrame : public Component {
-public:
-    explicit EachFrame(std::function<void()> frameStep) : step(std::move(frameStep)) {}
-
-private:
-    void LateUpdate() override { step(); }
-
-    std::function<void()> step;
-};
-
-void HideAtFirstTouch(Node hint);
 
 }  // namespace tolvo::scenes

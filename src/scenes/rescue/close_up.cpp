@@ -205,8 +205,7 @@ Ref<MeshRenderer> CloseUp::Incision(float length, float width) const {
         opening.offsets.push_back(mesh.vertices[i].position - shut.vertices[i].position);
         mesh.vertices[i].position = shut.vertices[i].position;
     }
-    const auto wound =
-        art::Prop(bench, "Incision", Share(mesh), {.gloss = 0.5f}).At(OnSkin({}))->Get<MeshRenderer>();
+    const auto wound = art::Prop(bench, "Incision", Share(mesh), {.gloss = 0.5f}).At(OnSkin({}))->Get<MeshRenderer>();
     wound->castShadows = false;
     return wound;
 }

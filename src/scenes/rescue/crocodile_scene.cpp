@@ -10,9 +10,8 @@
 #include "rescue/ropes/pick_and_throw.h"
 #include "rescue/ropes/rope_cutter.h"
 #include "rescue/ropes/throw_logs.h"
-#include "scenes/rescue/bedside.h"
-#include "scenes/rescue/outdoors.h"
 #include "scenes/rescue/small_rescues.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -58,7 +57,8 @@ Mesh PartingRope(const std::vector<Vec3>& path) {
     for (const Vertex& vertex : mesh.vertices) {
         const float reach = InverseLerp(-kPegX, kTrackX, vertex.position.x);
         const bool isLonger = parted.offsets.size() < longer.Geometry().vertices.size();
-        parted.offsets.push_back(isLonger ? Vec3{-1.3f, 1.1f, 0} * (reach * reach) : Vec3{0, 0.1f - vertex.position.y, 0});
+        parted.offsets.push_back(isLonger ? Vec3{-1.3f, 1.1f, 0} * (reach * reach)
+                                          : Vec3{0, 0.1f - vertex.position.y, 0});
     }
     return mesh;
 }
@@ -66,7 +66,9 @@ Mesh PartingRope(const std::vector<Vec3>& path) {
 Ref<CrocodileRope> BuildRope(Scene& scene, const Creature& crocodile, float z) {
     Prop(scene, "Pegs", Cylinder(0.08f, 0.45f, 0.03f, 8).Paint(paint::kDarkWood).At(kPegX, 0.15f, z).MirroredX());
     const Node whole = Prop(scene, "Rope", Share(PartingRope(RopePath(crocodile, z))));
-    const Shape slack = Tube(art::Spline({{-kPegX, 0.12f, z}, {-1.75f, 0.06f, z - 0.3f}, {-2, 0.06f, z + 0.1f}, {-2.4f, 0.06f, z - 0.2f}}), kRopeRadius, 6);
+    const Shape slack = Tube(
+        art::Spline({{-kPegX, 0.12f, z}, {-1.75f, 0.06f, z - 0.3f}, {-2, 0.06f, z + 0.1f}, {-2.4f, 0.06f, z - 0.2f}}),
+        kRopeRadius, 6);
     const Node open = Prop(scene, "CutRope", slack.Paint(paint::kRope)).Hidden();
     WhenShown(open, [whole] { whole->Hide(); });
 
@@ -95,7 +97,8 @@ Ref<RopeCutter> BuildCutter(Scene& scene) {
     AddKinematicBody(blade);
     AsTrigger(blade.Add<SphereCollider>(0.12f));
 
-    const Jaws shears = BoltCutters(blade.Child("Mount").Turned({0, -75, 0}).Child("Tilt").Turned({50, 0, 25}).Scaled(1.1f));
+    const Jaws shears =
+        BoltCutters(blade.Child("Mount").Turned({0, -75, 0}).Child("Tilt").Turned({50, 0, 25}).Scaled(1.1f));
     Clip snip("Snip", 0.35f);
     const auto player = blade.Add<ClipPlayer>();
     player->AddClip(shears.Animate(snip.Looping(), {{0, 16}, {0.15f, 0}, {0.35f, 16}}));
@@ -120,7 +123,8 @@ Ref<ThrowLogs> BuildLog(Scene& scene, const Creature& crocodile, int index, bool
         thrown->onThrowEvents.Add([log] { log->Destroy(3); });
     } else {
         thrown->target = Create(scene, "Landing").At({2.7f * side, 0, 2.2f}).Turned({0, 70 * side, 0});
-        thrown->onThrowEvents.Add([log] { tween::MoveTo(log, kUp * kLogRadius, 0.4f, tween::Axes::Y).Eased(Ease::OutBounce).Delayed(1); });
+        thrown->onThrowEvents.Add(
+            [log] { tween::MoveTo(log, kUp * kLogRadius, 0.4f, tween::Axes::Y).Eased(Ease::OutBounce).Delayed(1); });
     }
     return thrown;
 }
@@ -139,7 +143,9 @@ Ref<Animator> BuildEscape(Node carrier, const Creature& crocodile) {
     const auto escape = carrier.Add<Animator>();
     escape->AddState(Clip("Held", 1));
     Clip run("Run", 1.6f);
-    run.Position(carrier, {{0.5f, kZero}, {1.6f, kFree}}).At(0.5f, [=] { crocodile.WithMood(Mood::Happy).Play(Motion::Run); });
+    run.Position(carrier, {{0.5f, kZero}, {1.6f, kFree}}).At(0.5f, [=] {
+        crocodile.WithMood(Mood::Happy).Play(Motion::Run);
+    });
     escape->AddState(run.At(1.5f, [=] { crocodile.Play(Motion::Celebrate); }));
     escape->FromAny("Run").OnTrigger("Run");
     escape->SetEnabled(false);
@@ -150,12 +156,16 @@ Ref<Animator> BuildEscape(Node carrier, const Creature& crocodile) {
 
 void BuildCrocodile(Scene& scene) {
     const LevelStage stage(scene);
-    const Land land = stage.Landscape({.radius = 4, .approach = {0, -11}, .trails = {Circle({0, 0}, 2.4f)}, .ponds = {Corridor({-30, 7.5f}, {30, 6.5f}, 3)}});
+    const Land land = stage.Landscape({.radius = 4,
+                                       .approach = {0, -11},
+                                       .trails = {Circle({0, 0}, 2.4f)},
+                                       .ponds = {Corridor({-30, 7.5f}, {30, 6.5f}, 3)}});
     land.ground->layer = kGroundLayer;
     MainCamera(scene, {0.9f, 6.4f, -8.2f}, {0.1f, 0.3f, 0.2f}, 44);
     const Node carrier = Create(scene, "Captive");
     const Anatomy& natural = AnatomyOf(stage.row.species);
-    const Creature crocodile = stage.Animal(carrier, {.motion = Motion::Sad, .height = natural.Height() * kLength / natural.Length()});
+    const Creature crocodile =
+        stage.Animal(carrier, {.motion = Motion::Sad, .height = natural.Height() * kLength / natural.Length()});
     crocodile.Turned({0, 180, 0});
     BuildDriftwood(scene);
 

@@ -13,9 +13,8 @@
 #include "rescue/ropes/connect_object_to_rope_dynamically.h"
 #include "rescue/ropes/move.h"
 #include "rescue/turtles/turtle_click.h"
-#include "scenes/rescue/bedside.h"
-#include "scenes/rescue/outdoors.h"
 #include "scenes/rescue/small_rescues.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -40,19 +39,23 @@ Shape PenOfRocks() {
     Shape rocks;
     for (int i = 0; i < 9; ++i) {
         const float angle = Radians(-35.f + 250.f * i / 8);
-        rocks += Rock(paint::kStone, i, Fidelity::Near).Scaled(1.35f + 0.3f * (i % 2)).At(kPen + Vec3{3.7f * std::cos(angle), 0, 3.6f * std::sin(angle)});
+        rocks += Rock(paint::kStone, i, Fidelity::Near)
+                     .Scaled(1.35f + 0.3f * (i % 2))
+                     .At(kPen + Vec3{3.7f * std::cos(angle), 0, 3.6f * std::sin(angle)});
     }
     return rocks;
 }
 
 Shape Brushwood(float width) {
     const Shape log = Log(width * 0.85f, 0.17f, Fidelity::Near).At(0, 0.17f, 0);
-    return (log.Turned(0, 20, 0) + log.Turned(0, -25, 10).At(0, 0.18f, 0) + log.Turned(0, 75, 0).Scaled(0.7f)).Tinted(Rgb(0x8A7468));
+    return (log.Turned(0, 20, 0) + log.Turned(0, -25, 10).At(0, 0.18f, 0) + log.Turned(0, 75, 0).Scaled(0.7f))
+        .Tinted(Rgb(0x8A7468));
 }
 
 Creature BuildTrapped(Scene& scene, const LevelStage& stage, int index, const std::vector<Ref<Object>>& points) {
     const float height = index == 0 ? 2.1f : 1.35f;
-    const Creature animal = stage.Animal(scene, {.detail = index == 0 ? Detail::Normal : Detail::Crowd, .height = height});
+    const Creature animal =
+        stage.Animal(scene, {.detail = index == 0 ? Detail::Normal : Detail::Crowd, .height = height});
     animal.At(points.at(index)->Position()).Turned({0, 180, 0}).WithMood(Mood::Sad);
     const auto movement = animal.Add<KangrooMovement>();
     movement->anim = animal.GetAnimator();
@@ -85,7 +88,8 @@ Hose BuildHose(Scene& scene) {
     mover->Perform(true);
     Creature(holder, "rescuer").Hold(Bone::FrontLegRight, {-65, 0, 0}).Hold(Bone::FrontLegLeft, {-70, 45, 0});
 
-    const Shape barrel = Cone(0.11f, 0.07f, 0.7f).Paint(paint::kYellow) + Cylinder(0.12f, 0.1f, 0.03f).Paint(paint::kSteel).At(0, 0.35f, 0);
+    const Shape barrel = Cone(0.11f, 0.07f, 0.7f).Paint(paint::kYellow) +
+                         Cylinder(0.12f, 0.1f, 0.03f).Paint(paint::kSteel).At(0, 0.35f, 0);
     const Node nozzle = Prop(holder, "Nozzle", barrel.AlongZ(), Glossy()).At({0.42f, 0.9f, 0.6f}).Turned({-16, -4, 0});
     const auto jet = Emitter(nozzle, Fx::WaterJet, 0.8f);
     jet->object->SetLocalPosition(kForward * 0.4f);
@@ -112,7 +116,10 @@ Hose BuildHose(Scene& scene) {
 Ref<FireGroup> BuildBlaze(Scene& scene, const Hose& hose, int index, int count) {
     const float width = kFireLineWidth / count;
     const std::string tag = fmt::format("Fire{}", index + 1);
-    const Node root = Create(scene, tag).Tagged(tag).OnLayer(kFireLayer).At({(index + 0.5f) * width - kFireLineWidth / 2, 0, kFireLineZ});
+    const Node root = Create(scene, tag)
+                          .Tagged(tag)
+                          .OnLayer(kFireLayer)
+                          .At({(index + 0.5f) * width - kFireLineWidth / 2, 0, kFireLineZ});
     const auto wall = AsTrigger(root.Add<BoxCollider>(Vec3{width, 3, 0.8f}, kUp * 1.5f));
     const auto group = root.Add<FireGroup>();
     const Node wood = Prop(root, "Brushwood", Brushwood(width));
@@ -128,7 +135,8 @@ Ref<FireGroup> BuildBlaze(Scene& scene, const Hose& hose, int index, int count) 
         drying.Cancel();
         drying = group->After(kDriesAfter, [group] { group->Extinguishing(false); });
     });
-    flames.Add<EachFrame>([=, full = group->extinguishTime] { flames.Scaled(Lerp(0.35f, 1, group->extinguishTime / full)); });
+    flames.Add<EachFrame>(
+        [=, full = group->extinguishTime] { flames.Scaled(Lerp(0.35f, 1, group->extinguishTime / full)); });
     group->onExtinguised.Add([=] {
         flames->Hide();
         wall->SetEnabled(false);
@@ -143,13 +151,18 @@ Ref<FireGroup> BuildBlaze(Scene& scene, const Hose& hose, int index, int count) 
 
 void BuildFire(Scene& scene) {
     const LevelStage stage(scene);
-    stage.Landscape({.radius = 5, .approach = {0, -14}, .clearings = {Circle({kPen.x, kPen.z}, 4.5f)},
-                     .trails = {Corridor({-2.4f, kFireLineZ}, {2.4f, kFireLineZ}, 1)}, .seed = stage.level});
+    stage.Landscape({.radius = 5,
+                     .approach = {0, -14},
+                     .clearings = {Circle({kPen.x, kPen.z}, 4.5f)},
+                     .trails = {Corridor({-2.4f, kFireLineZ}, {2.4f, kFireLineZ}, 1)},
+                     .seed = stage.level});
     Prop(scene, "Rocks", PenOfRocks());
     const Node camera = MainCamera(scene, {0, 8.5f, -11.5f}, {0, 0.6f, 1.6f}, 46);
 
     std::vector<Ref<Object>> points;
-    for (const Vec3& offset : {Vec3{0, 0, 0}, Vec3{-1.8f, 0, -0.7f}, Vec3{1.8f, 0, -0.5f}, Vec3{-1, 0, 1.5f}, Vec3{1.2f, 0, 1.4f}}) points.push_back(Create(scene, "MovePoint").At(kPen + offset));
+    for (const Vec3& offset :
+         {Vec3{0, 0, 0}, Vec3{-1.8f, 0, -0.7f}, Vec3{1.8f, 0, -0.5f}, Vec3{-1, 0, 1.5f}, Vec3{1.2f, 0, 1.4f}})
+        points.push_back(Create(scene, "MovePoint").At(kPen + offset));
     for (int index = 0; index < 3; ++index) BuildTrapped(scene, stage, index, points);
 
     const Hose hose = BuildHose(scene);

@@ -6,9 +6,8 @@
 #include "platform/physics/navigation.h"
 #include "platform/render/line_renderer.h"
 #include "rescue/penguin/peguin_level.h"
-#include "scenes/rescue/bedside.h"
-#include "scenes/rescue/outdoors.h"
 #include "scenes/rescue/small_rescues.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -24,7 +23,10 @@ constexpr Vec3 kHome{-0.9f, 0, -0.2f};
 constexpr float kRodLength = 2.3f;
 
 Shape Floe(float radius, int seed) {
-    return Cylinder(radius, 0.6f, 0.14f, 9).Lumpy(radius * 0.05f, radius, seed).Paint(Rgb(0x8FD8F5), kWhite).At(0, -0.3f, 0);
+    return Cylinder(radius, 0.6f, 0.14f, 9)
+        .Lumpy(radius * 0.05f, radius, seed)
+        .Paint(Rgb(0x8FD8F5), kWhite)
+        .At(0, -0.3f, 0);
 }
 
 Ref<VirtualCamera> Viewpoint(Scene& scene, std::string name, Vec3 position, Vec3 lookingAt) {
@@ -35,20 +37,27 @@ Ref<VirtualCamera> Viewpoint(Scene& scene, std::string name, Vec3 position, Vec3
 
 void BuildRod(Node angler, PeguinLevel& game) {
     const Node rod = angler.Child("FishingRod").At({0, 0.8f, 0.45f}).Turned({52, 0, 0});
-    const Shape pole = Cone(0.04f, 0.018f, kRodLength).Grounded().Paint(paint::kRed) + Capsule(0.06f, 0.6f).Paint(paint::kDarkWood).At(0, 0.1f, 0);
+    const Shape pole = Cone(0.04f, 0.018f, kRodLength).Grounded().Paint(paint::kRed) +
+                       Capsule(0.06f, 0.6f).Paint(paint::kDarkWood).At(0, 0.1f, 0);
     Prop(rod, "Pole", pole, Glossy());
-    const Shape reel = Cylinder(0.13f, 0.14f, 0.03f).Paint(paint::kSteel) + Sphere(0.05f, 8).Paint(paint::kYellow).At(0.1f, -0.13f, 0);
+    const Shape reel =
+        Cylinder(0.13f, 0.14f, 0.03f).Paint(paint::kSteel) + Sphere(0.05f, 8).Paint(paint::kYellow).At(0.1f, -0.13f, 0);
     game.coil = Prop(rod, "Reel", reel.AlongX(), Glossy()).At({0, 0.5f, -0.14f});
     game.ropeBase = rod.Child("Tip").At(kUp * kRodLength);
 
     const Shape barb = Tube(Arc(0.14f, 170, 370), 0.03f).At(0.14f, -0.4f, 0);
-    const Shape hook = (barb.Around(3) + Rod({}, {0, -0.4f, 0}, 0.03f)).Paint(paint::kIron) + Sphere(0.12f).Paint(kWhite, paint::kRed);
+    const Shape hook =
+        (barb.Around(3) + Rod({}, {0, -0.4f, 0}, 0.03f)).Paint(paint::kIron) + Sphere(0.12f).Paint(kWhite, paint::kRed);
     game.hook = Prop(game.ropeBase, "Hook", hook, Glossy()).Turned({-52, 0, 0});
     game.hook->Translate(-kUp * 0.35f);
 
     game.fishRod = rod.Add<Animator>();
-    game.fishRod->AddState(Clip("Ready", 2).Looping().Rotation(rod, {{0, {52, 0, 0}}, {1, {49, 0, 0}}, {2, {52, 0, 0}}}));
-    game.fishRod->AddState(Clip("Cast", 0.9f).Rotation(rod, {{0, {52, 0, 0}}, {0.35f, {-20, 0, 0}}, {0.55f, {70, 0, 0}}, {0.9f, {52, 0, 0}}})).Then("Ready");
+    game.fishRod->AddState(
+        Clip("Ready", 2).Looping().Rotation(rod, {{0, {52, 0, 0}}, {1, {49, 0, 0}}, {2, {52, 0, 0}}}));
+    game.fishRod
+        ->AddState(Clip("Cast", 0.9f)
+                       .Rotation(rod, {{0, {52, 0, 0}}, {0.35f, {-20, 0, 0}}, {0.55f, {70, 0, 0}}, {0.9f, {52, 0, 0}}}))
+        .Then("Ready");
     game.fishRod->FromAny("Cast").OnTrigger("throw").Fade(0.05f);
 
     game.lr = rod.Add<LineRenderer>();
@@ -64,7 +73,8 @@ Creature BuildCastaway(Scene& scene, const LevelStage& stage, PeguinLevel& game)
     game.hookTarget = floe.Child("Bite").At({0.5f, 0.2f, -kFloeRadius + 0.1f}).Turned({-60, 0, 0});
     game.hitParticles = Effect(floe, Fx::Splash, 0.7f).At(game.hookTarget->LocalPosition()).Hidden();
 
-    const Creature penguin = stage.Animal(floe, {.motion = Motion::Wave, .height = 1.9f}).Turned({0, 180, 0}).WithMood(Mood::Sad);
+    const Creature penguin =
+        stage.Animal(floe, {.motion = Motion::Wave, .height = 1.9f}).Turned({0, 180, 0}).WithMood(Mood::Sad);
     penguin.While("isRunning", Motion::Run);
     const auto agent = penguin.Add<NavAgent>();
     agent->speed = 1.8f;
@@ -78,8 +88,13 @@ Creature BuildCastaway(Scene& scene, const LevelStage& stage, PeguinLevel& game)
 
 void BuildIceFloe(Scene& scene) {
     const LevelStage stage(scene);
-    stage.Landscape({.radius = 1, .approach = {0, -14}, .clearings = {Circle({0, -3}, 5)}, .ponds = {Circle({0, kShoreZ + kSeaRadius}, kSeaRadius)}});
-    Prop(scene, "Drift ice", Floe(1, 2).At(3.4f, 0, 15) + Floe(0.6f, 3).At(-2.8f, 0, 6.5f) + Floe(1.6f, 4).At(-4.5f, 0, 21) + Floe(2.2f, 5).At(4, 0, 30));
+    stage.Landscape({.radius = 1,
+                     .approach = {0, -14},
+                     .clearings = {Circle({0, -3}, 5)},
+                     .ponds = {Circle({0, kShoreZ + kSeaRadius}, kSeaRadius)}});
+    Prop(scene, "Drift ice",
+         Floe(1, 2).At(3.4f, 0, 15) + Floe(0.6f, 3).At(-2.8f, 0, 6.5f) + Floe(1.6f, 4).At(-4.5f, 0, 21) +
+             Floe(2.2f, 5).At(4, 0, 30));
     const auto game = Create(scene, "Penguin rescue").Add<PeguinLevel>();
     const Creature penguin = BuildCastaway(scene, stage, *game);
 
@@ -87,7 +102,10 @@ void BuildIceFloe(Scene& scene) {
     BuildRod(angler.Hold(Bone::FrontLegRight, {-65, -20, 0}).Hold(Bone::FrontLegLeft, {-65, 20, 0}), *game);
     std::vector<Creature> chicks;
     for (const Vec3& place : {Vec3{-1.75f, 0, 0.6f}, Vec3{0.1f, 0, -0.5f}}) {
-        chicks.push_back(Creature(scene, "penguin", {.skin = 1, .detail = Detail::Crowd, .motion = Motion::Sad, .height = 0.8f}).At(place).Facing(kAdrift));
+        chicks.push_back(
+            Creature(scene, "penguin", {.skin = 1, .detail = Detail::Crowd, .motion = Motion::Sad, .height = 0.8f})
+                .At(place)
+                .Facing(kAdrift));
     }
 
     MainCamera(scene, {}, kForward, 44).Add<CameraBrain>()->blendTime = 0.8f;
@@ -105,7 +123,8 @@ void BuildIceFloe(Scene& scene) {
 
     HideAtFirstTouch(TapHint(scene.Hud(), "Tap to cast the line", {0, -250}));
     const Node reelHint = HoldHint(scene.Hud(), "Hold to reel the penguin in", {0, -250}).Hidden();
-    scene.Hud().Add<EachFrame>([=] { reelHint->SetActive(game->allowDraging && !game->done && game->coilSound->mute); });
+    scene.Hud().Add<EachFrame>(
+        [=] { reelHint->SetActive(game->allowDraging && !game->done && game->coilSound->mute); });
 
     const Node reunion = Cue(scene, 1.7f, [=] {
         penguin.GetAnimator()->SetBool("isRunning", false);

@@ -5,9 +5,8 @@
 #include "art/widgets/hint.h"
 #include "platform/input/input.h"
 #include "rescue/bird/medlork_controller.h"
-#include "scenes/rescue/bedside.h"
-#include "scenes/rescue/outdoors.h"
 #include "scenes/rescue/small_rescues.h"
+#include "scenes/stagecraft.h"
 #include "shell/level_complete.h"
 #include "shell/level_three.h"
 
@@ -32,10 +31,14 @@ void BuildPin(Scene& scene, const Creature& bird, Medlork_Controller& game) {
 
     const Node pin = Create(scene, "Pin").At(skin->Position());
     pin->SetRotation(FromToRotation(kUp, out));
-    const Shape needle = Cone(0.004f, 0.024f, 0.75f).Paint(paint::kSteel).Grounded() + Sphere(0.1f).Paint(paint::kRed).At(0, 0.8f, 0);
+    const Shape needle =
+        Cone(0.004f, 0.024f, 0.75f).Paint(paint::kSteel).Grounded() + Sphere(0.1f).Paint(paint::kRed).At(0, 0.8f, 0);
     const Node model = Prop(pin, "Model", needle.At(0, 0.02f - kPinTravel, 0), Glossy());
     const auto toss = model.Add<Animator>();
-    toss->AddState(Clip("Toss", 0.8f).Position(model, {{0, kZero}, {0.8f, {1.5f, 3, 0}, Ease::OutQuad}}).Rotation(model, {{0, kZero}, {0.8f, {0, 0, -500}}}).Scale(model, {{0.5f, kOne}, {0.8f, kZero}}));
+    toss->AddState(Clip("Toss", 0.8f)
+                       .Position(model, {{0, kZero}, {0.8f, {1.5f, 3, 0}, Ease::OutQuad}})
+                       .Rotation(model, {{0, kZero}, {0.8f, {0, 0, -500}}})
+                       .Scale(model, {{0.5f, kOne}, {0.8f, kZero}}));
     toss->SetEnabled(false);
     game.pin = pin;
     game.pinTarget = Create(scene, "PinOut").At(pin->Position() + out * kPinTravel);
@@ -47,7 +50,8 @@ void BuildMeadowlark(Scene& scene) {
     const LevelStage stage(scene);
     stage.Landscape({.radius = 4, .approach = {0, -9}, .scale = 1.2f});
     Prop(scene, "Stump", Stump(0.85f, kStumpHeight));
-    const Creature bird = stage.Animal(scene, {.detail = Detail::CloseUp, .motion = Motion::Sit, .height = kBirdHeight});
+    const Creature bird =
+        stage.Animal(scene, {.detail = Detail::CloseUp, .motion = Motion::Sit, .height = kBirdHeight});
     bird.At(kUp * kStumpHeight).Turned({0, 205, 0}).KeepStill().WithMood(Mood::Sad).OnTrigger("ReSet", Motion::Fly);
     SoundOn(bird, "call_meadowlark");
 

@@ -5,9 +5,8 @@
 #include "art/widgets/widgets.h"
 #include "platform/tween/tween.h"
 #include "rescue/puma/puma_eye.h"
-#include "scenes/rescue/bedside.h"
-#include "scenes/rescue/outdoors.h"
 #include "scenes/rescue/small_rescues.h"
+#include "scenes/stagecraft.h"
 #include "shell/level_complete.h"
 
 namespace tolvo::scenes {
@@ -21,7 +20,8 @@ constexpr float kDabTime = 0.08f;
 // One unit across, pressed on with its underside, which faces +z.
 Shape IceBag() {
     const Shape bag = Ellipsoid({0.5f, 0.3f, 0.5f}, 18).Lumpy(0.03f, 0.3f).Paint(Rgb(0x5FB8F5), Rgb(0xB8E6FF));
-    const Shape cap = Cone(0.22f, 0.13f, 0.16f).Paint(Rgb(0xB8E6FF)).At(0, 0.3f, 0) + Cylinder(0.19f, 0.11f, 0.03f).Paint(paint::kCream).At(0, 0.42f, 0);
+    const Shape cap = Cone(0.22f, 0.13f, 0.16f).Paint(Rgb(0xB8E6FF)).At(0, 0.3f, 0) +
+                      Cylinder(0.19f, 0.11f, 0.03f).Paint(paint::kCream).At(0, 0.42f, 0);
     return (bag + cap).At(0, 0.3f, 0).Turned(-70, 25, 0);
 }
 
@@ -40,7 +40,9 @@ void BuildPumaEye(Scene& scene) {
     const Node root = Create(scene, "Puma rescue");
     const auto game = root.Add<PumaEye>();
     const float swelling = puma.Body().eyeRadius * 1.75f;
-    game->target = Prop(eye, "Swelling", Ellipsoid({swelling, swelling * 0.85f, swelling * 0.75f}, 20).Paint(Rgb(0xE8506E), Rgb(0xFF9DB0)), Glossy());
+    game->target = Prop(
+        eye, "Swelling",
+        Ellipsoid({swelling, swelling * 0.85f, swelling * 0.75f}, 20).Paint(Rgb(0xE8506E), Rgb(0xFF9DB0)), Glossy());
     game->decreasePerTurn = -0.045f;
     const auto meter = Slider(scene.Hud(), {320, 36}, theme::kBlue).Pin(ui::kBottom, {20, 180});
     Icon(meter, "eye", 64).Pin(ui::kLeft, {-20, 0});
@@ -52,12 +54,18 @@ void BuildPumaEye(Scene& scene) {
     const auto pat = SoundOn(root, "thud");
     const auto dab = [=] {
         tween::Cancel(bag);
-        tween::MoveTo(bag.At(resting), eye->ToWorld(kForward * swelling * 0.5f), kDabTime).Eased(Ease::OutQuad).PingPong(2);
+        tween::MoveTo(bag.At(resting), eye->ToWorld(kForward * swelling * 0.5f), kDabTime)
+            .Eased(Ease::OutQuad)
+            .PingPong(2);
         frost->Play();
         pat->Play();
     };
     const Node hint = TapHint(scene.Hud(), "Tap to cool the swelling", {130, -120});
-    const auto touch = TouchArea(scene.Hud(), "Dab").OnDown(dab).OnDown(game, &PumaEye::ScaleDown).OnDown(game, &PumaEye::IncreaseCount).OnDown(Ref<Object>(hint), &Object::Hide);
+    const auto touch = TouchArea(scene.Hud(), "Dab")
+                           .OnDown(dab)
+                           .OnDown(game, &PumaEye::ScaleDown)
+                           .OnDown(game, &PumaEye::IncreaseCount)
+                           .OnDown(Ref<Object>(hint), &Object::Hide);
 
     const Node healed = Create(scene, "Healed").Hidden();
     healed.Add<shell::WinEvents>();
@@ -67,7 +75,8 @@ void BuildPumaEye(Scene& scene) {
         touch->Hide();
         healed->Show();
         puma.KeepStill(false).WithMood(Mood::Happy);
-        for (const Ref<Object>& done : {game->target, Ref<Object>(bag)}) tween::ScaleTo(done, kZero, 0.6f).Eased(Ease::InBack);
+        for (const Ref<Object>& done : {game->target, Ref<Object>(bag)})
+            tween::ScaleTo(done, kZero, 0.6f).Eased(Ease::InBack);
     });
 }
 

@@ -6,8 +6,8 @@
 #include "platform/physics/collider.h"
 #include "rescue/common/feedback.h"
 #include "rescue/turtles/turtle_click.h"
-#include "scenes/rescue/outdoors.h"
 #include "scenes/rescue/small_rescues.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -26,7 +26,8 @@ struct Stranded {
     Vec3 place;
     float yaw = 0;
 };
-constexpr std::array<Stranded, 4> kTurtles{{{{-0.75f, 0, -2.2f}, 205}, {{1, 0, -0.9f}, 140}, {{-1.15f, 0, 1}, 235}, {{0.95f, 0, 2.3f}, 165}}};
+constexpr std::array<Stranded, 4> kTurtles{
+    {{{-0.75f, 0, -2.2f}, 205}, {{1, 0, -0.9f}, 140}, {{-1.15f, 0, 1}, 235}, {{0.95f, 0, 2.3f}, 165}}};
 
 // The hop onto its feet, the walk down the beach, and the swim that ends with a turn to the camera.
 Clip WayHome(Node walker, Ref<TurtleClick> turtle, Ref<ParticleSystem> splash, float distance) {
@@ -34,8 +35,11 @@ Clip WayHome(Node walker, Ref<TurtleClick> turtle, Ref<ParticleSystem> splash, f
     const float afloat = atWater + 0.7f;
     const float end = afloat + 1.6f;
     Clip clip("Home", end);
-    clip.Position(walker, {{0, kZero}, {kFlipTime / 2, kUp * 0.9f, Ease::OutQuad}, {kFlipTime, kZero, Ease::InQuad},
-                           {atWater, kForward * distance, Ease::Linear}, {afloat, {0, kSwimDepth, distance + 1.2f}, Ease::Linear},
+    clip.Position(walker, {{0, kZero},
+                           {kFlipTime / 2, kUp * 0.9f, Ease::OutQuad},
+                           {kFlipTime, kZero, Ease::InQuad},
+                           {atWater, kForward * distance, Ease::Linear},
+                           {afloat, {0, kSwimDepth, distance + 1.2f}, Ease::Linear},
                            {end, {0, kSwimDepth, distance + 1.6f + distance * 0.5f}, Ease::OutSine}});
     clip.Rotation(walker, {{end - 0.8f, kZero}, {end, {0, 180, 0}}});
     clip.At(0, turtle, &TurtleClick::OpenAndWalk).At(atWater + 0.3f, turtle, &TurtleClick::Swim);
@@ -47,7 +51,8 @@ Ref<TurtleClick> BuildTurtle(Scene& scene, const LevelStage& stage, const Strand
     root.Add<SphereCollider>(0.85f, -kUp * 0.4f);
     const auto turtle = root.Add<TurtleClick>();
     const Node walker = root.Child("Upright").Turned({180, 0, 0}).Child("Walker");
-    const Creature body = Creature(walker, stage.row.species, {.skin = index, .motion = Motion::OnBack, .height = 0.95f});
+    const Creature body =
+        Creature(walker, stage.row.species, {.skin = index, .motion = Motion::OnBack, .height = 0.95f});
     body.WithMood(Mood::Sad).OnTrigger("Open", Motion::Walk).OnTrigger("Swim", Motion::Swim);
 
     const Node flipped = walker.Child("Flipped").Hidden();
@@ -62,8 +67,10 @@ Ref<TurtleClick> BuildTurtle(Scene& scene, const LevelStage& stage, const Strand
 }
 
 Shape Beachcombing() {
-    const Shape starfish = Extrude(RoundCorners(StarOutline(5, 0.3f, 0.13f), 0.04f), 0.08f, 0.03f).AlongZ().At(0, 0.04f, 0);
-    return starfish.Paint(paint::kRed).At(1.3f, 0, -3.2f) + starfish.Paint(paint::kPink).Turned(0, 30, 0).At(-0.6f, 0, 3.1f) +
+    const Shape starfish =
+        Extrude(RoundCorners(StarOutline(5, 0.3f, 0.13f), 0.04f), 0.08f, 0.03f).AlongZ().At(0, 0.04f, 0);
+    return starfish.Paint(paint::kRed).At(1.3f, 0, -3.2f) +
+           starfish.Paint(paint::kPink).Turned(0, 30, 0).At(-0.6f, 0, 3.1f) +
            Rock(paint::kStone, 1).At(2.9f, -0.1f, 4.4f) + Rock(paint::kStone, 2).Scaled(1.4f).At(-3.9f, -0.4f, 8) +
            Palm(paint::kLeaf).Scaled(0.7f).At(-3.2f, 0, 2.6f);
 }
@@ -72,13 +79,15 @@ Shape Beachcombing() {
 
 void BuildTurtles(Scene& scene) {
     const LevelStage stage(scene);
-    stage.Landscape({.radius = 3.5f, .approach = {0, -12}, .ponds = {Circle({0, kWaterlineZ + kSeaRadius}, kSeaRadius)}});
+    stage.Landscape(
+        {.radius = 3.5f, .approach = {0, -12}, .ponds = {Circle({0, kWaterlineZ + kSeaRadius}, kSeaRadius)}});
     Prop(scene, "Beach", Beachcombing());
     MainCamera(scene, {0, 7.2f, -9}, {0, 0, 1.6f}, 46);
 
     const auto counter = Create(scene, "Turtles").Add<TurtlesCounter>();
     counter->total = stage.CountTasks("turtle");
-    const Node hint = TapHint(scene.Hud(), "Tap each turtle to flip it", HintSpot::InWorld(kTurtles[0].place + kUp * 0.4f));
+    const Node hint =
+        TapHint(scene.Hud(), "Tap each turtle to flip it", HintSpot::InWorld(kTurtles[0].place + kUp * 0.4f));
     for (int index = 0; index < counter->total; ++index) {
         const auto turtle = BuildTurtle(scene, stage, kTurtles.at(index), index);
         turtle->onFlipped.Add(counter, &TurtlesCounter::IncreaseCount);

@@ -49,7 +49,8 @@ void StitchBear(Player& player) {
     const auto game = FindFirst<ShortFaceBearLevel>();
     Look(player, "opening", 1);
     if (game->removeGlassTutorial->IsActive()) player.Drag(kThumb, kThumb + Vec2{0, 220}, 1);
-    player.Await("the thread", [&] { return !game || !game->stitches->IsActive() || game->stitchTutorial->IsActive(); });
+    player.Await("the thread",
+                 [&] { return !game || !game->stitches->IsActive() || game->stitchTutorial->IsActive(); });
     Look(player, "action", 0.3f);
     player.Drag(kThumb + Vec2{0, 220}, kThumb, 1);
     Look(player, "ending", 0.8f);
@@ -109,13 +110,20 @@ void FreeCrocodile(Player& player) {
     Look(player, "ending", 2);
 }
 
-const Walkthrough kPenguin("penguin", [] { return FindFirst<PeguinLevel>(); }, ReelInPenguin);
-const Walkthrough kMeadowlark("meadowlark", [] { return FindFirst<Medlork_Controller>(); }, PullPin);
-const Walkthrough kBearShard("bear shard", [] { return FindFirst<ShortFaceBearLevel>(); }, StitchBear);
-const Walkthrough kPuma("puma", [] { return FindFirst<PumaEye>(); }, DabPuma);
-const Walkthrough kFire("fire", [] { return FindFirst<FireGroup>(); }, DouseFires);
-const Walkthrough kTurtles("turtles", [] { return FindFirst<TurtleClick>(); }, FlipTurtles);
-const Walkthrough kCrocodile("crocodile", [] { return FindFirst<CrocodileRope>(); }, FreeCrocodile);
+const Walkthrough kPenguin(
+    "penguin", [] { return FindFirst<PeguinLevel>(); }, ReelInPenguin);
+const Walkthrough kMeadowlark(
+    "meadowlark", [] { return FindFirst<Medlork_Controller>(); }, PullPin);
+const Walkthrough kBearShard(
+    "bear shard", [] { return FindFirst<ShortFaceBearLevel>(); }, StitchBear);
+const Walkthrough kPuma(
+    "puma", [] { return FindFirst<PumaEye>(); }, DabPuma);
+const Walkthrough kFire(
+    "fire", [] { return FindFirst<FireGroup>(); }, DouseFires);
+const Walkthrough kTurtles(
+    "turtles", [] { return FindFirst<TurtleClick>(); }, FlipTurtles);
+const Walkthrough kCrocodile(
+    "crocodile", [] { return FindFirst<CrocodileRope>(); }, FreeCrocodile);
 
 }  // namespace
 }  // namespace tolvo::playtest

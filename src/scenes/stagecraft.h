@@ -1,5 +1,5 @@
-// What the scenes of the hands-on rescues have in common: a camera, sounds on objects, and cues that string their
-// steps together.
+// The small devices that any scene may use: a camera, sounds on objects, and cues that string its steps together.
+// They dress a game and hold none of its rules.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,17 @@
 #include "scenes/shell/level_stage.h"
 
 namespace tolvo::scenes {
+
+// A step that a scene wants run late in every frame.
+class EachFrame : public Component {
+public:
+    explicit EachFrame(std::function<void()> frameStep) : step(std::move(frameStep)) {}
+
+private:
+    void LateUpdate() override { step(); }
+
+    std::function<void()> step;
+};
 
 Node MainCamera(Place place, Vec3 position, Vec3 lookingAt, float fieldOfView);
 
@@ -20,5 +31,6 @@ Node Cue(Place place, float seconds, std::function<void()> call);
 Node WinCue(const LevelStage& stage, float seconds, Vec3 confettiPosition, float confettiSize = 1);
 // Calls `call` whenever the object is shown.
 void WhenShown(Node node, std::function<void()> call);
+void HideAtFirstTouch(Node hint);
 
 }  // namespace tolvo::scenes

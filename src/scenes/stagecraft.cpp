@@ -1,7 +1,7 @@
-#include "scenes/rescue/outdoors.h"
+#include "scenes/stagecraft.h"
 
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "scenes/rescue/bedside.h"
 #include "shell/level_leadger.h"
 #include "shell/level_three.h"
 #include "shell/small/wiring.h"
@@ -33,9 +33,18 @@ Node Cue(Place place, float seconds, std::function<void()> call) {
 }
 
 Node WinCue(const LevelStage& stage, float seconds, Vec3 confettiPosition, float confettiSize) {
-    return Cue({}, seconds, [completion = stage.CompleteInPlace(confettiPosition, confettiSize)] { completion->SetEnabled(true); });
+    return Cue({}, seconds,
+               [completion = stage.CompleteInPlace(confettiPosition, confettiSize)] { completion->SetEnabled(true); });
 }
 
-void WhenShown(Node node, std::function<void()> call) { node.Add<shell::EnableDisableEvents>()->onEnable.Add(std::move(call)); }
+void WhenShown(Node node, std::function<void()> call) {
+    node.Add<shell::EnableDisableEvents>()->onEnable.Add(std::move(call));
+}
+
+void HideAtFirstTouch(Node hint) {
+    hint.Add<EachFrame>([hint] {
+        if (Input::Pressed()) hint->Hide();
+    });
+}
 
 }  // namespace tolvo::scenes
