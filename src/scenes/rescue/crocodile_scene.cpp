@@ -25,9 +25,9 @@ constexpr std::array kRopeZ{1.1f, 0.35f, -0.4f};  // From the tail to the head.
 constexpr float kPegX = 1.55f;
 constexpr float kTrackX = 1.15f;
 constexpr float kRopeRadius = 0.055f;
-constexpr float kLogRadius = 0.22f;
-constexpr float kLogLength = 2.7f;
-constexpr Vec3 kFree{0, 0, -1.5f};
+constexpr float kLogRadius = 0.17f;
+constexpr float kLogLength = 2.3f;
+constexpr Vec3 kFree{0.5f, 0, -1.1f};
 
 float BackHeight(const Creature& crocodile, float x, float z) {
     const auto skin = crocodile.RaycastSkin({{x, 5, z}, -kUp});
@@ -109,7 +109,7 @@ Ref<RopeCutter> BuildCutter(Scene& scene) {
 
 // The last one is shoved off by its body; the others are tossed aside.
 Ref<ThrowLogs> BuildLog(Scene& scene, const Creature& crocodile, int index, bool isLast) {
-    const float z = -0.15f + 0.75f * index;
+    const float z = 0.25f + 0.7f * index;
     const float side = index % 2 ? 1 : -1;
     const Node log = Prop(scene, "Log", Log(kLogLength, kLogRadius));
     log.At({0, BackHeight(crocodile, 0, z) + kLogRadius, z}).Turned({0, 12 * side, 14 * side});
@@ -131,7 +131,7 @@ Ref<ThrowLogs> BuildLog(Scene& scene, const Creature& crocodile, int index, bool
 
 // It pins nothing; it is there to be played with.
 void BuildDriftwood(Scene& scene) {
-    const Node branch = Prop(scene, "Driftwood", Log(1, 0.13f)).At({-1.2f, 0.15f, -2.5f}).Turned({0, 35, 0});
+    const Node branch = Prop(scene, "Driftwood", Log(1, 0.13f)).At({1.5f, 0.15f, -2.1f}).Turned({0, 35, 0});
     branch.Add<BoxCollider>(Vec3{1, 0.26f, 0.26f});
     branch.Add<Body>()->angularDrag = 3;
     const auto carried = branch.Add<PickAndThrow>();
@@ -161,7 +161,7 @@ void BuildCrocodile(Scene& scene) {
                                        .trails = {Circle({0, 0}, 2.4f)},
                                        .ponds = {Corridor({-30, 7.5f}, {30, 6.5f}, 3)}});
     land.ground->layer = kGroundLayer;
-    MainCamera(scene, {0.9f, 6.4f, -8.2f}, {0.1f, 0.3f, 0.2f}, 44);
+    MainCamera(scene, {2.6f, 7, -6.6f}, {0.1f, 0.3f, 0}, 44);
     const Node carrier = Create(scene, "Captive");
     const Anatomy& natural = AnatomyOf(stage.row.species);
     const Creature crocodile =

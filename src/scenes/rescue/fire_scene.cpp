@@ -26,7 +26,8 @@ constexpr int kFireLayer = 9;
 constexpr float kFireLineZ = 1.2f;
 constexpr float kFireLineWidth = 5.7f;
 constexpr Vec3 kPen{0, 0, 4.8f};
-constexpr Vec3 kSafety{-0.7f, 0, -1.6f};
+constexpr Vec3 kSafety{-0.4f, 0, -0.6f};
+constexpr std::array<Vec3, 3> kPlaces{{{0, 0, 0}, {-1.3f, 0, -0.8f}, {1.2f, 0, -0.6f}}};
 constexpr Vec3 kHoseStart{0, 0, -3.2f};
 constexpr float kDriesAfter = 0.15f;
 
@@ -53,7 +54,7 @@ Shape Brushwood(float width) {
 }
 
 Creature BuildTrapped(Scene& scene, const LevelStage& stage, int index, const std::vector<Ref<Object>>& points) {
-    const float height = index == 0 ? 2.1f : 1.35f;
+    const float height = index == 0 ? 2.5f : 1.6f;
     const Creature animal =
         stage.Animal(scene, {.detail = index == 0 ? Detail::Normal : Detail::Crowd, .height = height});
     animal.At(points.at(index)->Position()).Turned({0, 180, 0}).WithMood(Mood::Sad);
@@ -68,9 +69,11 @@ Creature BuildTrapped(Scene& scene, const LevelStage& stage, int index, const st
     movement->minDistance = 0.6f;
     movement->runSpeed = 2.2f + 0.3f * index;
     movement->walkSpeed = 1.2f;
-    // All are sent to one spot, so each stops a little further from it than the one before.
-    animal.Add<EachFrame>([=] {
-        if (movement->isTrapped || Distance(animal->Position(), kSafety) > 0.3f + 1.3f * (2 - index)) return;
+    // All are sent to one spot, so each is steered to its own place beside it.
+    animal.Add<EachFrame>([=, place = kSafety + kPlaces.at(index)] {
+        if (movement->isTrapped) return;
+        movement->agent->SetDestination(place);
+        if (Distance(animal->Position(), place) > 0.3f) return;
         movement->Idle();
         animal.WithMood(Mood::Happy);
     });
@@ -98,11 +101,11 @@ Hose BuildHose(Scene& scene) {
 
     const Node inlet = nozzle.Child("Inlet").At(-kForward * 0.3f);
     const Node pipe = Create(scene, "Pipe");
-    pipe.Add<Rope>(inlet->Position(), Vec3{2.4f, 0.7f, -7.5f})->slack = 1.03f;
+    pipe.Add<Rope>(inlet->Position(), Vec3{1.2f, 0.9f, -7.2f})->slack = 1.15f;
     pipe.Add<RopePin>(1.f);
     inlet.Add<Halv::ConnectObjectToRopeDynamically>()->ropePin = pipe.Add<RopePin>(0.f);
     const auto line = pipe.Add<LineRenderer>();
-    line->SetWidth(0.17f);
+    line->SetWidth(0.12f);
     line->SetColor(paint::kRed);
 
     const auto rush = SoundOn(holder, "water_loop", true);
@@ -124,7 +127,11 @@ Ref<FireGroup> BuildBlaze(Scene& scene, const Hose& hose, int index, int count) 
     const auto group = root.Add<FireGroup>();
     const Node wood = Prop(root, "Brushwood", Brushwood(width));
     const Node flames = root.Child("Flames").At(kUp * 0.35f);
-    for (const float side : {-0.25f, 0.25f}) Effect(flames, Fx::Fire, 0.8f).At({side * width, 0, side});
+    for (const float side : {-0.25f, 0.25f}) {
+        const auto smoke = Effect(flames, Fx::Fire, 1.25f).At({side * width, 0, side})->GetInChildren<ParticleSystem>();
+        // Thinned, or it would hide the animals behind it.
+        smoke->settings.rate /= 4;
+    }
     SoundOn(flames, "fire_loop", true);
     const auto steam = Emitter(root, Fx::Dust, 1);
 
@@ -157,7 +164,7 @@ void BuildFire(Scene& scene) {
                      .trails = {Corridor({-2.4f, kFireLineZ}, {2.4f, kFireLineZ}, 1)},
                      .seed = stage.level});
     Prop(scene, "Rocks", PenOfRocks());
-    const Node camera = MainCamera(scene, {0, 8.5f, -11.5f}, {0, 0.6f, 1.6f}, 46);
+    const Node camera = MainCamera(scene, {0, 7.2f, -11}, {0, 0.7f, 1.4f}, 45);
 
     std::vector<Ref<Object>> points;
     for (const Vec3& offset :
@@ -177,7 +184,7 @@ void BuildFire(Scene& scene) {
     doused->onComplete.Add(last, &FireGroup::KangarooEscape);
     doused->onComplete.Add([=, win = WinCue(stage, 2, kSafety + Vec3{0, 2, 1.5f}, 1.4f)] {
         hose.mover->Perform(false);
-        tween::MoveTo(hose.mover->object, {1.7f, 0, kHoseStart.z}, 0.8f).Eased(Ease::InOutSine);
+        tween::MoveTo(hose.mover->object, {1.5f, 0, kHoseStart.z - 0.4f}, 0.8f).Eased(Ease::InOutSine);
         tween::MoveBy(camera, {0, -0.5f, 1.5f}, 2, Space::Self).Eased(Ease::InOutSine);
         win->Show();
     });

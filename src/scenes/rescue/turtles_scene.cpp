@@ -27,7 +27,7 @@ struct Stranded {
     float yaw = 0;
 };
 constexpr std::array<Stranded, 4> kTurtles{
-    {{{-0.75f, 0, -2.2f}, 205}, {{1, 0, -0.9f}, 140}, {{-1.15f, 0, 1}, 235}, {{0.95f, 0, 2.3f}, 165}}};
+    {{{-0.5f, 0, -1.5f}, 235}, {{1.3f, 0, -0.3f}, 190}, {{-1.5f, 0, 1.3f}, 160}, {{0.45f, 0, 2.4f}, 140}}};
 
 // The hop onto its feet, the walk down the beach, and the swim that ends with a turn to the camera.
 Clip WayHome(Node walker, Ref<TurtleClick> turtle, Ref<ParticleSystem> splash, float distance) {
@@ -82,7 +82,7 @@ void BuildTurtles(Scene& scene) {
     stage.Landscape(
         {.radius = 3.5f, .approach = {0, -12}, .ponds = {Circle({0, kWaterlineZ + kSeaRadius}, kSeaRadius)}});
     Prop(scene, "Beach", Beachcombing());
-    MainCamera(scene, {0, 7.2f, -9}, {0, 0, 1.6f}, 46);
+    MainCamera(scene, {0, 7.2f, -9}, {0, 0, 1.9f}, 46);
 
     const auto counter = Create(scene, "Turtles").Add<TurtlesCounter>();
     counter->total = stage.CountTasks("turtle");
