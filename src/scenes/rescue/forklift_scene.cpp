@@ -1,0 +1,204 @@
+// The forklift yard: a quay along z, with a car on a rack at the water's edge and the goal at the other end.
+// It is seen from +x, so that z runs to the right.
+#include "art/effects/effects.h"
+#include "art/props/structures.h"
+#include "art/props/truck.h"
+#include "art/vehicles/machines.h"
+#include "art/widgets/hint.h"
+#include "art/widgets/widgets.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/time/time.h"
+#include "rescue/common/feedback.h"
+#include "rescue/forklift/forklifter_controller.h"
+#include "rescue/forklift/forklifter_game_controller.h"
+#include "rescue/forklift/yard.h"
+#include "scenes/rescue/driving.h"
+#include "scenes/rescue/vehicle_scenes.h"
+#include "scenes/stagecraft.h"
+
+namespace tolvo::scenes {
+namespace {
+
+using namespace art;
+using namespace driving;
+using Forklift = rescue::Forklifter_Controller;
+using Game = rescue::Forklifter_GameController;
+
+constexpr float kStart = 8;
+constexpr float kRack = 13.65f;  // At the end of its track the forklift has its tines right under the car.
+constexpr float kQuayEdge = 14.9f;
+constexpr float kMastScale = 0.35f;  // Metres for each of the units that the forks' range is given in.
+constexpr float kLowestForks = 0.12f;
+constexpr float kGrip = 1.5f;
+constexpr float kWheelRadius = 0.45f;
+constexpr float kStickSpread = 135;
+
+struct Layout {
+    float rackHeight;
+    Color paint;
+    const char* passenger;
+};
+constexpr Layout kLayouts[] = {{0.45f, paint::kBlue, "dog"}, {1, paint::kPink, "raccoon"}, {0.7f, paint::kTeal, "cat"}};
+
+void BuildEnvironments(Ref<Game> game) {
+    const Node all = Create({}, "Environments");
+    // Measured across the landscape, which is turned to face the camera.
+    const Site site{.center = {0, -0.04f, 7},
+                    .clearings = {Corridor({-10, -3}, {8, -3}, 8)},
+                    .ponds = {Corridor({kQuayEdge - 3, -40}, {kQuayEdge - 3, 60}, 4.6f)},
+                    .groundCover = false};
+    for (const Environment environment : {Environment::Green, Environment::Desert, Environment::Autumn}) {
+        Landscape(all, environment, site).root.Turned({0, -90, 0}).Hidden();
+    }
+    game->allEnviroments = all;
+}
+
+void BuildQuay() {
+    constexpr Vec3 kSize{7, 1.6f, 19};
+    const Vec3 middle{0, -kSize.y / 2, kQuayEdge - kSize.z / 2};
+    const Shape kerb = Box({0.25f, 0.12f, 0.95f}).At(3.35f, 0.04f, kQuayEdge - 0.5f).MirroredX();
+    const Shape quay = Box(kSize, 0.08f).Paint(Rgb(0xB9BFCB)).At(middle) +
+                       (kerb.Paint(paint::kYellow) + kerb.Paint(paint::kIron).At(0, 0, -0.95f)).Repeated(10, -kForward * 1.9f) +
+                       Box({0.12f, 0.01f, 0.7f}).Paint(paint::kCream).At(1.3f, 0, 4.6f).MirroredX().Repeated(6, kForward * 1.3f);
+    const Node ground = Prop({}, "Quay", quay);
+    ground.Add<BoxCollider>(kSize, middle);
+    ground.Add<rescue::Forklift_Ground>();
+    const Shape stack = Crate(1.1f).Repeated(2, kForward * 1.2f) + Crate(0.9f).Turned(0, 15, 0).At(0, 1.1f, 0.6f);
+    Prop({}, "Stores", stack.At(-2.5f, 0, 3.5f) + stack.At(-2.5f, 0, 10) + Barrel().At(-2.6f, 0, 7).Repeated(2, kForward * 0.95f) +
+                           TrafficCone().At(2.6f, 0, 4.5f).Repeated(4, kForward * 3.f));
+}
+
+Node BuildForks(Node forklift) {
+    const float foot = kLowestForks - Forklift::kForkRange.x * kMastScale;
+    const Node mast = forklift.Child("Mast").At({0, foot, 0.6f}).Scaled(kMastScale);
+    const Node forks = Prop(mast, "Forks", Forks(), Glossy()).At(kUp * Forklift::kForkRange.x).Scaled(1 / kMastScale).Tagged("Player");
+    AddKinematicBody(forks);
+    forks.Add<BoxCollider>(kTines, Vec3(0, kTines.y / 2, kTines.z / 2))->friction = kGrip;
+    forks.Add<BoxCollider>(Vec3(kTines.x, 0.9f, 0.1f), kUp * 0.45f);
+    return forks;
+}
+
+Ref<Forklift> BuildMachine(Ref<Game> game) {
+    const Node root = Prop({}, "Forklift", ForkliftBody(paint::kYellow), Glossy()).At(kForward * kStart).Tagged("Player");
+    const auto body = root.Add<Body>();
+    body->useGravity = false;
+    body->positionLocks = {true, true, false};
+    body->rotationLocks = {true, true, true};
+    root.Add<BoxCollider>(Vec3(1.4f, 1, 2), Vec3(0, 0.9f, -1.2f));
+    const Shape axle = Wheel(kWheelRadius, 0.4f, paint::kRed).At(0.7f, 0, 0).MirroredX();
+    for (const float z : {-0.15f, -1.65f}) {
+        const Node wheels = Prop(root, "Wheels", axle).At({0, kWheelRadius, z});
+        wheels.Add<EachFrame>([=] { wheels.Turned(kRight * Degrees(root->Position().z / kWheelRadius)); });
+    }
+    const auto lamp = [&](float z, Color color) {
+        const Node glass = Prop(root, "Siren", Dome(0.17f, 10).Paint(color.Shaded(0.55f))).At({0, kForkliftRoof + 0.06f, z});
+        return Prop(glass, "Light", Dome(0.2f, 10).Scaled(1, 1.3f, 1).Paint(color), Glowing()).Hidden();
+    };
+    const auto forklift = root.Add<Forklift>();
+    forklift->FrontLifter = BuildForks(root);
+    forklift->CarSyrenRed = lamp(-0.6f, paint::kRed);
+    forklift->CarSyrenBlue = lamp(-1.1f, paint::kBlue);
+    forklift->speed = 2.6f;
+    forklift->lifterspeed = 0.9f;
+
+    const Node seat = root.Child("Seat").At(kForkliftSeat);
+    Creature(seat, "rescuer", {.height = 1.75f}).At(-kUp * 0.3f).Hold(Bone::FrontLegLeft, {-65, 0, 0}).Hold(Bone::FrontLegRight, {-65, 0, 0});
+    const auto lean = seat.Add<rescue::Forklifter_Joystick2>();
+    lean->joystick = game->moveHandle_Joystick;
+    lean->clampAngle = {10, 0, 0};
+    lean->rotateSpeed = 8;
+    return forklift;
+}
+
+void BuildCar(Node root, const Layout& layout, Ref<Game> game) {
+    const Node car = Prop(root, "Car", Car(layout.paint), Glossy()).At({0, layout.rackHeight + kCarClearance, kRack}).Tagged("Car");
+    car.Add<Body>();
+    car.Add<BoxCollider>(kCarBody, kUp * kCarBody.y / 2.f)->friction = kGrip;
+    for (const float x : {-kCarAxle, kCarAxle}) {
+        car.Add<BoxCollider>(Vec3(0.4f, kCarClearance, kCarBody.z), Vec3(x, -kCarClearance / 2, 0));
+    }
+    car.Child("topCollider").At(kUp * (kCarBody.y + 0.3f)).Add<BoxCollider>(Vec3(1.6f, 0.3f, 1));
+    car.Add<rescue::Lifter_Car>();
+    const Creature passenger = Creature(car, layout.passenger, {.motion = Motion::Sit, .height = 1.6f}).At({-0.25f, kCarBody.y - 0.1f, 0}).Turned({0, 115, 0});
+    WhenShown(game->confetti, [=] {
+        if (passenger) passenger.Play(Motion::Celebrate);
+    });
+}
+
+Node Zone(Node root, std::string name, Vec3 middle, Vec3 size) {
+    const Node zone = root.Child(std::move(name)).At(middle);
+    AsTrigger(zone.Add<BoxCollider>(size));
+    return zone;
+}
+
+void BuildLayout(Node root, const Layout& layout, Ref<Game> game) {
+    const float height = layout.rackHeight;
+    const Shape trestle = Box({0.6f, 0.12f, 1.9f}, 0.04f).Paint(paint::kOrange).At(0, height - 0.06f, 0) +
+                          Box({0.14f, height - 0.1f, 0.14f}).Paint(paint::kIron).At(0.2f, height / 2 - 0.05f, 0.8f).MirroredX().MirroredZ();
+    for (const float x : {-kCarAxle, kCarAxle}) {
+        Prop(root, "Rack", trestle).At({x, 0, kRack}).Add<BoxCollider>(Vec3(0.6f, height, 1.9f), kUp * height / 2.f);
+    }
+    BuildCar(root, layout, game);
+    Zone(root, "Goal", {0, 1, -1.3f}, {4, 2, 0.4f}).Add<rescue::PannelActivator>()->tagOfCollider = "Player";
+    Zone(root, "Water", {0, -0.9f, kQuayEdge + 4.2f}, {20, 2, 8}).Add<rescue::PannelActivator>()->tagOfCollider = "Car";
+    // Only a car that rides on the forks comes by here.
+    Zone(root, "Fastener", {0, height + 3, kStart + 1}, {4, 3.4f, 2}).Add<rescue::triggerscript>();
+}
+
+void BuildGoal(Ref<Game> game) {
+    const Node goal = Create({}, "Goal Bay").At(kForward * 0.9f);
+    Prop(goal, "Paint", Box({4, 0.02f, 5.6f}).Paint(paint::kCream) + Box({3.7f, 0.04f, 5.3f}).Paint(theme::kGreen));
+    Prop(goal, "Flag", FinishFlag().Scaled(1.5f).Turned(0, -90, 0)).At({-2.2f, 0, 0});
+    game->confetti = Effect(goal, Fx::Confetti, 1.3f).At({0, 2, 1.5f}).Hidden();
+    WhenShown(game->confetti, [] { rescue::PlaySound(&shell::SoundManager::Confetee); });
+}
+
+Widget<ui::Joystick> Lever(Node hud, std::string name, bool sideways) {
+    const auto stick = Stick(hud, sideways ? -kStickSpread : kStickSpread).Named(name);
+    stick.part->horizontal = sideways;
+    stick.part->vertical = !sideways;
+    Label(stick, std::move(name), 28).At({0, 112});
+    return stick;
+}
+
+void BuildControls(Node hud, Ref<Game> game) {
+    const auto drive = Lever(hud, "Drive", true), lift = Lever(hud, "Lift", false);
+    game->moveHandle_Joystick = drive;
+    game->liftHandle_Joystick = lift;
+    game->onBoarding = Ribbon(hud, "Bring the car to the flag", theme::kOrange, 480).Pin(ui::kTop, {0, -170}).Hidden();
+    game->moveBack_Msg = Coach(hud, drive, [game] {
+                             return game->gameStarted ? Advice{"Now back into the green bay", {-1, 0}} : Advice{};
+                         }).Hidden();
+    const auto canLift = [game] { return game->gameStarted && !game->moveBack_Msg->IsActiveSelf(); };
+    const auto isUnder = [] { return Forklift::instance->object->Position().z > Forklift::kTrack.y - 0.3f; };
+    Coach(hud, drive, [=] { return canLift() && !isUnder() ? Advice{"Slide the forks under the car", {1, 0}} : Advice{}; });
+    Coach(hud, lift, [=] { return canLift() && isUnder() ? Advice{"Lift the car", {0, 1}} : Advice{}; });
+
+    const auto leave = RoundButton(hud, "home", theme::kOrange).Named("Restart").Pin(ui::kTopLeft, {52, -60}).OnClick(game, &Game::Restart);
+    Label(hud, "Yard " + std::to_string(game->levelNo() + 1LL), 40).Pin(ui::kTop, {0, -60});
+    // The way out is all that is left once the round is over.
+    Once([=] { return game->gameStarted; }, [=] { Once([=] { return !game->gameStarted; }, [=] { Pulses(leave, 0.2f); }); });
+}
+
+}  // namespace
+
+void BuildForklift(Scene& scene) {
+    const auto game = Create(scene, "Game").Add<Game>();
+    BuildEnvironments(game);
+    BuildQuay();
+    BuildGoal(game);
+    BuildControls(scene.Hud(), game);
+    const Ref<Object> forklift = BuildMachine(game)->object;
+    const Node layouts = Create(scene, "Layouts");
+    for (const Layout& layout : kLayouts) BuildLayout(layouts.Child("Layout").Hidden(), layout, game);
+    game->allLevels = layouts;
+    CameraDolly([=]() -> Shot {
+        const Ref<Object> car = FindWithTag("Car");
+        const float middle = (forklift->Position().z - 1.2f + (car ? car->Position().z : kRack)) / 2;
+        const float span = std::abs(middle - forklift->Position().z);
+        return {{0, 1.1f, middle}, Vec3(11.5f, 4.6f, -3.5f) * (1 + std::min(span, 5.f) * 0.2f)};
+    });
+}
+
+}  // namespace tolvo::scenes
