@@ -5,6 +5,7 @@
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/rescue/small_rescues.h"
 #include "scenes/rescue/treatments.h"
+#include "scenes/rescue/vehicle_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace tolvo {
@@ -13,6 +14,7 @@ void RegisterScenes() {
     scenes::RegisterShellScenes();
     scenes::RegisterTreatmentScenes();
     scenes::RegisterSmallRescueScenes();
+    scenes::RegisterVehicleScenes();
     scenes::RegisterCaptureScenes();
     Scenes::Register("GamePlay", scenes::BuildGamePlay, 3);
     scenes::RegisterFrontEndScenes();

@@ -69,7 +69,8 @@ Shape CraneJib(float reach, Color color) {
     constexpr float kTail = 2.8f;
     constexpr Vec3 kPeak{0, 2.1f, 0};
     const float tip = reach + 0.9f;
-    const Shape stays = Rod(kPeak, {0, 0.65f, reach * 0.8f}, 0.035f, 4) + Rod(kPeak, {0, 0.65f, 0.3f - kTail}, 0.035f, 4);
+    const Shape stays =
+        Rod(kPeak, {0, 0.65f, reach * 0.8f}, 0.035f, 4) + Rod(kPeak, {0, 0.65f, 0.3f - kTail}, 0.035f, 4);
     return Lattice(tip + kTail, 0.6f, 0.12f).Paint(color).AlongZ().At(0, 0.35f, -kTail) +
            Lattice(kPeak.y, 0.7f, 0.13f).Tapered(0.25f, 0.25f).Paint(color) + stays.Paint(kIron) +
            Sphere(0.16f, 8).Paint(kRed).At(kPeak) + Box({0.76f, 0.76f, 0.2f}, 0.06f).Paint(kRed).At(0, 0.35f, tip) +
@@ -90,8 +91,8 @@ Shape Winch() {
 }
 
 Shape ForkliftBody(Color color) {
-    const Shape body = Box({1.4f, 0.75f, 2.3f}, 0.18f, 2).At(0, 0.7f, -0.9f) +
-                       Box({1.46f, 1.05f, 0.8f}, 0.3f, 3).At(0, 0.95f, -1.85f);
+    const Shape body =
+        Box({1.4f, 0.75f, 2.3f}, 0.18f, 2).At(0, 0.7f, -0.9f) + Box({1.46f, 1.05f, 0.8f}, 0.3f, 3).At(0, 0.95f, -1.85f);
     const Shape cage = Beam({0.6f, 1, 0.05f}, {0.6f, kForkliftRoof, -0.15f}, 0.1f, 0.03f) +
                        Beam({0.6f, 1.3f, -1.7f}, {0.6f, kForkliftRoof, -1.55f}, 0.1f, 0.03f);
     const Shape mast = Box({0.16f, 3.4f, 0.2f}, 0.04f).At(0.5f, 1.8f, 0.42f).MirroredX() +

@@ -56,7 +56,9 @@ Shape SnappedLadder(float height) {
 Shape TallTree(float height, float side) {
     const Vec3 foot{side * 1.2f, -height, -1.1f}, crown{side * 0.9f, 1.4f, -1.5f};
     const Shape wood = TaperedTube(Spline({foot, {side * 1.35f, -2.5f, -1.1f}, crown}), 0.5f, 0.28f) +
-                       TaperedTube(Spline({{side * 1.25f, -1.2f, -1.1f}, {side * 0.6f, -0.2f, -0.1f}, {0, -0.12f, 0},
+                       TaperedTube(Spline({{side * 1.25f, -1.2f, -1.1f},
+                                           {side * 0.6f, -0.2f, -0.1f},
+                                           {0, -0.12f, 0},
                                            {-side * 0.8f, -0.05f, -0.2f}}),
                                    0.2f, 0.08f);
     return wood.Paint(paint::kBark) + Foliage(paint::kLeaf, 1.7f).At(crown + Vec3(0, 0.7f, -0.5f)) +
@@ -66,7 +68,9 @@ Shape TallTree(float height, float side) {
 
 // Hangs from its origin.
 Shape Kite() {
-    const auto sail = [](float x, float y, Color color) { return Extrude({{0, 0}, {x, 0}, {0, y}}, 0.04f).Paint(color); };
+    const auto sail = [](float x, float y, Color color) {
+        return Extrude({{0, 0}, {x, 0}, {0, y}}, 0.04f).Paint(color);
+    };
     const Shape bow = Extrude({{0, 0}, {0.14f, 0.08f}, {0.14f, -0.08f}}, 0.03f).MirroredX();
     return (sail(0.45f, 0.35f, paint::kYellow) + sail(-0.45f, 0.35f, paint::kPink) + sail(0.45f, -0.75f, paint::kPink) +
             sail(-0.45f, -0.75f, paint::kYellow) + Rod({0, -0.7f, 0}, {0, -1.6f, 0}, 0.015f, 4) +
@@ -192,25 +196,34 @@ private:
         return target;
     }
 
-    Node View(Vec3 focus, Vec3 offset) const { return Create({}, "View").At(Along(focus + offset)).Facing(Along(focus)); }
+    Node View(Vec3 focus, Vec3 offset) const {
+        return Create({}, "View").At(Along(focus + offset)).Facing(Along(focus));
+    }
 
     void BuildCameras() const {
-        game->mainCamTransform = MainCamera({}, Along(kPerch + Vec3(-1.6f, 0.9f, 7)), Along(kPerch + kUp * 0.4f), kFieldOfView);
+        game->mainCamTransform =
+            MainCamera({}, Along(kPerch + Vec3(-1.6f, 0.9f, 7)), Along(kPerch + kUp * 0.4f), kFieldOfView);
         game->camPos1 = View({-0.6f, 3.3f, 0}, {6, 3.2f, 17});
         game->camPos2 = View({2.2f, 5.5f, -2}, {0.8f, 5, 8.4f});
-        game->camPos3 = isDog ? View({3.6f, 1.3f, 2}, {2.2f, 1.7f, 7}) : View(kSecondTarget + Vec3(0.5f, 0.9f, 0), {0.6f, 1, 7.5f});
+        game->camPos3 =
+            isDog ? View({3.6f, 1.3f, 2}, {2.2f, 1.7f, 7}) : View(kSecondTarget + Vec3(0.5f, 0.9f, 0), {0.6f, 1, 7.5f});
     }
 
     void BuildDog() const {
         const Node house = Create({}, "House").At(Along({kPerch.x - 0.3f, 0, kPerch.z}));
         Prop(house, "Walls", House(Rgb(0xFFE2A8), Rgb(0x4F8FD8), 2)).Turned({0, 180, 0}).Scaled(0.75f);
-        Prop(house, "Ladder", SnappedLadder(2.2f).Turned(-14, 0, 0).At(-1, 0, 2.45f) +
-                                  SnappedLadder(1.7f).Turned(-30, 0, 165).At(-0.9f, 4.2f, 2.2f));
-        game->dog = stage.Animal({}, {.motion = Motion::Sad, .height = kAnimalHeight}).At(Along(kPerch - kUp * 0.1f)).Turned({0, -40 * ahead, 0});
+        Prop(house, "Ladder",
+             SnappedLadder(2.2f).Turned(-14, 0, 0).At(-1, 0, 2.45f) +
+                 SnappedLadder(1.7f).Turned(-30, 0, 165).At(-0.9f, 4.2f, 2.2f));
+        game->dog = stage.Animal({}, {.motion = Motion::Sad, .height = kAnimalHeight})
+                        .At(Along(kPerch - kUp * 0.1f))
+                        .Turned({0, -40 * ahead, 0});
 
         // Behind the fade, the boom has come down to the street.
         const Vec3 landing = Along({3.3f, -kBucketFloor, 1}), pavement = Along({4.2f, 0, 2.9f});
-        const Creature freed = stage.Animal({}, {.motion = Motion::Celebrate, .height = kAnimalHeight}).At(landing + kForward * 0.5f).Hidden();
+        const Creature freed = stage.Animal({}, {.motion = Motion::Celebrate, .height = kAnimalHeight})
+                                   .At(landing + kForward * 0.5f)
+                                   .Hidden();
         game->dogAnim = freed.GetAnimator();
         Effect(freed, Fx::Hearts).At(kUp * kAnimalHeight);
         WhenShown(freed, [=, boom = boom, game = game, parked = Along({-0.9f, 0, 0})] {
@@ -224,9 +237,12 @@ private:
     void BuildParrot() const {
         const Vec3 perch = Along(kPerch);
         Prop({}, "Tree", TallTree(kPerch.y, ahead)).At(perch);
-        const Creature stuck = stage.Animal({}, {.motion = Motion::Struggle, .height = kAnimalHeight}).At(perch).Turned({0, -15 * ahead, 0});
+        const Creature stuck = stage.Animal({}, {.motion = Motion::Struggle, .height = kAnimalHeight})
+                                   .At(perch)
+                                   .Turned({0, -15 * ahead, 0});
         const Ball chest = stuck.Body().chest;
-        const Node coils = Prop(stuck, "String", Tube(Helix(chest.radius * 1.3f, 0.4f, 3.2f), 0.03f, 5).Paint(paint::kCream));
+        const Node coils =
+            Prop(stuck, "String", Tube(Helix(chest.radius * 1.3f, 0.4f, 3.2f), 0.03f, 5).Paint(paint::kCream));
         coils.At(chest.center - kUp * 0.3f)->SetParent(stuck.BoneNode(Bone::Body));
         const Node kite = Prop(stuck, "Kite", Kite()).At(Along({0.75f, 0.1f, 0.5f})).Turned({0, 0, 10 * ahead});
         tween::Spin(kite, {0, 0, 14 * ahead}, 0.9f).Eased(Ease::InOutSine).PingPong();

@@ -70,7 +70,8 @@ Shape Well() {
 }
 
 Shape Driftwood() {
-    return Log(2.8f, 0.26f).Turned(0, 20, 4).At(0.1f, -0.1f, 1.7f) + Log(2.4f, 0.22f).Turned(0, 80, -8).At(1.3f, 0, 0.3f) +
+    return Log(2.8f, 0.26f).Turned(0, 20, 4).At(0.1f, -0.1f, 1.7f) +
+           Log(2.4f, 0.22f).Turned(0, 80, -8).At(1.3f, 0, 0.3f) +
            Log(2.2f, 0.2f).Turned(0, -65, 6).At(-1.3f, -0.1f, 0.5f);
 }
 
@@ -99,7 +100,9 @@ public:
     }
 
 private:
-    Creature Animal(Place place, Motion motion) const { return stage.Animal(place, {.motion = motion, .height = kAnimalHeight}); }
+    Creature Animal(Place place, Motion motion) const {
+        return stage.Animal(place, {.motion = motion, .height = kAnimalHeight});
+    }
 
     void SetHook(float level) const {
         crane->hook->SetLocalPosition(kUp * level);
@@ -109,7 +112,8 @@ private:
     void BuildGround() const {
         Site site{.center = {0, 0, -3}, .radius = 7.5f};
         const float river = Under(kPickYaw).x - 0.9f;
-        if (!isHorse) site.ponds = {Corridor({river - 6, 60}, {river, 0}, 2.9f), Corridor({river, 0}, {river - 2, -30}, 2.9f)};
+        if (!isHorse)
+            site.ponds = {Corridor({river - 6, 60}, {river, 0}, 2.9f), Corridor({river, 0}, {river - 2, -30}, 2.9f)};
         stage.Landscape(site);
         Prop(Mark("Trap", kPickYaw), "Shape", isHorse ? Well() : Driftwood());
         const Shape bales = HayBale().Turned(0, 90, 0).At(0.43f, 0, 0).MirroredX() + HayBale().At(0, 0.65f, 0);
@@ -160,7 +164,11 @@ private:
     Node BuildWaitingAnimal() const {
         const Node waiting = Mark("Waiting Animal", kPickYaw);
         Harness(Animal(waiting, Motion::Struggle).At(-kUp * kSunk));
-        Bob(Prop(waiting, "Arrow", GuideArrow(theme::kYellow), Glossy()).At(kUp * (kAnimalHeight - 0.3f)).Turned({0, -45, 0}).Scaled(0.8f), 0.3f);
+        Bob(Prop(waiting, "Arrow", GuideArrow(theme::kYellow), Glossy())
+                .At(kUp * (kAnimalHeight - 0.3f))
+                .Turned({0, -45, 0})
+                .Scaled(0.8f),
+            0.3f);
         Zone(waiting, "pickables", {kMarkWidth, hookAboveFeet - kSunk + 0.3f, kMarkWidth});
         return waiting;
     }
@@ -189,12 +197,13 @@ private:
         const auto solid = load.Add<BoxCollider>(Vec3(1, 2, 1), kUp);
         solid->SetEnabled(false);
         const Node hearts = Effect(load, Fx::Hearts, 1.5f).At(kUp * 2.f).Hidden();
-        Once([=] { return load->Get<Body>() != nullptr; }, [=] {
-            solid->SetEnabled(true);
-            hearts->Show();
-            front->Hide();
-            rear->Hide();
-        });
+        Once([=] { return load->Get<Body>() != nullptr; },
+             [=] {
+                 solid->SetEnabled(true);
+                 hearts->Show();
+                 front->Hide();
+                 rear->Hide();
+             });
         return animal;
     }
 
@@ -202,7 +211,8 @@ private:
         const Node landing = Mark("Landing", kDropYaw);
         const Node mat = Prop(landing, "Mat", Mat()).Tagged("dropMarker");
         mat.Add<BoxCollider>(Vec3(kMarkWidth, 2.2f, 3), -kUp);
-        const Node glow = Prop(mat, "Glow", Torus(1.75f, 0.1f, 24, 6).Paint(theme::kGreen), Glowing()).At(kUp * 0.1f).Hidden();
+        const Node glow =
+            Prop(mat, "Glow", Torus(1.75f, 0.1f, 24, 6).Paint(theme::kGreen), Glowing()).At(kUp * 0.1f).Hidden();
         mat.Add<rescue::CraneLifter_Marker>()->highlight = glow;
         Zone(landing.Child("Drop Place"), "dropplace", {kMarkWidth, hookAboveFeet + kFall, kMarkWidth});
         const Node arrow = Create({}, "Guide").At(Under(kDropYaw) + kUp * 0.4f).Hidden();
@@ -246,7 +256,9 @@ private:
             return {{Lerp(hook->Position().x, mark, 0.28f) * 0.9f, 3.3f, -4}, {0, 3.4f, -15}};
         });
         dolly.camera->Get<Camera>()->mask = ~LayerBit(kUiLayer);
-        const auto stepBack = [](Ref<Object> camera) { return tween::MoveLocalTo(camera, -kForward * 0.7f, 1).Eased(Ease::InOutSine); };
+        const auto stepBack = [](Ref<Object> camera) {
+            return tween::MoveLocalTo(camera, -kForward * 0.7f, 1).Eased(Ease::InOutSine);
+        };
         dolly.camera.Add<DesignedTween>(stepBack, "2");
     }
 
@@ -260,14 +272,18 @@ private:
         const auto stick = Stick(controls);
         crane->hookJoystick = stick;
         pick->controls = controls;
-        Coach(controls, stick, [crane = crane, pick = pick, clear = hookAboveFeet + kObstacleHeight, name = stage.row.species]() -> Advice {
-            const bool carrying = pick->IsCarrying();
-            const float off = DeltaAngle(carrying ? kDropYaw : kPickYaw, crane->body->LocalEulerAngles().y);
-            if (Radians(std::abs(off)) * kReach < kMarkWidth / 2) return {carrying ? "Lower it onto the mat" : "Lower the hook", {0, -1}};
-            if (!carrying) return {"Swing over to the " + name, {off, 0}};
-            if (crane->hook->Position().y < clear && off > kMiddleYaw - kDropYaw) return {"Lift it clear", {0, 1}};
-            return {"Swing over to the mat", {off, 0}};
-        });
+        Coach(controls, stick,
+              [crane = crane, pick = pick, clear = hookAboveFeet + kObstacleHeight,
+               name = stage.row.species]() -> Advice {
+                  const bool carrying = pick->IsCarrying();
+                  const float off = DeltaAngle(carrying ? kDropYaw : kPickYaw, crane->body->LocalEulerAngles().y);
+                  if (Radians(std::abs(off)) * kReach < kMarkWidth / 2)
+                      return {carrying ? "Lower it onto the mat" : "Lower the hook", {0, -1}};
+                  if (!carrying) return {"Swing over to the " + name, {off, 0}};
+                  if (crane->hook->Position().y < clear && off > kMiddleYaw - kDropYaw)
+                      return {"Lift it clear", {0, 1}};
+                  return {"Swing over to the mat", {off, 0}};
+              });
     }
 
     float HookAboveFeet() const {

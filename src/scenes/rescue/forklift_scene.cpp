@@ -58,21 +58,24 @@ void BuildQuay() {
     constexpr Vec3 kSize{7, 1.6f, 19};
     const Vec3 middle{0, -kSize.y / 2, kQuayEdge - kSize.z / 2};
     const Shape kerb = Box({0.25f, 0.12f, 0.95f}).At(3.35f, 0.04f, kQuayEdge - 0.5f).MirroredX();
-    const Shape quay = Box(kSize, 0.08f).Paint(Rgb(0xB9BFCB)).At(middle) +
-                       (kerb.Paint(paint::kYellow) + kerb.Paint(paint::kIron).At(0, 0, -0.95f)).Repeated(10, -kForward * 1.9f) +
-                       Box({0.12f, 0.01f, 0.7f}).Paint(paint::kCream).At(1.3f, 0, 4.6f).MirroredX().Repeated(6, kForward * 1.3f);
+    const Shape quay =
+        Box(kSize, 0.08f).Paint(Rgb(0xB9BFCB)).At(middle) +
+        (kerb.Paint(paint::kYellow) + kerb.Paint(paint::kIron).At(0, 0, -0.95f)).Repeated(10, -kForward * 1.9f) +
+        Box({0.12f, 0.01f, 0.7f}).Paint(paint::kCream).At(1.3f, 0, 4.6f).MirroredX().Repeated(6, kForward * 1.3f);
     const Node ground = Prop({}, "Quay", quay);
     ground.Add<BoxCollider>(kSize, middle);
     ground.Add<rescue::Forklift_Ground>();
     const Shape stack = Crate(1.1f).Repeated(2, kForward * 1.2f) + Crate(0.9f).Turned(0, 15, 0).At(0, 1.1f, 0.6f);
-    Prop({}, "Stores", stack.At(-2.5f, 0, 3.5f) + stack.At(-2.5f, 0, 10) + Barrel().At(-2.6f, 0, 7).Repeated(2, kForward * 0.95f) +
-                           TrafficCone().At(2.6f, 0, 4.5f).Repeated(4, kForward * 3.f));
+    Prop({}, "Stores",
+         stack.At(-2.5f, 0, 3.5f) + stack.At(-2.5f, 0, 10) + Barrel().At(-2.6f, 0, 7).Repeated(2, kForward * 0.95f) +
+             TrafficCone().At(2.6f, 0, 4.5f).Repeated(4, kForward * 3.f));
 }
 
 Node BuildForks(Node forklift) {
     const float foot = kLowestForks - Forklift::kForkRange.x * kMastScale;
     const Node mast = forklift.Child("Mast").At({0, foot, 0.6f}).Scaled(kMastScale);
-    const Node forks = Prop(mast, "Forks", Forks(), Glossy()).At(kUp * Forklift::kForkRange.x).Scaled(1 / kMastScale).Tagged("Player");
+    const Node forks =
+        Prop(mast, "Forks", Forks(), Glossy()).At(kUp * Forklift::kForkRange.x).Scaled(1 / kMastScale).Tagged("Player");
     AddKinematicBody(forks);
     forks.Add<BoxCollider>(kTines, Vec3(0, kTines.y / 2, kTines.z / 2))->friction = kGrip;
     forks.Add<BoxCollider>(Vec3(kTines.x, 0.9f, 0.1f), kUp * 0.45f);
@@ -80,7 +83,8 @@ Node BuildForks(Node forklift) {
 }
 
 Ref<Forklift> BuildMachine(Ref<Game> game) {
-    const Node root = Prop({}, "Forklift", ForkliftBody(paint::kYellow), Glossy()).At(kForward * kStart).Tagged("Player");
+    const Node root =
+        Prop({}, "Forklift", ForkliftBody(paint::kYellow), Glossy()).At(kForward * kStart).Tagged("Player");
     const auto body = root.Add<Body>();
     body->useGravity = false;
     body->positionLocks = {true, true, false};
@@ -92,7 +96,8 @@ Ref<Forklift> BuildMachine(Ref<Game> game) {
         wheels.Add<EachFrame>([=] { wheels.Turned(kRight * Degrees(root->Position().z / kWheelRadius)); });
     }
     const auto lamp = [&](float z, Color color) {
-        const Node glass = Prop(root, "Siren", Dome(0.17f, 10).Paint(color.Shaded(0.55f))).At({0, kForkliftRoof + 0.06f, z});
+        const Node glass =
+            Prop(root, "Siren", Dome(0.17f, 10).Paint(color.Shaded(0.55f))).At({0, kForkliftRoof + 0.06f, z});
         return Prop(glass, "Light", Dome(0.2f, 10).Scaled(1, 1.3f, 1).Paint(color), Glowing()).Hidden();
     };
     const auto forklift = root.Add<Forklift>();
@@ -103,7 +108,10 @@ Ref<Forklift> BuildMachine(Ref<Game> game) {
     forklift->lifterspeed = 0.9f;
 
     const Node seat = root.Child("Seat").At(kForkliftSeat);
-    Creature(seat, "rescuer", {.height = 1.75f}).At(-kUp * 0.3f).Hold(Bone::FrontLegLeft, {-65, 0, 0}).Hold(Bone::FrontLegRight, {-65, 0, 0});
+    Creature(seat, "rescuer", {.height = 1.75f})
+        .At(-kUp * 0.3f)
+        .Hold(Bone::FrontLegLeft, {-65, 0, 0})
+        .Hold(Bone::FrontLegRight, {-65, 0, 0});
     const auto lean = seat.Add<rescue::Forklifter_Joystick2>();
     lean->joystick = game->moveHandle_Joystick;
     lean->clampAngle = {10, 0, 0};
@@ -112,7 +120,8 @@ Ref<Forklift> BuildMachine(Ref<Game> game) {
 }
 
 void BuildCar(Node root, const Layout& layout, Ref<Game> game) {
-    const Node car = Prop(root, "Car", Car(layout.paint), Glossy()).At({0, layout.rackHeight + kCarClearance, kRack}).Tagged("Car");
+    const Node car =
+        Prop(root, "Car", Car(layout.paint), Glossy()).At({0, layout.rackHeight + kCarClearance, kRack}).Tagged("Car");
     car.Add<Body>();
     car.Add<BoxCollider>(kCarBody, kUp * kCarBody.y / 2.f)->friction = kGrip;
     for (const float x : {-kCarAxle, kCarAxle}) {
@@ -120,7 +129,9 @@ void BuildCar(Node root, const Layout& layout, Ref<Game> game) {
     }
     car.Child("topCollider").At(kUp * (kCarBody.y + 0.3f)).Add<BoxCollider>(Vec3(1.6f, 0.3f, 1));
     car.Add<rescue::Lifter_Car>();
-    const Creature passenger = Creature(car, layout.passenger, {.motion = Motion::Sit, .height = 1.6f}).At({-0.25f, kCarBody.y - 0.1f, 0}).Turned({0, 115, 0});
+    const Creature passenger = Creature(car, layout.passenger, {.motion = Motion::Sit, .height = 1.6f})
+                                   .At({-0.25f, kCarBody.y - 0.1f, 0})
+                                   .Turned({0, 115, 0});
     WhenShown(game->confetti, [=] {
         if (passenger) passenger.Play(Motion::Celebrate);
     });
@@ -135,7 +146,11 @@ Node Zone(Node root, std::string name, Vec3 middle, Vec3 size) {
 void BuildLayout(Node root, const Layout& layout, Ref<Game> game) {
     const float height = layout.rackHeight;
     const Shape trestle = Box({0.6f, 0.12f, 1.9f}, 0.04f).Paint(paint::kOrange).At(0, height - 0.06f, 0) +
-                          Box({0.14f, height - 0.1f, 0.14f}).Paint(paint::kIron).At(0.2f, height / 2 - 0.05f, 0.8f).MirroredX().MirroredZ();
+                          Box({0.14f, height - 0.1f, 0.14f})
+                              .Paint(paint::kIron)
+                              .At(0.2f, height / 2 - 0.05f, 0.8f)
+                              .MirroredX()
+                              .MirroredZ();
     for (const float x : {-kCarAxle, kCarAxle}) {
         Prop(root, "Rack", trestle).At({x, 0, kRack}).Add<BoxCollider>(Vec3(0.6f, height, 1.9f), kUp * height / 2.f);
     }
@@ -172,13 +187,19 @@ void BuildControls(Node hud, Ref<Game> game) {
                          }).Hidden();
     const auto canLift = [game] { return game->gameStarted && !game->moveBack_Msg->IsActiveSelf(); };
     const auto isUnder = [] { return Forklift::instance->object->Position().z > Forklift::kTrack.y - 0.3f; };
-    Coach(hud, drive, [=] { return canLift() && !isUnder() ? Advice{"Slide the forks under the car", {1, 0}} : Advice{}; });
+    Coach(hud, drive, [=] {
+        return canLift() && !isUnder() ? Advice{"Slide the forks under the car", {1, 0}} : Advice{};
+    });
     Coach(hud, lift, [=] { return canLift() && isUnder() ? Advice{"Lift the car", {0, 1}} : Advice{}; });
 
-    const auto leave = RoundButton(hud, "home", theme::kOrange).Named("Restart").Pin(ui::kTopLeft, {52, -60}).OnClick(game, &Game::Restart);
+    const auto leave = RoundButton(hud, "home", theme::kOrange)
+                           .Named("Restart")
+                           .Pin(ui::kTopLeft, {52, -60})
+                           .OnClick(game, &Game::Restart);
     Label(hud, "Yard " + std::to_string(game->levelNo() + 1LL), 40).Pin(ui::kTop, {0, -60});
     // The way out is all that is left once the round is over.
-    Once([=] { return game->gameStarted; }, [=] { Once([=] { return !game->gameStarted; }, [=] { Pulses(leave, 0.2f); }); });
+    Once([=] { return game->gameStarted; },
+         [=] { Once([=] { return !game->gameStarted; }, [=] { Pulses(leave, 0.2f); }); });
 }
 
 }  // namespace

@@ -123,8 +123,9 @@ void BuildMudHole(float length) {
     constexpr float kRadius = 2.7f;
     const Node hole = Create({}, "Mud Hole").At({0, 0, 1.4f - length / 2});
     const Vec3 stretch{1, 1, length / 2 / kRadius + 0.25f};
-    const Shape pool = Disc(kRadius, 28).Paint(kMud).At(0, 0.1f, 0) +
-                       Torus(kRadius, 0.3f, 36, 6).Lumpy(0.16f, 0.9f).Scaled(1, 0.8f, 1).Paint(kMud.Shaded(0.85f), kMud.Shaded(1.2f));
+    const Shape pool =
+        Disc(kRadius, 28).Paint(kMud).At(0, 0.1f, 0) +
+        Torus(kRadius, 0.3f, 36, 6).Lumpy(0.16f, 0.9f).Scaled(1, 0.8f, 1).Paint(kMud.Shaded(0.85f), kMud.Shaded(1.2f));
     Prop(hole, "Mud", pool.Scaled(stretch), {.gloss = 0.6f});
     const MeshPtr bubble = Dome(0.24f, 10).Paint(kMud.Shaded(1.25f));
     for (int i = 0; i < 7; ++i) {
@@ -145,18 +146,21 @@ void BuildHippo(Scene& scene, const LevelStage& stage) {
     const auto truck = BuildTruck<rescue::Hippo_VehicleController>(tow);
     const Node outer = Create({}, "Hippo").Turned({0, 180, 0});
     const Creature hippo = stage.Animal(outer, {.motion = Motion::Struggle, .height = 2.9f}).At(-kUp * kSunk);
-    const Node wave = Prop(outer, "Mud Wave", Torus(1.05f, 0.22f, 20, 6).Lumpy(0.1f, 0.5f).Scaled(1, 1, 1.45f).Paint(kMud.Shaded(1.15f)), {.gloss = 0.6f});
+    const Node wave = Prop(outer, "Mud Wave",
+                           Torus(1.05f, 0.22f, 20, 6).Lumpy(0.1f, 0.5f).Scaled(1, 1, 1.45f).Paint(kMud.Shaded(1.15f)),
+                           {.gloss = 0.6f});
     const auto spray = Spatter(outer, kMud);
     outer.Add<EachFrame>([=] {
         const float out = SmoothStep(kMudLength - 3.5f, kMudLength, Hauled(outer));
         hippo.At(kUp * Lerp(-kSunk, 0, out));
         wave.At(kUp * Lerp(0.1f, -0.9f, out));
-        truck->canMove && truck->tap && out < 1 ? spray->Play() : spray->Stop();
+        truck->canMove && truck->tap&& out < 1 ? spray->Play() : spray->Stop();
     });
     truck->hippo = outer;
     truck->hippoTarget = Create({}, "Hippo Target").At(kEnd);
     truck->lCObject = WinCue(stage, 0, kFinish + kUp * 2.f, 1.3f);
-    Direct(scene.Hud(), tow, truck, hippo, Girth(hippo, hippo.Body().chest.center.z - 0.3f, paint::kYellow), Motion::Celebrate);
+    Direct(scene.Hud(), tow, truck, hippo, Girth(hippo, hippo.Body().chest.center.z - 0.3f, paint::kYellow),
+           Motion::Celebrate);
 }
 
 Shape Jetty(float length, float deck) {
@@ -164,7 +168,11 @@ Shape Jetty(float length, float deck) {
     const Shape plank = Box({2.9f, 0.14f, kPlank - 0.05f}).At(0, deck - 0.07f, 0);
     return (plank.Paint(paint::kWood) + plank.Paint(paint::kWood.Shaded(0.92f)).At(0, 0, -kPlank))
                .Repeated(RoundToInt(length / kPlank / 2), -kForward * (2 * kPlank)) +
-           Cylinder(0.16f, 2.4f, 0.05f, 8).Paint(paint::kDarkWood).At(1.45f, deck - 0.9f, 0).MirroredX().Repeated(RoundToInt(length / kBay), -kForward * kBay);
+           Cylinder(0.16f, 2.4f, 0.05f, 8)
+               .Paint(paint::kDarkWood)
+               .At(1.45f, deck - 0.9f, 0)
+               .MirroredX()
+               .Repeated(RoundToInt(length / kBay), -kForward * kBay);
 }
 
 void BuildWhale(Scene& scene, const LevelStage& stage) {
@@ -184,7 +192,8 @@ void BuildWhale(Scene& scene, const LevelStage& stage) {
     roller.At(kUp * (axis - 0.15f));
     whale.At(-kUp * axis);
     const Node bow = Create({}, "Bow");
-    const Node soil = Prop(bow, "Soil", Dome(1).Lumpy(0.15f, 0.5f).Scaled(1.5f, 2, 0.8f).Paint(kWetSand)).Scaled({1, 0.05f, 1});
+    const Node soil =
+        Prop(bow, "Soil", Dome(1).Lumpy(0.15f, 0.5f).Scaled(1.5f, 2, 0.8f).Paint(kWetSand)).Scaled({1, 0.05f, 1});
     truck->mudParticle = Spatter(bow, kWetSand);
     outer.Add<EachFrame>([=, reach = whale.Body().bounds.max.z - 0.3f] {
         const float afloat = SmoothStep(kShore - 1.5f, kShore + 3, Hauled(outer));
@@ -193,11 +202,12 @@ void BuildWhale(Scene& scene, const LevelStage& stage) {
         soil.At(-kUp * SmoothStep(kShore - 3.5f, kShore - 1, Hauled(outer)));
     });
     const Node splash = Effect(bow, Fx::Splash, 2).Hidden();
-    Once([=] { return Hauled(bow) > kShore; }, [=] {
-        splash->Show();
-        truck->mudParticle->settings.colors = {kWhite};
-        rescue::PlaySound(&shell::SoundManager::TurtleInWater);
-    });
+    Once([=] { return Hauled(bow) > kShore; },
+         [=] {
+             splash->Show();
+             truck->mudParticle->settings.colors = {kWhite};
+             rescue::PlaySound(&shell::SoundManager::TurtleInWater);
+         });
     Prop({}, "Wet Sand", Disc(2.3f, 20).Scaled(1, 1, 1.3f).Paint(kWetSand)).At(kUp * 0.02f);
 
     truck->whale = roller;
@@ -205,7 +215,8 @@ void BuildWhale(Scene& scene, const LevelStage& stage) {
     truck->whaleTarget = Create({}, "Whale Target").At(kEnd);
     truck->soil = soil;
     truck->lCObj = WinCue(stage, 0, kFinish + kUp * 2.f, 1.3f);
-    const Dolly dolly = Direct(scene.Hud(), tow, truck, whale, Girth(whale, whale.Body().chest.center.z - 0.1f, paint::kYellow), Motion::Celebrate);
+    const Dolly dolly = Direct(scene.Hud(), tow, truck, whale,
+                               Girth(whale, whale.Body().chest.center.z - 0.1f, paint::kYellow), Motion::Celebrate);
     dolly.camera.Add<rescue::CameraFollow>()->target = dolly.focus;
 }
 

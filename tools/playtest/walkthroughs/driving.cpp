@@ -21,14 +21,19 @@ constexpr float kLookAround = 1;
 
 void PlayBucketTruck(Player& player) {
     const auto game = FindFirst<GameControl>();
-    const auto towardsRing = [](Ref<Object> bucket) { return FindFirst<TargetScript>()->object->Position() - bucket->Position(); };
+    const auto towardsRing = [](Ref<Object> bucket) {
+        return FindFirst<TargetScript>()->object->Position() - bucket->Position();
+    };
     player.Await("the truck's controls", [&] { return game->controlTruck; });
     player.Wait(kLookAround);
-    Steer(player, "Joystick", [&] { return Vec2(towardsRing(game->bucket1)) * Vec2(-1, 1); }, [&] { return !game->controlTruck; });
+    Steer(
+        player, "Joystick", [&] { return Vec2(towardsRing(game->bucket1)) * Vec2(-1, 1); },
+        [&] { return !game->controlTruck; });
     player.Await("the bucket's controls", [&] { return game->bucketControl; });
     player.Wait(kLookAround);
     const auto level = [](Vec3 gap) { return -Vec2(gap.x, gap.z); };
-    Steer(player, "Joystick", [&] { return level(towardsRing(game->bucket2)); }, [&] { return !game->bucketControl; });
+    Steer(
+        player, "Joystick", [&] { return level(towardsRing(game->bucket2)); }, [&] { return !game->bucketControl; });
 }
 
 void PlayCrane(Player& player) {
@@ -37,7 +42,8 @@ void PlayCrane(Player& player) {
     const Ref<Object> hook = pick->object;
     const auto swingOver = [&](std::string_view tag) {
         const auto gap = [&] { return FindWithTag(tag)->Position().x - hook->Position().x; };
-        Steer(player, "Joystick", [&] { return Vec2(gap() * 2, 0); }, [&] { return std::abs(gap()) < kLinedUp; });
+        Steer(
+            player, "Joystick", [&] { return Vec2(gap() * 2, 0); }, [&] { return std::abs(gap()) < kLinedUp; });
     };
     player.Wait(3 * kLookAround);
     if (!pick->IsCarrying()) {
@@ -66,10 +72,14 @@ void PlayForklift(Player& player) {
     Push(player, "Drive", {-1, 0}, [&] { return !game->gameStarted; });
 }
 
-const Walkthrough kBucketTruck("bucket truck", [] { return FindFirst<GameControl>(); }, PlayBucketTruck);
-const Walkthrough kCrane("crane", [] { return FindFirst<PickAnimal>(); }, PlayCrane);
-const Walkthrough kRescueTruck("rescue truck", [] { return FindFirst<TowTruck>(); }, PlayRescueTruck);
-const Walkthrough kForklift("forklift", [] { return FindFirst<Forklifter_GameController>(); }, PlayForklift);
+const Walkthrough kBucketTruck(
+    "bucket truck", [] { return FindFirst<GameControl>(); }, PlayBucketTruck);
+const Walkthrough kCrane(
+    "crane", [] { return FindFirst<PickAnimal>(); }, PlayCrane);
+const Walkthrough kRescueTruck(
+    "rescue truck", [] { return FindFirst<TowTruck>(); }, PlayRescueTruck);
+const Walkthrough kForklift(
+    "forklift", [] { return FindFirst<Forklifter_GameController>(); }, PlayForklift);
 
 }  // namespace
 
@@ -78,7 +88,8 @@ Vec2 OnStick(const Player& player, std::string_view stick, Vec2 push) {
     return player.Locate(base) + (Length(push) > 1 ? Normalized(push) : push) * base->Get<ui::Element>()->Size() / 2.f;
 }
 
-void Steer(Player& player, std::string_view stick, const std::function<Vec2()>& push, const std::function<bool()>& done) {
+void Steer(Player& player, std::string_view stick, const std::function<Vec2()>& push,
+           const std::function<bool()>& done) {
     player.Press(OnStick(player, stick, {}));
     const double deadline = Time::UnscaledNow() + kPatience;
     while (!done()) {
@@ -89,7 +100,8 @@ void Steer(Player& player, std::string_view stick, const std::function<Vec2()>& 
 }
 
 void Push(Player& player, std::string_view stick, Vec2 push, const std::function<bool()>& done) {
-    Steer(player, stick, [=] { return push; }, done);
+    Steer(
+        player, stick, [=] { return push; }, done);
 }
 
 }  // namespace tolvo::playtest
