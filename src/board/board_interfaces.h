@@ -1,4 +1,5 @@
 // The three roles between a touch and a match: the swap input, the rules that judge a swap, and the matcher.
+// Two more stand ready for other gravity and other goals.
 #pragma once
 
 #include "board/direction.h"
@@ -38,6 +39,25 @@ public:
     virtual ~IGameInputProcessor() = default;
     // True if anything matched.
     virtual bool ProcessInput(const Cells& cells, GameEnum::ProcessType type) = 0;
+};
+
+// Gravity and shuffling, for a board with rules other than `TileSpawner`'s. The floats are the seconds that moves take.
+class ITileSpawner {
+public:
+    virtual ~ITileSpawner() = default;
+    virtual float SpawnTiles(Direction direction) = 0;
+    virtual float ShrinkTiles(Direction direction, bool diagonalDrop) = 0;
+    virtual void SpawnInitialTiles() = 0;
+    virtual void RandomSwapTiles(const Cells& cells) = 0;
+    virtual void ResetBoard(const Cells& cells) = 0;
+};
+
+// A goal that is asked whether it is reached. The present ones set `Contance::GAME_WIN` themselves.
+class IObjectiveChecker {
+public:
+    virtual ~IObjectiveChecker() = default;
+    virtual bool IsCompleted() const = 0;
+    virtual bool ProcessChecker(bool fakeSwap) = 0;
 };
 
 }  // namespace tolvo::match3

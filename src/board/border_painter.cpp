@@ -1,7 +1,7 @@
 #include "board/border_painter.h"
 
 #include "board/grid.h"
-#include "platform/render/sprite_renderer.h"
+#include "board/show_sprite.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -9,8 +9,27 @@ namespace {
 using enum Direction;
 using enum BorderData::BorderType;
 
-constexpr float kOuterCornerOffset = 0.28f, kInnerCornerOffset = 0.26f, kEdgeOffset = 0.53f;
-constexpr float kEdgeStretch = 1.73f;
+using Data = BorderData;
+
+struct Placement {
+    Vec3 position, scale;
+};
+
+// By `BorderType`.
+constexpr Placement kPlacements[]{
+    {Data::BORDER_CORNER_TOP_LEFT_POSITION, Data::BORDER_CORNER_SCALE},
+    {Data::BORDER_CORNER_TOP_RIGHT_POSITION, Data::BORDER_CORNER_SCALE},
+    {Data::BORDER_CORNER_BOTTOM_RIGHT_POSITION, Data::BORDER_CORNER_SCALE},
+    {Data::BORDER_CORNER_BOTTOM_LEFT_POSITION, Data::BORDER_CORNER_SCALE},
+    {Data::INNER_CORNER_TOP_LEFT_POSITION, Data::INNER_CORNER_SCALE},
+    {Data::INNER_CORNER_TOP_RIGHT_POSITION, Data::INNER_CORNER_SCALE},
+    {Data::INNER_CORNER_BOTTOM_RIGHT_POSITION, Data::INNER_CORNER_SCALE},
+    {Data::INNER_CORNER_BOTTOM_LEFT_POSITION, Data::INNER_CORNER_SCALE},
+    {Data::BORDER_TOP_POSITION, Data::BORDER_LINE_X_SCALE},
+    {Data::BORDER_RIGHT_POSITION, Data::BORDER_LINE_Y_SCALE},
+    {Data::BORDER_BOTTOM_POSITION, Data::BORDER_LINE_X_SCALE},
+    {Data::BORDER_LEFT_POSITION, Data::BORDER_LINE_Y_SCALE},
+};
 
 // `BorderType` is three groups of four: outer corners, inner corners and edges, each in one of these orders.
 constexpr int kSides = 4;
@@ -20,17 +39,16 @@ constexpr std::array kEdges{TOP, RIGHT, BOTTOM, LEFT};
 }  // namespace
 
 void Border::SetProperties(BorderData::BorderType type, Sprite sprite) {
-    borderType = type;
-    const bool isEdge = type >= BORDER_TOP;
-    const int side = static_cast<int>(type) % kSides;
-    const Vec3 outwards = Grid::GetMapStepWithDirection(isEdge ? kEdges.at(side) : kCorners.at(side));
-    const float offset = isEdge ? kEdgeOffset : type >= INNER_CORNER_TOP_LEFT ? kInnerCornerOffset : kOuterCornerOffset;
+    SetBorderType(type);
+    SetRender(std::move(sprite), true, type >= BORDER_TOP ? Data::BORDER_LINE_LAYER : Data::CORNER_LAYER);
+    const Placement& placement = kPlacements[static_cast<int>(type)];
+    SetLocalPosition(placement.position);
+    SetLocalScale(placement.scale);
+}
 
-    render->SetEnabled(true);
-    render->sprite = std::move(sprite);
-    render->sortingOrder = isEdge ? BorderData::BORDER_LINE_LAYER : BorderData::CORNER_LAYER;
-    object->SetLocalPosition(outwards * offset);
-    object->SetLocalScale({outwards.x == 0 ? kEdgeStretch : 1, outwards.y == 0 ? kEdgeStretch : 1, 1});
+void Border::SetRender(Sprite sprite, bool enable, int layer) {
+    ShowSprite(render, std::move(sprite), enable);
+    render->sortingOrder = layer;
 }
 
 void BorderPainter::CreateBorders(const Cells& gridList) {

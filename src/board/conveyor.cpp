@@ -1,7 +1,7 @@
 #include "board/conveyor.h"
 
 #include "board/grid.h"
-#include "platform/render/sprite_renderer.h"
+#include "board/show_sprite.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -10,32 +10,43 @@ using Way = Conveyor::ConveyorDirection;
 
 // By `ConveyorDirection`.
 constexpr std::array kHeadings{Direction::LEFT, Direction::RIGHT, Direction::TOP, Direction::BOTTOM};
-constexpr std::array kLineAngles{180.f, 0.f, 90.f, 270.f};
+constexpr std::array kLineRotations{Conveyor::LEFT_ROTATION, Conveyor::RIGHT_ROTATION, Conveyor::UP_ROTATION,
+                                    Conveyor::DOWN_ROTATION};
 
-// Run the other way round, a corner is its own mirror image.
 struct Corner {
-    float angle;
+    Vec3 rotation;
     Way mirroredWay;
-    float mirroredAngle;
+    Vec3 mirroredRotation;
 };
 // From `TOP_LEFT_CORNER` on.
-constexpr std::array<Corner, 4> kCorners{
-    {{0, Way::RIGHT, 90}, {270, Way::DOWN, 180}, {180, Way::LEFT, 270}, {90, Way::UP, 0}}};
+constexpr std::array<Corner, 4> kCorners{{
+    {Conveyor::TOP_LEFT_CORNER_DOWN_ROTATION, Way::RIGHT, Conveyor::TOP_LEFT_CORNER_RIGHT_ROTATION},
+    {Conveyor::TOP_RIGHT_CORNER_LEFT_ROTATION, Way::DOWN, Conveyor::TOP_RIGHT_CORNER_DOWN_ROTATION},
+    {Conveyor::BOTTOM_RIGHT_CORNER_UP_ROTATION, Way::LEFT, Conveyor::BOTTOM_RIGHT_CORNER_LEFT_ROTATION},
+    {Conveyor::BOTTOM_LEFT_CORNER_RIGHT_ROTATION, Way::UP, Conveyor::BOTTOM_LEFT_CORNER_UP_ROTATION},
+}};
 
 Vec3 Rotation(Conveyor::ConveyorType type, Way way) {
-    if (type == Conveyor::ConveyorType::LINE) return {0, 0, kLineAngles.at(static_cast<int>(way))};
+    if (type == Conveyor::ConveyorType::LINE) return kLineRotations.at(static_cast<int>(way));
     const Corner& corner = kCorners.at(static_cast<int>(type) - 1);
-    return way == corner.mirroredWay ? Vec3(180, 0, corner.mirroredAngle) : Vec3(0, 0, corner.angle);
+    return way == corner.mirroredWay ? corner.mirroredRotation : corner.rotation;
 }
 
 }  // namespace
 
 void Conveyor::SetProperties(ConveyorType type, ConveyorDirection direction, Sprite sprite) {
-    conveyorType = type;
-    conveyorDirection = direction;
-    render->SetEnabled(true);
-    render->sprite = std::move(sprite);
-    if (type != ConveyorType::NONE) render->object->SetLocalEulerAngles(Rotation(type, direction));
+    SetConveyorType(type);
+    SetConveyorDirection(direction);
+    SetRender(std::move(sprite), true);
+    if (type != ConveyorType::NONE) SetRotation(Rotation(type, direction));
+}
+
+void Conveyor::SetRender(Sprite sprite, bool enable) {
+    ShowSprite(render, std::move(sprite), enable);
+}
+
+void Conveyor::SetRotation(Vec3 angles) {
+    render->object->SetLocalEulerAngles(angles);
 }
 
 Direction Conveyor::Heading() const {

@@ -16,7 +16,6 @@ constexpr float kSwellScale = 1.2f, kSwellTime = 0.35f;
 constexpr float kFadeAlpha = 0.3f, kFadeTime = 0.2f;
 constexpr float kThrowDelay = 0.4f;
 constexpr float kActiveTime = 1.4f;
-constexpr Vec3 kThrownScale{0.3f, 0.3f, 1};
 constexpr float kFruitFlight = 0.7f, kHoneyFlight = 0.55f;
 constexpr float kDisplacedLingers = 0.2f;
 constexpr float kLeavesLifetime = 5;
@@ -43,6 +42,11 @@ void TrailLeaves(Ref<Tile> piece, Ref<Object> carrier, float seconds) {
     leaves->Destroy(kLeavesLifetime);
 }
 
+void GrowInFlight(Ref<Object> thrown, float seconds) {
+    thrown->SetLocalScale(Fountain::SCALE_FRUIT);
+    tween::ScaleTo(thrown, kOne, seconds);
+}
+
 void ThrowHoney(Ref<Tile> fountain, Ref<Grid> cell) {
     cell->gridData.gridDynamicType = GridDynamicType::HONEY_GRID;
     Board().gridSpawner->SetGridDynamicRender(cell);
@@ -50,6 +54,7 @@ void ThrowHoney(Ref<Tile> fountain, Ref<Grid> cell) {
     honey->sortingLayer = "Tile";
     honey->object->SetPosition(fountain->object->Position());
     if (honey->object->ChildCount() == 0) TrailLeaves(nullptr, honey->object, kHoneyFlight);
+    GrowInFlight(honey->object, kHoneyFlight);
     tween::MoveLocalTo(honey->object, kZero, kHoneyFlight).OnComplete([honey] { honey->sortingLayer = "Grid"; });
 }
 
@@ -61,8 +66,7 @@ void ThrowFruit(Ref<Tile> fountain, Ref<Grid> cell) {
     cell->SetTile(fruit);
     fruit->object->SetPosition(fountain->object->Position() - kForward);
     TrailLeaves(fruit, fruit->object, kFruitFlight);
-    fruit->object->SetLocalScale(kThrownScale);
-    tween::ScaleTo(fruit->object, kOne, kFruitFlight);
+    GrowInFlight(fruit->object, kFruitFlight);
     cell->MoveTileToCenter(kFruitFlight, Tile::MoveFinishType::NO_ACTION);
 }
 

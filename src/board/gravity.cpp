@@ -107,8 +107,12 @@ void TileSpawner::UnlinkPortalLoops() {
 void TileSpawner::ConfigureIndexLists() {
     const Cells& cells = mapController->gridList;
     startedIndexList = MapUtilities::GetStartedIndexList(cells, gravitationDirection);
-    for (const int index : startedIndexList) cells[index]->isBottom = true;
+    SetStartedGrids();
     indexList = MapUtilities::GetIndexListFromStartedIndex(cells, startedIndexList, gravitationDirection);
+}
+
+void TileSpawner::SetStartedGrids() {
+    for (const int index : startedIndexList) mapController->gridList.at(index)->isBottom = true;
 }
 
 float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop) {

@@ -3,6 +3,7 @@
 #include "board/grid_spawner.h"
 #include "board/popsicle.h"
 #include "board/portal.h"
+#include "board/show_sprite.h"
 #include "board/tile_behaviour.h"
 #include "board/zelq_debug.h"
 #include "platform/render/sprite_renderer.h"
@@ -26,11 +27,6 @@ void SetCoordinate(int& coordinate, int value) {
     } else {
         ZelqDebug::LogDebug("Value is not valid");
     }
-}
-
-void Show(Ref<SpriteRenderer> render, Sprite sprite, bool enable) {
-    render->SetEnabled(enable);
-    render->sprite = std::move(sprite);
 }
 
 void Centre(Ref<Object> child, Ref<Object> parent) {
@@ -73,16 +69,16 @@ void Grid::SetGridData(GridType type, GridStaticType staticType, GridDynamicType
 }
 
 void Grid::SetMainRender(Sprite sprite, bool enable) {
-    Show(mainRender, std::move(sprite), enable);
+    ShowSprite(mainRender, std::move(sprite), enable);
 }
 
 void Grid::SetStaticRender(Sprite sprite, bool enable) {
-    Show(staticRender, std::move(sprite), enable);
+    ShowSprite(staticRender, std::move(sprite), enable);
     staticRender->object->SetLocalScale(Vec3(kFloorScale));
 }
 
 void Grid::SetDynamicRender(Sprite sprite, bool enable) {
-    Show(dynamicRender, std::move(sprite), enable);
+    ShowSprite(dynamicRender, std::move(sprite), enable);
 }
 
 void Grid::SetDynamicComponent(Ref<Object> holder) {

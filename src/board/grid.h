@@ -69,6 +69,9 @@ public:
     bool isBottom = false;  // Nothing falls on from here.
 
     void SetGridData(GridType type, GridStaticType staticType, GridDynamicType dynamicType);
+    void SetGridData(GridData record) { gridData = record; }
+    void SetGridPosition(GridPosition position) { gridPosition = position; }
+    void AddToConnectedList(Direction slot, Ref<Grid> cell) { connectedList.at(static_cast<int>(slot)) = cell; }
     void SetMainRender(Sprite sprite, bool enable);
     void SetStaticRender(Sprite sprite, bool enable);
     void SetDynamicRender(Sprite sprite, bool enable);
@@ -79,6 +82,7 @@ public:
     void SetConveyor(Ref<Conveyor> piece);
     void SetPortal(Ref<Portal> end);
     void SetPopsicle(Ref<Popsicle> popsicle);
+    Ref<Tile> GetTile() const { return tile; }
     void SetTile(Ref<Tile> piece, bool setInCenter = false);
     // Neither piece moves on the screen.
     void ExchangeTiles(Ref<Grid> other);
@@ -143,7 +147,7 @@ inline bool IsPlayable(const Ref<Grid>& cell) {
 }
 
 inline Ref<Tile> TileOn(const Ref<Grid>& cell) {
-    return IsPlayable(cell) ? cell->tile : nullptr;
+    return IsPlayable(cell) ? cell->GetTile() : nullptr;
 }
 
 }  // namespace tolvo::match3

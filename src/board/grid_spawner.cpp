@@ -39,11 +39,12 @@ void GridSpawner::CreateGridConnectedList(Ref<Grid> grid, Cells& gridArray, int 
 
 void GridSpawner::ConnectGrid(Ref<Grid> grid, const Cells& gridArray, int colNumber, int rowNumber, int px, int py) {
     for (int slot = 1; slot < Grid::DIR_NUM; ++slot) {
-        const Index at = GetDirectionInDir(px, py, static_cast<Direction>(slot));
+        const auto way = static_cast<Direction>(slot);
+        const Index at = GetDirectionInDir(px, py, way);
         const Ref<Grid> neighbour = GetGridInArray(gridArray, colNumber, rowNumber, at.col, at.row);
         if (!neighbour) continue;
-        grid->connectedList[slot] = neighbour;
-        neighbour->connectedList[Grid::DIR_NUM - slot] = grid;
+        grid->AddToConnectedList(way, neighbour);
+        neighbour->AddToConnectedList(Grid::GetOpposedDir(way), grid);
     }
 }
 
@@ -77,7 +78,7 @@ void GridSpawner::SetGridStaticRender(Ref<Grid> grid) {
 }
 
 void GridSpawner::SetGridProperties(Ref<Grid> grid, GridData gridData) {
-    grid->gridData = gridData;
+    grid->SetGridData(gridData);
     SetGridDynamicRender(grid);
 }
 
@@ -86,7 +87,7 @@ Ref<Conveyor> GridSpawner::CreateNewConveyor(Ref<Grid> grid, const P_Conveyor& r
     const Ref<Conveyor> conveyor = Instantiate(conveyorPrefab, grid->object)->Get<Conveyor>();
     const auto name = std::ranges::find(kConveyorDirections, Trimmed(record.data_Conveyor));
     if (name != kConveyorDirections.end()) {
-        conveyor->conveyorDirection = static_cast<Conveyor::ConveyorDirection>(name - kConveyorDirections.begin());
+        conveyor->SetConveyorDirection(static_cast<Conveyor::ConveyorDirection>(name - kConveyorDirections.begin()));
     }
     grid->SetConveyor(conveyor);
     return conveyor;
@@ -110,7 +111,7 @@ Ref<Portal> GridSpawner::CreateNewPortal(Ref<Grid> grid, const P_Portal& record)
         portal->SetProperties(Portal::PortalType::OUTLET, record.data, Pick(staticSpriteGrid, PORTAL_OUTLET_INDEX));
     }
     grid->SetPortal(portal);
-    portal->grid = grid;
+    portal->SetGrid(grid);
     return portal;
 }
 

@@ -68,6 +68,10 @@ bool MapConditionCheckerMatch3::CheckSwapExecutable(Ref<Grid> grid1, Ref<Grid> g
 }
 
 bool MapConditionCheckerMatch3::CheckMatchSwap(Ref<Tile> tile, Ref<Grid> target, Direction comeDirection) const {
+    return tile && tile->isHit && CheckMatchNormalSwap(tile, target, comeDirection);
+}
+
+bool MapConditionCheckerMatch3::CheckMatchNormalSwap(Ref<Tile> tile, Ref<Grid> target, Direction comeDirection) {
     const auto run = [&](Direction way) {
         int length = 0;
         if (way == comeDirection) return length;
@@ -127,6 +131,10 @@ bool MapConditionCheckerMatch2x2::CheckSwapExecutable(Ref<Grid> grid1, Ref<Grid>
 }
 
 bool MapConditionCheckerMatch2x2::CheckMatchSwap(Ref<Tile> tile, Ref<Grid> target, Direction comeDirection) const {
+    return tile && tile->isHit && CheckMatchNormalSwap(tile, target, comeDirection);
+}
+
+bool MapConditionCheckerMatch2x2::CheckMatchNormalSwap(Ref<Tile> tile, Ref<Grid> target, Direction comeDirection) {
     const auto belongs = [&](Direction way) {
         return way != comeDirection && Tile::CheckSameHit(tile, TileOn(target->GetGridInDir(way)));
     };

@@ -18,6 +18,7 @@ public:
     bool CheckSwappable(Ref<Grid> grid1, Ref<Grid> grid2) const override;
     bool CheckSwapExecutable(Ref<Grid> grid1, Ref<Grid> grid2) const override;
     bool CheckMatchSwap(Ref<Tile> tile, Ref<Grid> target, Direction comeDirection) const override;
+    static bool CheckMatchNormalSwap(Ref<Tile> tile, Ref<Grid> target, Direction comeDirection);
     bool CheckToSwapBoosterItem(Ref<Grid> grid);
     bool CheckNormalGemMoveInGrid(Ref<Grid> grid);
 
@@ -35,6 +36,7 @@ public:
     bool CheckSwappable(Ref<Grid>, Ref<Grid>) const override { return false; }
     bool CheckSwapExecutable(Ref<Grid> grid1, Ref<Grid> grid2) const override;
     bool CheckMatchSwap(Ref<Tile> tile, Ref<Grid> target, Direction comeDirection) const override;
+    static bool CheckMatchNormalSwap(Ref<Tile> tile, Ref<Grid> target, Direction comeDirection);
     bool CheckNormalGemMoveInGrid(Ref<Grid> grid);
 
 private:

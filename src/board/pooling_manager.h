@@ -29,6 +29,8 @@ public:
 
     void InitPool() { InitTilePooling(); }
     void InitTilePooling();
+    // Effects are made as they are first needed.
+    void InitEffectPooling() {}
     void AddTileToPool(Ref<Tile> tile);
     // As good as new, and hidden until a cell takes it.
     Ref<Tile> GetTile();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/render/sprite_renderer.h"
+#include "board/show_sprite.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -14,20 +14,35 @@ struct Fit {
 // By `PopsicleType`.
 constexpr std::array<Fit, 8> kFits{{{1}, {2}, {3}, {4}, {1}, {1, true}, {2}, {2, true}}};
 constexpr Vec3 kCellCorner{-0.5f, -0.5f, 0};
+constexpr Vec3 kLying{0, 0, 270};
 
 }  // namespace
 
 void Popsicle::SetProperties(PopsicleType type, Sprite sprite) {
-    popsicleType = type;
+    SetPopsicleType(type);
+    SetRender(std::move(sprite), true);
     gridList.clear();
-    render->SetEnabled(true);
-    render->sprite = std::move(sprite);
 
     const auto [scale, lying] = kFits.at(static_cast<int>(type));
-    Node(render->object)
-        .Scaled({scale, scale, 1})
-        .Turned({0, 0, lying ? 270 : 0})
-        .At(kCellCorner + (lying ? kUp * scale : kZero));
+    SetScale({scale, scale, 1});
+    SetRotation(lying ? kLying : kZero);
+    SetPosition(kCellCorner + (lying ? kUp * scale : kZero));
+}
+
+void Popsicle::SetRender(Sprite sprite, bool enable) {
+    ShowSprite(render, std::move(sprite), enable);
+}
+
+void Popsicle::SetScale(Vec3 scale) {
+    render->object->SetLocalScale(scale);
+}
+
+void Popsicle::SetRotation(Vec3 angles) {
+    render->object->SetLocalEulerAngles(angles);
+}
+
+void Popsicle::SetPosition(Vec3 position) {
+    render->object->SetLocalPosition(position);
 }
 
 }  // namespace tolvo::match3

@@ -22,6 +22,12 @@ public:
 
     // Fits the sprite to the size, and forgets the covered cells.
     void SetProperties(PopsicleType type, Sprite sprite);
+    void SetPopsicleType(PopsicleType type) { popsicleType = type; }
+    // These four are the picture's.
+    void SetRender(Sprite sprite, bool enable);
+    void SetScale(Vec3 scale);
+    void SetRotation(Vec3 angles);
+    void SetPosition(Vec3 position);
     void AddGridToList(Ref<Grid> grid) { gridList.push_back(grid); }
     void RemveGridToList(Ref<Grid> grid) { std::erase(gridList, grid); }
 };

@@ -1,29 +1,31 @@
 #include "board/portal.h"
 
-#include "platform/render/sprite_renderer.h"
+#include "board/show_sprite.h"
 
 namespace tolvo::match3 {
 namespace {
 
-constexpr float kSpriteOffset = 0.36f;
 constexpr float kNudge = 0.1f;
-
-Vec3 Outwards(Portal::PortalType type) {
-    return type == Portal::PortalType::OUTLET ? kUp : -kUp;
-}
 
 }  // namespace
 
 void Portal::SetProperties(PortalType type, int match, Sprite sprite) {
     SetPortalType(type);
-    data = match;
-    render->SetEnabled(true);
-    render->sprite = std::move(sprite);
+    SetData(match);
+    SetRender(std::move(sprite), true);
 }
 
 void Portal::SetPortalType(PortalType type) {
     portalType = type;
-    render->object->SetLocalPosition(Outwards(type) * kSpriteOffset);
+    SetPositionPortal(type == PortalType::OUTLET ? OUTLET_POSITION : INLET_POSITION);
+}
+
+void Portal::SetRender(Sprite sprite, bool enable) {
+    ShowSprite(render, std::move(sprite), enable);
+}
+
+void Portal::SetPositionPortal(Vec3 position) {
+    render->object->SetLocalPosition(position);
 }
 
 void Portal::SetPortalMatched(Ref<Portal> portal) {
@@ -31,7 +33,7 @@ void Portal::SetPortalMatched(Ref<Portal> portal) {
 }
 
 void Portal::Start() {
-    object->SetLocalPosition(object->LocalPosition() + Outwards(portalType) * kNudge);
+    object->SetLocalPosition(object->LocalPosition() + kUp * (portalType == PortalType::OUTLET ? kNudge : -kNudge));
 }
 
 }  // namespace tolvo::match3

@@ -11,7 +11,10 @@ class Portal : public Component {
 public:
     enum class PortalType { INTLET, OUTLET };
 
-    Ref<SpriteRenderer> render;  // On a child, which goes to the cell's bottom for an inlet and its top for an outlet.
+    static constexpr Vec3 INLET_POSITION{0, -0.36f, 0};
+    static constexpr Vec3 OUTLET_POSITION{0, 0.36f, 0};
+
+    Ref<SpriteRenderer> render;  // On a child, which goes to one of those.
 
     PortalType portalType = PortalType::INTLET;
     int data = 0;  // The pair's number.
@@ -20,6 +23,10 @@ public:
 
     void SetProperties(PortalType type, int match, Sprite sprite);
     void SetPortalType(PortalType type);
+    void SetData(int match) { data = match; }
+    void SetGrid(Ref<Grid> cell) { grid = cell; }
+    void SetRender(Sprite sprite, bool enable);
+    void SetPositionPortal(Vec3 position);
     // Ignores a portal that cannot be its other end.
     void SetPortalMatched(Ref<Portal> portal);
 

@@ -13,9 +13,9 @@ void SoundController::OnCreate() {
     if (Prefs::GetString("SOUND") == "OFF") SoundOff();
 }
 
-void SoundController::PlayGuarded(Timer& guard, Sound clip, float volume, float seconds) {
-    if (guard.IsPending()) return;
-    guard = After(seconds, [] {});
+void SoundController::PlayGuarded(bool& guard, Sound clip, float volume, float seconds) {
+    if (std::exchange(guard, true)) return;
+    After(seconds, [&guard] { guard = false; });
     Play(clip, volume);
 }
 

@@ -39,9 +39,11 @@ public:
     void StarSoundPlay() { Play(starSound, star_Volume); }
 
     // Each sounds at most once in `time` seconds, however many pieces ask for it.
-    void MatchSwap(float time) { PlayGuarded(matchGuard, eat_Sound, eat_Volume, time); }
-    void ExplodeBoom(float time) { PlayGuarded(boomGuard, eatItemSoundClips.at(1), boom_Volume, time); }
-    void ExplodeThunder(float time) { PlayGuarded(thunderGuard, eatItemSoundClips.at(2), special_Volume, time); }
+    void MatchSwap(float time) { PlayGuarded(isPlayMatchSwap, eat_Sound, eat_Volume, time); }
+    void ExplodeBoom(float time) { PlayGuarded(isPlayExplodeBoom, eatItemSoundClips.at(1), boom_Volume, time); }
+    void ExplodeThunder(float time) {
+        PlayGuarded(isPlayExplodeThunder, eatItemSoundClips.at(2), special_Volume, time);
+    }
 
     void SoundOn() { audioSource->mute = false; }
     void SoundOff() { audioSource->mute = true; }
@@ -49,9 +51,9 @@ public:
 private:
     void OnCreate() override;
     void Play(Sound clip, float volume) { audioSource->PlayOneShot(clip, volume); }
-    void PlayGuarded(Timer& guard, Sound clip, float volume, float seconds);
+    void PlayGuarded(bool& guard, Sound clip, float volume, float seconds);
 
-    Timer matchGuard, boomGuard, thunderGuard;
+    bool isPlayMatchSwap = false, isPlayExplodeBoom = false, isPlayExplodeThunder = false;
 };
 
 }  // namespace tolvo::match3

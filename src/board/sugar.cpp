@@ -50,12 +50,16 @@ void Sugar::UpdateGraphic(Ref<Tile> tile, std::string_view colorName) {
     tile->object->SetLocalScale(kOne);
     if (tile->Has(watermelon_O)) SyncDataFromO(tile);
     Board().tileSpawner->SetTileMainRender(tile, colorName);
+    HandleEffectYollowData(tile);
+}
+
+void Sugar::HandleEffectYollowData(Ref<Tile> tile) {
     Effects().CreateEffectTileType(tile);
 }
 
 float Sugar::OnClear(Ref<Tile> tile) {
     Driver().showSugarEff(tile->object->Position(), tile);
-    Effects().CreateEffectTileType(tile);
+    HandleEffectYollowData(tile);
     return GameConstants::TIME_CLEAR_TILE;
 }
 

@@ -3,6 +3,7 @@
 #include "board/grid.h"
 #include "board/level_records.h"
 #include "board/pooling_manager.h"
+#include "board/show_sprite.h"
 #include "board/sound_controller.h"
 #include "board/sugar_color.h"
 #include "levels/count_star_level.h"
@@ -169,8 +170,7 @@ void Tile::SetMainRender(Sprite sprite) {
 }
 
 void Tile::SetEnhanceRender(Sprite sprite, bool enabled) {
-    enhanceRender->SetEnabled(enabled);
-    enhanceRender->sprite = std::move(sprite);
+    ShowSprite(enhanceRender, std::move(sprite), enabled);
 }
 
 void Tile::SetTileActive(bool enabled) {

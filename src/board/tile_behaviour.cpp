@@ -70,9 +70,13 @@ void IceCube::OnNearbyTileCleared(Ref<Tile> tile, Ref<Tile> cleared) {
     }
 }
 
-float Muffin::OnClear(Ref<Tile> tile) {
+void Muffin::HandleEffectYollowData(Ref<Tile> tile) {
     tile->Shrink(kMuffinShrinkTime);
     Effects().CreateEffectTileType(tile);
+}
+
+float Muffin::OnClear(Ref<Tile> tile) {
+    HandleEffectYollowData(tile);
     return TIME_CLEAR_TILE;
 }
 

@@ -7,6 +7,7 @@
 #include "board/fwd.h"
 #include "board/game_constants.h"
 #include "board/tile_data.h"
+#include "platform/base/math.h"
 
 namespace tolvo::match3 {
 
@@ -43,6 +44,7 @@ struct IceCube : Blocker {
 };
 
 struct Muffin : Blocker {
+    static void HandleEffectYollowData(Ref<Tile> tile);
     static float OnClear(Ref<Tile> tile);
 };
 
@@ -69,6 +71,8 @@ struct Yogurt : TileBehaviour {
 struct Sugar : Blocker {
     static void UpdateGraphic(Ref<Tile> tile, std::string_view color = {});
     static float OnClear(Ref<Tile> tile);
+    // The burst of a hit.
+    static void HandleEffectYollowData(Ref<Tile> tile);
     // A watermelon's pieces find each other when first needed.
     static void SyncDataFromO(Ref<Tile> corner);
     static void SyncDataFromI(Ref<Tile> slice);
@@ -80,6 +84,7 @@ struct Sugar : Blocker {
 struct Fountain : Blocker {
     static constexpr int STATE_NUMBER = GameConstants::numberStateFountain;
     static constexpr int FRUIT_NUMBER = 3;
+    static constexpr Vec3 SCALE_FRUIT{0.3f, 0.3f, 1};  // Of what it throws, as that leaves it.
     // Shared, so that two fountains that go off together throw into each other's cells too.
     static inline Cells gridTransformList;
 

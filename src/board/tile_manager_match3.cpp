@@ -92,4 +92,16 @@ TileColor TileManagerMatch3::GetTileColor(std::string_view name) {
     return color ? *color : GetTileColorFromSpawnTable(Contance::LIST_COLOR);
 }
 
+bool TileManagerMatch3::IsOnProcessTile(Ref<Tile> tile) const {
+    return std::ranges::count(waitingForProcessTiles, tile) > 0;
+}
+
+bool TileManagerMatch3::IsOnDelayedKillTile(Ref<Tile> tile) const {
+    return std::ranges::count(waitingForKillTiles, tile) > 0;
+}
+
+void TileManagerMatch3::OnTileCleared(Ref<Tile> tile) {
+    for (auto* marked : {&queuedTileList, &waitingForProcessTiles, &waitingForKillTiles}) std::erase(*marked, tile);
+}
+
 }  // namespace tolvo::match3

@@ -21,12 +21,22 @@ public:
     static TileType GetTileType(std::string_view name);
     static TileColor GetTileColor(std::string_view name);
 
+    // Marks for pieces that wait to be processed or removed. The present rules need none.
+    void AddQueuedTile(Ref<Tile> tile) { queuedTileList.push_back(tile); }
+    void AddProcessTile(Ref<Tile> tile) { waitingForProcessTiles.push_back(tile); }
+    void AddDelayedKillTile(Ref<Tile> tile) { waitingForKillTiles.push_back(tile); }
+    bool IsOnProcessTile(Ref<Tile> tile) const;
+    bool IsOnDelayedKillTile(Ref<Tile> tile) const;
+    // Takes the piece's marks off.
+    void OnTileCleared(Ref<Tile> tile);
+
 private:
     P_Object_18* CheckInLayer18(Ref<Grid> grid);
 
     std::vector<P_Object_18> spawnerList;
     std::vector<P_SpawnTable> spawnTableList;
     std::vector<P_ForcedSpawnQueue> forcedSpawnQueueList;
+    std::vector<Ref<Tile>> queuedTileList, waitingForProcessTiles, waitingForKillTiles;
 };
 
 }  // namespace tolvo::match3

@@ -85,6 +85,7 @@ private:
     void DrawColorSugar(Ref<Tile> tile, std::string_view color);
     void UnlinkPortalLoops();
     void ConfigureIndexLists();
+    void SetStartedGrids();
     void Recolor(const Cells& cells);
 
     std::vector<int> startedIndexList;  // The bottom cell of every column.

@@ -4,7 +4,6 @@
 #include "board/game_constants.h"
 #include "board/sound_controller.h"
 #include "levels/goal_items.h"
-#include "levels/goal_motion.h"
 #include "levels/heart_fill.h"
 
 namespace tolvo::match3 {
@@ -55,7 +54,7 @@ void CharacterScript::SetSortingOrder(int order) {
 
 void CharacterScript::InputOrder(Vec3 spot) {
     SetSortingOrder(0);
-    PlayClip(object, Contance::DI, true);
+    AnimationWinOrLose(object, Contance::DI, true);
     StartRoutine(ShowGlass());
     WalkTo(object, spot, kWalkSpeed).OnComplete(this, &CharacterScript::UpInput);
 }
@@ -68,7 +67,7 @@ Routine CharacterScript::ShowGlass() {
 }
 
 void CharacterScript::UpInput() {
-    PlayClipThenIdle(object, Contance::NGOI, false);
+    AnimationHit(object, Contance::NGOI, false);
     FinishInput();
 }
 
@@ -98,13 +97,13 @@ void CharacterScript::OutPutOrder() {
 }
 
 Routine CharacterScript::FinishOrder() {
-    PlayClip(object, Contance::THANG, false);
+    AnimationWinOrLose(object, Contance::THANG, false);
     co_await Seconds(timeWin);
     DownOutput();
 }
 
 void CharacterScript::DownOutput() {
-    PlayClip(object, Contance::DI, true);
+    AnimationWinOrLose(object, Contance::DI, true);
     onLeave();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/goal_motion.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -19,6 +20,8 @@ public:
     Sprite GetSpriteObject(std::string_view name) const;
     void SetGlassSprite(const std::vector<Sprite>& stages) { SpriteGlass = stages; }
     void SetSortingOrder(int order);
+    static constexpr auto AnimationWinOrLose = PlayClip;
+    static constexpr auto AnimationHit = PlayClipThenIdle;
 
     // Walks in to a counter spot.
     void InputOrder(Vec3 spot);

@@ -3,7 +3,6 @@
 #include "board/contance.h"
 #include "board/grid.h"
 #include "levels/goal_items.h"
-#include "levels/goal_motion.h"
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
 
@@ -43,7 +42,7 @@ void Clear_JuiceScript::CollectCracker(Ref<Object> obj, Vec3 start, Vec3 end) {
 }
 
 void Clear_JuiceScript::ScaleItem(Ref<Object> obj) {
-    PlayClipThenIdle(object, Contance::AN_BANH, false);
+    AnimationStatePopsicle(object, Contance::AN_BANH, false);
     countCrack->text = std::to_string(--crackToCollect);
     obj->Destroy();
     UpgradePlate(cookieOrigin - crackToCollect);
@@ -51,7 +50,7 @@ void Clear_JuiceScript::ScaleItem(Ref<Object> obj) {
 
     Bg_item->Hide();
     Contance::GAME_WIN = true;
-    PlayClip(object, Contance::THANG, true);
+    AnimationWinOrLose(object, Contance::THANG, true);
     StartRoutine(OutPutObj());
 }
 
@@ -69,7 +68,7 @@ Routine Clear_JuiceScript::OutPutObj() {
 }
 
 void Clear_JuiceScript::Clear_Juice_Lose() {
-    PlayClip(object, Contance::THUA, true);
+    AnimationWinOrLose(object, Contance::THUA, true);
 }
 
 void Clear_JuiceScript::UpdateGraphic(Ref<Grid> grid) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "levels/goal_motion.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/node.h"
 
@@ -19,6 +20,8 @@ public:
     void ScaleItem(Ref<Object> obj);
     void UpgradePlate(int currentCookie);
     void Clear_Juice_Lose();
+    static constexpr auto AnimationWinOrLose = PlayClip;
+    static constexpr auto AnimationStatePopsicle = PlayClipThenIdle;
     // Peels one layer off a cell without collecting it.
     void UpdateGraphic(Ref<Grid> grid);
 

@@ -22,6 +22,7 @@
 #include "levels/popsicle_controller.h"
 #include "levels/read_json.h"
 #include "platform/animation/clip_player.h"
+#include "platform/services/log.h"
 #include "platform/storage/assets.h"
 #include "turns/game_play_controller.h"
 #include "turns/map_controller.h"
@@ -164,7 +165,7 @@ void MapBuilding::CreateGridContainer() {
         for (int column = 0; column < width; ++column) {
             const Vec3 position{column - (width - 1) / 2.f, row - (height - 1) / 2.f, 0};
             const Ref<Grid> cell = gridSpawner->CreateNewGrid(gridContainer, position, (column + row) % 2);
-            cell->gridPosition = {row, column};
+            cell->SetGridPosition({row, column});
             GridSpawner::CreateGridConnectedList(cell, cells, width, height, column, row);
         }
     }
@@ -253,6 +254,7 @@ void MapBuilding::CreateConveyorBelts() {
 }
 
 void MapBuilding::CreatePortals() {
+    if (Contance::LIST_PORTAL_INFO_18.empty()) return Log("Its Done");
     for (const P_Portal& record : Contance::LIST_PORTAL_INFO_18) {
         const std::string_view type = Trimmed(record.type);
         const Ref<Grid> cell = PlayableCellOf(type, record.colum, record.row);

@@ -8,7 +8,6 @@
 #include "board/sound_controller.h"
 #include "board/zelq_debug.h"
 #include "levels/goal_items.h"
-#include "levels/goal_motion.h"
 #include "platform/services/format.h"
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
@@ -44,7 +43,7 @@ std::string_view SizePart(std::string_view data) {
     return rest.substr(0, rest.find('_'));
 }
 
-// Row by row from the bottom left, and only those that the board has.
+// Row by row from the bottom left, so the first is the one that the popsicle sits on. Only those that the board has.
 Cells CellsUnder(const Cells& board, const P_Popsicle& record, int width, int height) {
     Cells covered;
     for (const Ref<Grid>& cell : board) {
@@ -137,7 +136,7 @@ void PopsicleController::MoveObjectCollected(Ref<Object> obj) {
     After(kArrival, [this, obj] {
         obj->Destroy();
         if (!IsLive()) return;
-        PlayClipThenIdle(ObjectPopsicle, Contance::AN_KEM, false);
+        AnimationStatePopsicle(ObjectPopsicle, Contance::AN_KEM, false);
         ScaleItem();
     });
 }
@@ -152,7 +151,7 @@ void PopsicleController::CountEaten() {
     countPopsicle->text = std::to_string(--posicleCollect);
     if (posicleCollect > 0) return;
 
-    PlayClip(ObjectPopsicle, Contance::THANG, true);
+    AnimationWinOrLose(ObjectPopsicle, Contance::THANG, true);
     item->Hide();
     Contance::GAME_WIN = true;
     StartRoutine(OutPutObj());
@@ -164,7 +163,7 @@ Routine PopsicleController::OutPutObj() {
 }
 
 void PopsicleController::Popsicle_Lose() {
-    PlayClip(ObjectPopsicle, Contance::THUA, true);
+    AnimationWinOrLose(ObjectPopsicle, Contance::THUA, true);
 }
 
 }  // namespace tolvo::match3

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/contance.h"
+#include "levels/goal_motion.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/node.h"
 
@@ -24,6 +25,8 @@ public:
     // Collects every popsicle that is free of ice.
     void HandlePopsicle();
     void Popsicle_Lose();
+    static constexpr auto AnimationWinOrLose = PlayClip;
+    static constexpr auto AnimationStatePopsicle = PlayClipThenIdle;
 
     Template popsiclePrefab;
     Ref<MapController> mapController;

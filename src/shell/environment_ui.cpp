@@ -19,12 +19,24 @@ constexpr float kCircleDelay = 0.2f;
 
 }  // namespace
 
+int EnvironmentUI::pointerLevel() {
+    return std::clamp(Prefs::GetInt("pointerLevel"), 0, kLastSlot);
+}
+
 void EnvironmentUI::SetPointerLevel(int slot) {
     Prefs::SetInt("pointerLevel", slot > kLastSlot ? 0 : slot);
 }
 
+int EnvironmentUI::circleNum() {
+    return std::clamp(Prefs::GetInt("circleNum"), 0, kLevelsPerWorld);
+}
+
 void EnvironmentUI::SetCircleNum(int count) {
     Prefs::SetInt("circleNum", count > kLevelsPerWorld ? 1 : count);
+}
+
+int EnvironmentUI::next() const {
+    return std::clamp<int>(Prefs::GetInt("next", 1), 0, std::ssize(environmentImg) - 1);
 }
 
 void EnvironmentUI::SetNext(int world) {
@@ -34,7 +46,7 @@ void EnvironmentUI::SetNext(int world) {
 void EnvironmentUI::OnEnable() {
     ShowPanel();
     SetEnvironmentImage();
-    fillBar->fillAmount = Prefs::GetFloat("fillBar");
+    fillBar->fillAmount = Clamp01(Prefs::GetFloat("fillBar"));
     SetLevelNumber();
 }
 

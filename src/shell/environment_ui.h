@@ -23,11 +23,12 @@ public:
     // 1 while a step of the bar is owed.
     static int callOnce() { return Prefs::GetInt("callOnce"); }
     static void SetCallOnce(int value) { Prefs::SetInt("callOnce", value); }
-    static int pointerLevel() { return Prefs::GetInt("pointerLevel"); }
+    // These three read as the nearest value in range, whatever the save holds.
+    static int pointerLevel();
     static void SetPointerLevel(int slot);
-    static int circleNum() { return Prefs::GetInt("circleNum"); }
+    static int circleNum();
     static void SetCircleNum(int count);
-    static int next() { return Prefs::GetInt("next", 1); }
+    int next() const;
     void SetNext(int world);
 
     void EnvironmentLevelUpgrade();

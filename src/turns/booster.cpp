@@ -14,6 +14,7 @@ namespace tolvo::match3 {
 namespace {
 
 constexpr float timeMoveHand = 8;
+constexpr float kHandShown = timeMoveHand / 15, kHandHidden = timeMoveHand / 5;
 constexpr float zGemBasePos = -0.2f;
 constexpr float zGemPos = -1;
 constexpr float zMoveItemPos = -3;
@@ -136,12 +137,12 @@ Routine Booster::HandleInstruct(Ref<Object> obj, Vec3 source, Ref<Grid> grid) {
         obj->Show();
         hand->Show();
         SetPieceDepth(grid, zGemPos);
-        co_await Seconds(timeMoveHand / 15);
+        co_await Seconds(kHandShown);
         obj->Hide();
         hand->Hide();
         obj->SetPosition(source);
         hand->SetPosition(Vec3(Vec2(source), zHandPos));
-        co_await Seconds(timeMoveHand / 5);
+        co_await Seconds(kHandHidden);
     }
     obj->Destroy();
     SetPieceDepth(grid, zGemBasePos);

@@ -7,7 +7,6 @@
 #include "board/tile.h"
 #include "levels/game_manager.h"
 #include "levels/goal_items.h"
-#include "levels/goal_motion.h"
 #include "platform/base/random.h"
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
@@ -24,8 +23,6 @@ constexpr float kBarLinger = 1;
 constexpr float kFallDelay = 3;
 constexpr float kFallTime = 3;
 constexpr Vec3 kFallen{0, 0, -115};
-
-constexpr std::array<std::string_view, 6> kIconColors{"red", "yellow", "green", "blue", "orange", "purple"};
 
 using Pool = PoolingManager;
 using PoolList = Pool::EffectList Pool::*;
@@ -158,14 +155,6 @@ void BossScript::Die() {
 
 void BossScript::BossDown() {
     tween::RotateTo(object, kFallen, kFallTime);
-}
-
-void BossScript::AnimationHitBoss(Ref<Object> obj, std::string_view nameAnimation, bool loop) {
-    PlayClipThenIdle(obj, nameAnimation, loop);
-}
-
-void BossScript::AnimationWinOrLose(Ref<Object> obj, std::string_view nameAnimation, bool loop) {
-    PlayClip(obj, nameAnimation, loop);
 }
 
 }  // namespace tolvo::match3

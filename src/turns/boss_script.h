@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/contance.h"
+#include "levels/goal_motion.h"
 #include "platform/ui/graphics.h"
 
 namespace tolvo::match3 {
@@ -15,11 +16,13 @@ class Tile;
 
 class BossScript : public Component {
 public:
+    static constexpr std::array<std::string_view, 6> kIconColors{"red", "yellow", "green", "blue", "orange", "purple"};
+
     // Delivers one item, if a goal asks for it.
     Routine HandleEffectGoal(std::string type, Ref<Tile> tile);
     void HandleHealth(int value);
-    void AnimationHitBoss(Ref<Object> obj, std::string_view nameAnimation, bool loop);
-    void AnimationWinOrLose(Ref<Object> obj, std::string_view nameAnimation, bool loop);
+    static constexpr auto AnimationHitBoss = PlayClipThenIdle;
+    static constexpr auto AnimationWinOrLose = PlayClip;
     void BossDown();
     void CreateEffectColor(Ref<Tile> tile);
     void CollectFood(Ref<Object> obj, Vec3 start, Vec3 end);
@@ -47,7 +50,7 @@ public:
     std::vector<Template> effect_Move_Color;   // By colour.
     std::vector<Template> effectHitBossType;   // Muffin, milk, coconut.
     std::vector<Template> effectHitBossColor;  // By colour, then white.
-    std::vector<Sprite> spriteColor;           // Red, yellow, green, blue, orange, purple.
+    std::vector<Sprite> spriteColor;           // By `kIconColors`.
     std::vector<Sprite> spriteObject;
     // Where items land, from the boss.
     float minx = -0.5f, maxx = 0.5f, miny = 2, maxy = 3;

@@ -82,7 +82,7 @@ void FireColor(Map map, Piece magic, Piece partner, Conversion conversion) {
     for (const Ref<Grid>& cell : map->gridList) {
         const Piece piece = TileOn(cell);
         if (!IsReadyFruit(piece) || piece->tileData.tileColor != partner->tileData.tileColor) continue;
-        // A piece that is already changing cannot be given its own cell as a place in the cluster.
+        // The order matters, since a piece that is changing is never pushed out of the cluster.
         if (conversion != Conversion::Lines) Convert(piece, partner, conversion);
         if (pulls) Pull(piece, cluster);
         if (conversion == Conversion::Lines) Convert(piece, partner, conversion);
@@ -151,6 +151,7 @@ void MagicXMagic(Map map, Piece magic1, Piece magic2) {
         }
     }
     if (magic1 && magic2) {
+        map->tileSpawner->EffectSugarColor(magic2);
         Vanish(map, magic1, TIME_ROTATE_TILE);
         Vanish(map, magic2, TIME_ROTATE_TILE);
     } else {

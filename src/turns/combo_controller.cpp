@@ -9,8 +9,6 @@
 namespace tolvo::match3::ComboController {
 namespace {
 
-constexpr std::string_view kAnimationName = "animation";
-constexpr float kBreakerTime = 0.5f, kColumnBreakerTime = 0.7f, kRowBreakerTime = 1;
 constexpr float kAftermath = 0.3f;
 constexpr float kSweepEndX = 2.55f, kSweepLead = 0.1f;
 
@@ -24,7 +22,7 @@ float RestTime(float seconds) {
 bool Strike(Ref<Grid> grid, Ref<Skeleton2D> skeleton, float seconds, Beam beam, float& time) {
     if (!TileOn(grid) || !grid->tile->IsAtRest()) return false;
     if (skeleton) {
-        skeleton->SetAnimation(0, kAnimationName, false);
+        skeleton->SetAnimation(0, animationName, false);
         skeleton->CancelDelayedCalls();
         skeleton->After(RestTime(seconds), &Skeleton2D::Reset);
     } else {
@@ -50,18 +48,19 @@ bool ActiveCombo(BoosterType type, Ref<Grid> grid, Ref<Skeleton2D> skeleton, flo
 }
 
 bool ActiveBreakerCombo(Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time) {
-    return Strike(grid, skeleton, kBreakerTime, nullptr, time);
+    return Strike(grid, skeleton, breakerAniamationTime, nullptr, time);
 }
 
 bool ActiveColumnBreakerCombo(Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time) {
-    return Strike(grid, skeleton, kColumnBreakerTime, ColumnBreaker::Activate, time);
+    return Strike(grid, skeleton, columnBreakerAniamationTime, ColumnBreaker::Activate, time);
 }
 
 bool ActiveRowBreakerCombo(Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time) {
-    if (!Strike(grid, skeleton, kRowBreakerTime, RowBreaker::Activate, time)) return false;
+    if (!Strike(grid, skeleton, rowBreakerlAniamationTime, RowBreaker::Activate, time)) return false;
     if (skeleton) {
         const Ref<Object> rider = skeleton->object->Parent();
-        tween::MoveTo(rider, {kSweepEndX, rider->Position().y, 0}, kRowBreakerTime - kSweepLead).Eased(Ease::InBack);
+        tween::MoveTo(rider, {kSweepEndX, rider->Position().y, 0}, rowBreakerlAniamationTime - kSweepLead)
+            .Eased(Ease::InBack);
     }
     return true;
 }

@@ -10,7 +10,13 @@ enum class BoosterType { BREAKER, COLUMN_BREAKER, ROW_BREAKER };
 
 namespace ComboController {
 
-// `skeleton` may be empty. It has a clip "animation" of 0.5, 0.7 or 1 s, whose blow lands half-way through.
+// The characters' clip and its length for each booster. The blow lands half-way through.
+inline constexpr std::string_view animationName = "animation";
+inline constexpr float breakerAniamationTime = 0.5f;
+inline constexpr float columnBreakerAniamationTime = 0.7f;
+inline constexpr float rowBreakerlAniamationTime = 1;
+
+// `skeleton` may be empty.
 // The row booster's parent object sweeps to the right edge, and stays there.
 bool ActiveCombo(BoosterType type, Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time);
 bool ActiveBreakerCombo(Ref<Grid> grid, Ref<Skeleton2D> skeleton, float& time);

@@ -77,6 +77,10 @@ public:
     Routine Row(Ref<Grid> grid);
     Routine Column(Ref<Grid> grid);
 
+    // A selected cell is not marked.
+    void ShowGridSelector(Ref<Grid>) {}
+    void HideGridSelector() {}
+
     void SetHelpGrid(Ref<Grid> grid, Ref<Grid> swapGrid);
     void ShowHelp();
     void HideHelp();

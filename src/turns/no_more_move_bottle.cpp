@@ -17,6 +17,13 @@ constexpr int kRattles = 3;
 constexpr float kFlightOutTime = 1, kSettleTime = 0.1f;
 constexpr float kRecoilTime = 0.1f, kRecoilShare = 1.f / 3;
 constexpr int kInsideOrder = 2;
+constexpr Vec2 kHeapSize{0.4f, 0.6f};
+
+// Spreads the pieces evenly over the bottom of the jug, where one would otherwise hide all the rest.
+Vec3 PlaceInHeap(int index) {
+    constexpr Vec2 kIrrationalSteps{0.755f, 0.57f};
+    return Vec3((glm::fract(kIrrationalSteps * static_cast<float>(index)) - Vec2(0.5f, 0)) * kHeapSize, 0);
+}
 
 }  // namespace
 
@@ -64,7 +71,8 @@ void NoMoreMoveBottle::SwitchLayer(float delay, const std::string& layer) {
 float NoMoreMoveBottle::PutTileInBottle(Ref<Tile> tile, float delay) {
     const float flight = kFlightInShare * PreConvertingEffect(1, tile->object, bottomPoint);
     tile->After(delay, [=, this] {
-        tween::MoveAlong(tile->object, {topPoint->Position(), bottomPoint->Position()}, flight);
+        const Vec3 rest = bottomPoint->Position() + PlaceInHeap(std::ssize(tileList));
+        tween::MoveAlong(tile->object, {topPoint->Position(), rest}, flight);
         tile->mainRender->sortingOrder = kInsideOrder;
         tileList.push_back(tile);
     });

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "board/board_fixture.h"
 #include "board/portal.h"
 #include "levels/custom_level_manager.h"
@@ -23,6 +25,11 @@ TEST(LevelFiles, EachIsCompleteAndTogetherTheyUseEverything) {
         EXPECT_GE(Contance::LIST_COLOR.size(), 4u);
         EXPECT_TRUE(std::ranges::is_sorted(Contance::SCORES) && Contance::SCORES[0] > 0);
         EXPECT_FALSE(Contance::LIST_GOAL_OBJECT.empty());
+        std::set<int> melonPoints;
+        for (const P_Object& piece : Contance::LIST_OBJECT) {
+            if (piece.modifierType_Object.starts_with("watermelon")) melonPoints.insert(piece.data_Object);
+        }
+        EXPECT_LE(melonPoints.size(), 1u) << "a watermelon would take more hits on one side than on another";
         if (Contance::MODE != "boss_battle") continue;
         EXPECT_GT(Contance::bossMaxHealth, 0);
         EXPECT_GT(Contance::bossScripts.spawn_time_B, 0);

@@ -34,6 +34,16 @@ TEST(StartUp, AStoredNumberThatIsNoLevelIsPlayedAsTheFirst) {
     }
 }
 
+TEST(StartUp, AWorldBarStoredOutOfRangeStillShowsAndSteps) {
+    for (const int stored : {-7, std::numeric_limits<int>::max()}) {
+        PracticeGame game({{"pointerLevel", stored}, {"circleNum", stored}, {"next", stored}});
+        game.Win();
+        game.Wait(3);
+        EXPECT_THAT(Failures(), testing::IsEmpty());
+        EXPECT_THAT(Prefs::GetInt("circleNum"), testing::AllOf(testing::Ge(1), testing::Le(kLevelsPerWorld)));
+    }
+}
+
 TEST(StartUp, ComingBackStartsOnceAndLeavesOneOfEverything) {
     PracticeGame game;
     const int before = Scenes::LoadCount();
@@ -56,6 +66,14 @@ TEST(StartUp, TheDevelopersPanelOpensOnlyRealLevels) {
         EXPECT_EQ(Prefs::GetInt("level"), level) << typed;
         EXPECT_EQ(Scenes::Current() == "Developer", level == 3) << typed;
     }
+}
+
+TEST(StartUp, TheDevelopersPanelLeadsToThePuzzleThroughTheLoadingScreen) {
+    PracticeGame game;
+    game.Load("Developer");
+    game.TapButton("Open the puzzle");
+    game.Wait(1);
+    EXPECT_EQ(Scenes::Current(), "Home");
 }
 
 TEST(Catalogue, EveryLevelFitsTheCanvasAndItsAnimalCanBeShown) {

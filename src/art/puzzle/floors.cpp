@@ -1,5 +1,6 @@
 #include "art/puzzle/floors.h"
 
+#include <fmt/format.h>
 #include "levels/goal_items.h"
 
 namespace tolvo::art::puzzle {
@@ -22,16 +23,26 @@ Sprite ColorFloor(int color) {
 }
 
 Sprite SquarePopsicle() {
-    const Sprite popsicle = Collage({100, 100}, "popsicle_1")
-                                .Add("piece/wrapper")
-                                .Add("piece/popsicle", {.scale = {0.68f, 0.53f}, .turn = -45});
+    const Sprite popsicle =
+        Collage({100, 100}, "popsicle_1").Add("piece/popsicle", {.scale = {0.72f, 0.56f}, .turn = -45});
     return popsicle.WithPivot({0, 0});
 }
 
 Sprite TallPopsicle() {
-    const Sprite popsicle =
-        Collage({100, 200}).Add("piece/wrapper", {.scale = {1, 2}}).Add("piece/popsicle", {.scale = Vec2(0.94f)});
-    return popsicle.WithPivot({0, 0});
+    return Drawing("piece/popsicle").WithPivot({0, 0});
+}
+
+Sprite PopsicleBand(Vec2 cells) {
+    static constexpr char kBand[] = R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><g fill="none">
+        <rect x="5" y="5" width="{2}" height="{3}" rx="16" stroke="#7a1a3c" stroke-width="10"/>
+        <rect x="5" y="5" width="{2}" height="{3}" rx="16" stroke="#ff6fa0" stroke-width="6"/></g></svg>)";
+    const Vec2 outer = cells * 100.f, inner = outer - 10.f;
+    return Sprite::FromSvg(fmt::format("popsicle_band_{}x{}", cells.x, cells.y),
+                           fmt::format(kBand, outer.x, outer.y, inner.x, inner.y));
+}
+
+Sprite PopsicleBadge() {
+    return Collage({70, 70}).Add("piece/badge").Add("piece/popsicle", {.scale = {0.36f, 0.31f}, .turn = -30});
 }
 
 std::vector<Sprite> FramePieces() {

@@ -11,11 +11,14 @@ namespace tolvo::art::puzzle {
 // From one to three layers.
 Sprite Cracker(int layers);
 Sprite Ice(int layers);
-// Named "_red" and so on, by which a conveyor knows the floor it carries.
+// Named "_red" and so on.
 Sprite ColorFloor(int color);
 // With their pivots at the bottom left: one cell square, and one by two.
 Sprite SquarePopsicle();
 Sprite TallPopsicle();
+// Fruit hides a popsicle, so these go over the fruit: a band around its cells, and a badge that says what it is.
+Sprite PopsicleBand(Vec2 cells);
+Sprite PopsicleBadge();
 // Outer corners, inner corners and edges, each clockwise from the top left or the top.
 std::vector<Sprite> FramePieces();
 

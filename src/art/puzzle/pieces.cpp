@@ -29,9 +29,7 @@ Collage GlowingFruit(int color) {
 }
 
 Sprite LineBreaker(int color, float turn) {
-    return GlowingFruit(color)
-
-        .Add("special/arrows", {.palette = kFruitPalettes[color], .turn = turn});
+    return GlowingFruit(color).Add("special/arrows", {.palette = kFruitPalettes[color], .turn = turn});
 }
 
 Collage WithCross(Collage collage, Palette palette, float turn, Vec2 reach) {
@@ -53,6 +51,10 @@ Sprite Fruit(int color) {
     Sprite fruit = Drawing(FruitPicture(color));
     fruit.pixelsPerUnit /= kFruitSize;
     return fruit;
+}
+
+int FruitNamed(std::string_view color) {
+    return match3::IndexOfItem(color, match3::kColorItems);
 }
 
 Sprite RowBreaker(int color) {

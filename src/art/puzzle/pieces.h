@@ -9,6 +9,8 @@
 namespace tolvo::art::puzzle {
 
 Sprite Fruit(int color);
+// The number of a colour such as "red".
+int FruitNamed(std::string_view color);
 Sprite RowBreaker(int color);
 Sprite ColumnBreaker(int color);
 Sprite XBreaker(int color);

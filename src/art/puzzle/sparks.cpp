@@ -117,8 +117,15 @@ Template RainbowBlast() {
     };
 }
 
-Template Ring(Palette light) {
-    return [=](Place place) { return Effect(place, "Ring", Drawing("effect/ring", light), 2); };
+Template Shockwave() {
+    return [](Place place) {
+        const Node wave = Effect(place, "Shockwave");
+        for (float size = 2; const Palette& light : {kRed, kYellow, kGreen, kBlue}) {
+            Swells(Effect(wave, "Ring", Drawing("effect/ring", light), 2), size, 1);
+            size *= 0.8f;
+        }
+        return wave;
+    };
 }
 
 Template Twinkle() {

@@ -16,7 +16,8 @@ Template Beam(Palette light, bool leftwards);
 Template Blast(Palette fire);
 // Four points of light on the diagonals.
 Template RainbowBlast();
-Template Ring(Palette light);
+// Rings in the fruits' colours that fade within a second; at a scale of 3 they span the board.
+Template Shockwave();
 // Its sprite starts out clear.
 Template Twinkle();
 Template Rocket(Palette paint);

@@ -6,6 +6,7 @@
 #include "board/border_painter.h"
 #include "board/contance.h"
 #include "board/conveyor_belt_controller.h"
+#include "board/game_constants.h"
 #include "board/grid.h"
 #include "board/grid_spawner.h"
 #include "board/pooling_manager.h"
@@ -40,6 +41,35 @@ class FitsLevel : public Component {
         const Vec2 cell = kFieldArea.Size() / Vec2(Contance::width, Contance::height);
         object->SetLocalScale(Vec3(std::min({cell.x, cell.y, kLargestCell})));
     }
+};
+
+// Pieces come and go a cell beyond spawners, portals and the ends of belts. This fades them over that last cell, so
+// that none pops up on the stall's wall.
+class FadesPiecesOffTheCells : public Component {
+    void LateUpdate() override {
+        for (const Ref<Tile>& piece : std::exchange(faded, {})) {
+            if (piece) piece->mainRender->color.a = 1;
+        }
+        for (const Ref<Grid>& cell : Board().gridList) {
+            if (!cell->tile || !cell->tile->isMoving) continue;
+            const float cover = Cover(cell->Coordinates() + cell->object->ToLocal(cell->tile->object->Position()));
+            if (cover >= 1) continue;
+            cell->tile->mainRender->color.a = cover;
+            faded.push_back(cell->tile);
+        }
+    }
+
+    // The share of a piece at this column and row that is over playable cells.
+    static float Cover(Vec2 place) {
+        const glm::ivec2 corner = glm::floor(place);
+        const Vec2 past = glm::fract(place);
+        const auto solid = [&](int right, int up) {
+            return IsPlayable(Board().CellAt(corner.x + right, corner.y + up)) ? 1.f : 0.f;
+        };
+        return Lerp(Lerp(solid(0, 0), solid(1, 0), past.x), Lerp(solid(0, 1), solid(1, 1), past.x), past.y);
+    }
+
+    std::vector<Ref<Tile>> faded;
 };
 
 Ref<SpriteRenderer> Unlit(Ref<SpriteRenderer> renderer) {
@@ -78,7 +108,9 @@ Template Furniture(const char* name, const char* sortingLayer, int order) {
     };
 }
 
-Template ColorSugar(std::vector<int> colors) {
+Template ColorSugar(std::initializer_list<const char*> names) {
+    std::vector<int> colors;
+    for (const char* name : names) colors.push_back(FruitNamed(name));
     return [colors](Place place) {
         const Node dish = Cutout(place, "ColorSugar", CandyDish(colors), "Tile", 0)->object;
         const auto sugar = dish.Add<sugarColor>();
@@ -103,8 +135,10 @@ void StockCells(GridSpawner& cells) {
     cells.mainSpriteGrid = {Drawing("cell/light"), Drawing("cell/dark")};
     cells.staticSpriteGrid = {Drawing("cell/belt_corner"), Drawing("cell/belt_line"), Drawing("cell/portal", kPink),
                               Drawing("cell/portal", kMint)};
-    cells.colorSpriteGrid = {{},           ColorFloor(4), ColorFloor(1), ColorFloor(0), ColorFloor(2), ColorFloor(5),
-                             ColorFloor(3)};
+    cells.colorSpriteGrid = {{}};
+    for (const char* color : {"red", "green", "blue", "orange", "yellow", "purple"}) {
+        cells.colorSpriteGrid.push_back(ColorFloor(FruitNamed(color)));
+    }
     cells.dynamicSpriteGrid = {Cracker(1), Cracker(2), Cracker(3), Drawing("cell/honey"), Ice(1), Ice(2), Ice(3)};
 }
 
@@ -123,9 +157,10 @@ void StockFruit(TileSpawner& pieces) {
 void StockBlockers(TileSpawner& pieces) {
     pieces.sugarSprite = Series(1, 4, Sugar);
     pieces.muffinSprite = Series(1, 4, Muffin);
-    // A watermelon's first drawing costs it a point, so one listed with 4 takes three hits.
-    pieces.waterMelon = {Watermelon(1), Watermelon(2), Watermelon(3), Watermelon(3)};
-    pieces.fountainSprite = Series(0, 4 * (kFruitCount + 1), [](int i) { return Fountain(i / 4, i % 4 + 1); });
+    pieces.waterMelon = Series(1, 4, Watermelon);
+    constexpr int kStages = GameConstants::numberStateFountain;
+    pieces.fountainSprite =
+        Series(0, kStages * (kFruitCount + 1), [](int i) { return Fountain(i / kStages, i % kStages + 1); });
     pieces.coconutSprite = {Drawing("piece/coconut_whole"), Drawing("piece/coconut_half")};
     pieces.cowSprite = {Drawing("piece/hay")};
     pieces.beeSprite = Drawing("piece/bee");
@@ -133,8 +168,8 @@ void StockBlockers(TileSpawner& pieces) {
     pieces.yogurtCupSprite = Drawing("piece/yogurt_cup");
     pieces.yogurtSprite = Drawing("piece/yogurt");
     pieces.iceCageSprite = Drawing("piece/cage");
-    pieces.sugar_C5 = ColorSugar({0, 1, 5, 4, 3});
-    pieces.sugar_C6 = ColorSugar({0, 1, 5, 2, 4, 3});
+    pieces.sugar_C5 = ColorSugar({"blue", "green", "yellow", "red", "purple"});
+    pieces.sugar_C6 = ColorSugar({"blue", "green", "yellow", "orange", "red", "purple"});
     pieces.cowPrefab = CowTemplate;
 }
 
@@ -164,6 +199,7 @@ void AddField(const Wiring& board) {
     const Node slider = Node(map->object).At({kOffScreenX, 0, 0});
     const Node field = slider.Child("Field").At(Vec3(kFieldArea.Center(), 0));
     field.Add<FitsLevel>();
+    field.Add<FadesPiecesOffTheCells>();
     builder->gridContainer = field.Child("Cells");
     board.effects->effects = field.Child("Effects");
 
@@ -208,7 +244,7 @@ void AddEffects(const Wiring& board) {
 
     TileSpawner& pieces = *board.map->tileSpawner;
     pieces.redeffect = Shards(kRed, 18);
-    pieces.colorCircle = Ring(kPink);
+    pieces.colorCircle = Shockwave();
     pieces.starseffect = Twinkle();
 
     board.driver->muffinEff = Crumble(kMilk);

@@ -5,9 +5,12 @@
 #include "art/puzzle/sparks.h"
 #include "art/puzzle/tableware.h"
 #include "art/widgets/widgets.h"
+#include "board/contance.h"
+#include "board/grid.h"
 #include "board/popsicle.h"
 #include "levels/character_script.h"
 #include "levels/clear_juice_script.h"
+#include "levels/goal_items.h"
 #include "levels/goal_motion.h"
 #include "levels/heart_fill.h"
 #include "levels/load_mode_game.h"
@@ -33,6 +36,7 @@ constexpr float kGlassOffset = 0.64f;
 constexpr float kGlassScale = 1.45f;
 constexpr float kSoloScale = 1.32f;
 constexpr int kBossIcons = 4;
+constexpr int kMarkerOrder = 4;  // On the layer "Tile": over fruit, cages and portals.
 
 struct Bubble {
     Node node;
@@ -58,6 +62,10 @@ Clip Jiggle(std::string name, Node target, float from) {
 
 std::vector<Template> FruitFlyers() {
     return ForEachFruit([](int color) { return Flyer(Fruit(color), kFruitPalettes[color]); });
+}
+
+Template ItemFlyer(std::string_view item) {
+    return Flyer(SpriteNamed(item, kObjectItems, ItemIcons()), kYellow);
 }
 
 Node Customer(Place place, Role role) {
@@ -150,11 +158,27 @@ std::pair<Node, Bubble> Regular(Node mode, Role role, Sprite wanted) {
     return {figure, SpeechBubble(holder, "counter/bubble_side", kZero, std::move(wanted))};
 }
 
+// Shows over the fruit where the popsicle on its object lies, until that is freed.
+class PopsicleMarker : public Component {
+    void Start() override {
+        const Cells& cells = object->Get<Popsicle>()->gridList;
+        const Vec3 span = cells.back()->Coordinates() - cells.front()->Coordinates();
+        marker = Cutout(object, "Band", PopsicleBand(Vec2(span) + 1.f), "Tile", kMarkerOrder, span / 2.f)->object;
+        // Between two fruits, or on the corner of a single one.
+        const Vec3 gap = cells.size() > 1 ? kZero : Vec3(0.38f, 0.38f, 0);
+        Cutout(marker, "Badge", PopsicleBadge(), "Tile", kMarkerOrder + 1, gap)->object->SetLocalScale(Vec3(0.8f));
+    }
+    void Update() override { marker->SetActive(!object->Get<Popsicle>()->collected); }
+
+    Ref<Object> marker;
+};
+
 Node PopsicleTemplate(Place place) {
     const Node node = Create(place, "Popsicle").OnLayer(kPuzzleLayer);
     const auto popsicle = node.Add<Popsicle>();
     popsicle->render = Cutout(node, "Picture", SquarePopsicle(), "Grid", 3, {-0.5f, -0.5f, 0});
     popsicle->stars = Blast(kIce);
+    node.Add<PopsicleMarker>();
     return node;
 }
 
@@ -172,9 +196,10 @@ void AddCustomers(const Wiring& board) {
     spots.Child("Entry").At({kEntryX, kFloor, 0.5f});
     goals->pos = spots;
 
-    const std::vector<Sprite> items = ItemIcons();
     goals->effect_Move_Color = FruitFlyers();
-    for (const int item : {1, 0, 2, 3}) goals->effect_Move_Color.push_back(Flyer(items[item], kYellow));
+    for (const auto item : {Contance::MUFFIN, Contance::HONEY, Contance::COW, Contance::COCONUT}) {
+        goals->effect_Move_Color.push_back(ItemFlyer(item));
+    }
 
     const Node canvas = BoardCanvas(board, mode, "Counter", "Default", 3);
     SetTheTable(board, canvas);
@@ -198,14 +223,13 @@ void AddBoss(const Wiring& board) {
     boss->forground_healthBar->fillAmount = 1;
     boss->textPercent = art::Label(health, "100%", 24);
     const Node icons = art::Row(canvas, "Goals", 8).At({105, 230});
-    for (int i = 0; i < kBossIcons; ++i) art::Picture(icons, Fruit(0), {54, 54}).Hidden();
+    for (int i = 0; i < kBossIcons; ++i) art::Picture(icons, {}, {54, 54}).Hidden();
     art::Plate(canvas, {220, 70}, theme::kSmoke, 24).At({105, 230})->SetSiblingIndex(0);
 
-    const std::vector<Sprite> items = ItemIcons();
-    boss->spriteObject = items;
-    boss->spriteColor = {Fruit(4), Fruit(5), Fruit(1), Fruit(0), Fruit(2), Fruit(3)};
+    boss->spriteObject = ItemIcons();
+    for (const auto color : BossScript::kIconColors) boss->spriteColor.push_back(Fruit(FruitNamed(color)));
     boss->effect_Move_Color = FruitFlyers();
-    boss->effectHitBossType = Series(1, 3, [&](int item) { return Flyer(items[item], kYellow); });
+    boss->effectHitBossType = {ItemFlyer(Contance::MUFFIN), ItemFlyer(Contance::COW), ItemFlyer(Contance::COCONUT)};
     boss->effectHitBossColor = ForEachFruit([](int color) { return Splash(kFruitPalettes[color]); });
     boss->effectHitBossColor.push_back(Splash(kMilk));
 

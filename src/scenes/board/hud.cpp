@@ -128,9 +128,12 @@ void AddHud(const Wiring& board) {
 
 void AddBoosters(const Wiring& board) {
     using Type = Booster::BoosterType;
-    AddBooster(board, {"Hammer", Type::BREAKER, Tool::Mallet, 0.5f, -1.12f, Drawing("effect/blast", kYellow)});
-    AddBooster(board, {"ColumnBooster", Type::COLUMN_BREAKER, Tool::Rocket, 0.7f, 0.06f, Arrows(90)});
-    AddBooster(board, {"RowBooster", Type::ROW_BREAKER, Tool::Skateboard, 1, 1.24f, Arrows(0)});
+    using namespace ComboController;
+    AddBooster(board, {"Hammer", Type::BREAKER, Tool::Mallet, breakerAniamationTime, -1.12f,
+                       Drawing("effect/blast", kYellow)});
+    AddBooster(board,
+               {"ColumnBooster", Type::COLUMN_BREAKER, Tool::Rocket, columnBreakerAniamationTime, 0.06f, Arrows(90)});
+    AddBooster(board, {"RowBooster", Type::ROW_BREAKER, Tool::Skateboard, rowBreakerlAniamationTime, 1.24f, Arrows(0)});
 }
 
 void AddCelebration(const Wiring& board) {

@@ -8,12 +8,14 @@
 #include "scenes/shell/shell_scenes.h"
 #include "shell/level_complete.h"
 #include "shell/level_three.h"
+#include "shell/small/movers.h"
 
 namespace tolvo::scenes {
 namespace {
 
 constexpr Vec2 kAnimalFrame{1.9f, 2.6f};
 constexpr float kPixelsPerUnit = 140;  // At the animal.
+constexpr Vec3 kFocus{0, 1.75f, 0};
 constexpr float kPushInTime = 3;
 constexpr float kSpeakDelay = 0.6f;
 constexpr float kSpeakUntil = 2.9f;
@@ -45,8 +47,11 @@ void BuildCompletion(Scene& scene) {
     art::Effect(scene, art::Fx::Hearts).At({0, height, 0});
     art::Effect(scene, art::Fx::Twinkle).At({0, height / 2, 0});
 
-    const Node camera = Create(scene, "Main Camera").Tagged("MainCamera").At({0, 2.4f, -7.9f}).Facing({0, 1.75f, 0});
-    camera.Add<Camera>()->fieldOfView = 48;
+    const Node camera = Create(scene, "Main Camera").Tagged("MainCamera").At({0, 2.4f, -7.9f});
+    const auto cutscene = camera.Facing(kFocus).Add<shell::CutsceneController>();
+    cutscene->bearLookat = Create(scene, "Focus").At(kFocus);
+    cutscene->_cam = camera.Add<Camera>();
+    cutscene->_cam->fieldOfView = 48;
     tween::MoveBy(camera, kForward * 0.8f, kPushInTime, Space::Self).Eased(Ease::OutSine);
 
     AddThanks(scene.Hud(), height);

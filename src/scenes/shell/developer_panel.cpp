@@ -1,9 +1,12 @@
 // "Developer": jumps about the campaign. No screen leads here; open it with the playtest tool's `load`.
 #include "art/widgets/widgets.h"
 #include "platform/render/camera.h"
+#include "scenes/frontend/kit.h"
+#include "scenes/shell/level_canvas.h"
 #include "scenes/shell/level_stage.h"
 #include "scenes/shell/shell_scenes.h"
 #include "shell/developer_tools.h"
+#include "shell/loading_screen.h"
 #include "shell/small/display.h"
 
 namespace tolvo::scenes {
@@ -12,16 +15,20 @@ void BuildDeveloperPanel(Scene& scene) {
     using namespace shell;
     const LevelStage stage(scene);
     Create(scene, "Main Camera").Tagged("MainCamera").Add<Camera>();
-    const auto paper = art::Panel(scene.Hud(), {420, 540}, "Developer").At({0, -130});
+    const auto paper = art::Panel(scene.Hud(), {420, 640}, "Developer").At({0, -130});
 
     const auto jump = paper.Add<SpecificLevel>();
-    jump->levelNo = art::TextField(paper, "Level, 0 to 69").Named("LevelNumber").At({0, 160});
-    art::Button(paper, "Go").At({0, 72}).OnClick(jump, &SpecificLevel::SetLevel);
+    jump->levelNo = art::TextField(paper, "Level, 0 to 69").Named("LevelNumber").At({0, 210});
+    art::Button(paper, "Go").At({0, 122}).OnClick(jump, &SpecificLevel::SetLevel);
     art::Button(paper, "Store level 0", art::theme::kOrange)
-        .At({0, -28})
+        .At({0, 26})
         .OnClick(paper.Add<CustomLevelSetter>(), &CustomLevelSetter::SetLevel);
-    art::Button(paper, "Add an animal", art::theme::kBlue).At({0, -128}).OnClick(paper.Add<test>(), &test::testing);
-    paper.Add<FPSDisplay>()->textui = art::Writing(paper, "").Sized({360, 40}).At({0, -208});
+    art::Button(paper, "Add an animal", art::theme::kBlue).At({0, -70}).OnClick(paper.Add<test>(), &test::testing);
+    front::LoadingScreen(ui::CreateCanvas(scene, "LoadingCanvas", kLevelCanvasOrder + 1));
+    const Node puzzle = Create(scene, "OpenPuzzle").Hidden();
+    puzzle.Add<LoadingScene>();
+    art::Button(paper, "Open the puzzle", art::theme::kPurple).At({0, -166}).OnClick([=] { puzzle->Show(); });
+    paper.Add<FPSDisplay>()->textui = art::Writing(paper, "").Sized({360, 40}).At({0, -252});
 }
 
 }  // namespace tolvo::scenes

@@ -14,6 +14,7 @@ constexpr float kDesignAspect = 0.8f;
 constexpr float kLetterboxBelow = 0.5f;
 constexpr float kFpsSmoothing = 0.1f;
 constexpr float kFpsRefresh = 0.5f;
+constexpr float kMillisecondsPerSecond = 1000;
 
 void Sort(Renderer& renderer, const std::string& layer, int order) {
     renderer.sortingLayer = layer;
@@ -82,7 +83,7 @@ void FPSDisplay::Update() {
 Routine FPSDisplay::Refresh() {
     while (true) {
         fps = deltaTime > 0 ? 1 / deltaTime : 0;
-        msec = deltaTime * 1000;
+        msec = deltaTime * kMillisecondsPerSecond;
         textui->text = fmt::format("FPS: {:.0f} fps ({:.1f} ms)", fps, msec);
         co_await Seconds(kFpsRefresh);
     }
