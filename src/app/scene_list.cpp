@@ -3,6 +3,7 @@
 #include "scenes/board/board_template.h"
 #include "scenes/capture/capture_scenes.h"
 #include "scenes/frontend/frontend_scenes.h"
+#include "scenes/rescue/cutting_rescues.h"
 #include "scenes/rescue/small_rescues.h"
 #include "scenes/rescue/treatments.h"
 #include "scenes/rescue/vehicle_scenes.h"
@@ -13,6 +14,7 @@ namespace tolvo {
 void RegisterScenes() {
     scenes::RegisterShellScenes();
     scenes::RegisterTreatmentScenes();
+    scenes::RegisterCuttingRescueScenes();
     scenes::RegisterSmallRescueScenes();
     scenes::RegisterVehicleScenes();
     scenes::RegisterCaptureScenes();
