@@ -20,6 +20,7 @@ public:
     void OnTriggerEnter(Ref<Collider> other) override { heard.push_back("enter " + other->object->name); }
     void OnTriggerExit(Ref<Collider> other) override { heard.push_back("exit " + other->object->name); }
     void OnTriggerStay(Ref<Collider>) override { ++stays; }
+    void OnCollisionExit(const Collision&) override { ++partings; }
     void OnCollisionEnter(const Collision& other) override {
         heard.push_back("bump " + other.object->name);
         bump = other;
@@ -27,6 +28,7 @@ public:
 
     std::vector<std::string> heard;
     int stays = 0;
+    int partings = 0;
     Collision bump;
 };
 
@@ -177,6 +179,12 @@ TEST_F(PhysicsTest, ForksMovedByTheirTransformLiftAndCarryACar) {
     engine.Run(7);
     EXPECT_LT(Distance(car->Position(), Vec3(0, 1.79f, 6)), 0.1f);
     EXPECT_LT(Angle(car->Rotation(), kNoRotation), 2);
+
+    const auto listener = car.Add<Listener>();
+    car->Get<Body>()->Destroy();
+    car->SetParent(forks);
+    engine.Run(0.1f);
+    EXPECT_EQ(listener->partings, 0) << "a load that is fastened to the forks has not left them";
 }
 
 TEST_F(PhysicsTest, AHookHangsFromAMovingHingeUntilThatIsRemoved) {

@@ -162,13 +162,14 @@ void Contacts::Advance(const std::vector<Shape*>& shapes, std::vector<Contact> c
     std::set_difference(now.begin(), now.end(), standing.begin(), standing.end(), back_inserter(begun), BySerials);
     std::set_intersection(now.begin(), now.end(), standing.begin(), standing.end(), back_inserter(kept), BySerials);
     std::stable_sort(begun.begin(), begun.end(), [](auto& a, auto& b) { return a.time < b.time; });
-    // A contact that ends because a collider was switched off, or lost its body, ends in silence.
+    // A contact that ends because a collider was switched off, or lost its body, ends in silence. That
+    // holds too when it has become a part of the other one's body.
     const auto remains = [&](std::uint64_t serial) {
         return std::ranges::binary_search(shapes, serial, {}, &Shape::serial);
     };
     std::erase_if(ended, [&](const Contact& contact) {
         return !remains(contact.serials.first) || !remains(contact.serials.second) ||
-               !(contact.first->AttachedBody() || contact.second->AttachedBody());
+               contact.first->AttachedBody() == contact.second->AttachedBody();
     });
     standing = std::move(now);
 

@@ -36,13 +36,13 @@ constexpr float kResponse = 8;
 constexpr float kBucketFloor = -0.55f;
 constexpr float kRingRadius = 0.95f;
 constexpr float kRingPull = 4;
-constexpr float kAnimalHeight = 1.5f;
+constexpr float kAnimalHeight = 1.75f;
 
 // Places along the street, with x counted the way the truck faces.
-constexpr Vec3 kTruckStart{-3.4f, 0, 0};
+constexpr Vec3 kTruckStart{-3, 0, 0};
 constexpr Vec3 kFirstTarget{0.8f, 5.7f, 0};
 constexpr Vec3 kSecondTarget{2.3f, 5.7f, -3.1f};
-constexpr Vec3 kPerch{3.5f, 5.52f, -4.5f};
+constexpr Vec3 kPerch{3.4f, 5.52f, -4.5f};
 
 Shape SnappedLadder(float height) {
     constexpr float kRungGap = 0.4f;
@@ -147,7 +147,8 @@ private:
         ManBucket(first);
         first->Show();
         game->bucket1 = first;
-        Ring(first, GameControl::kSwapTarget, kFirstTarget).Turned({90, 0, 0});
+        const Node firstRing = Ring(first, GameControl::kSwapTarget, kFirstTarget).Turned({90, 0, 0}).Hidden();
+        Once([game = game] { return game->controlTruck; }, [=] { firstRing->Show(); });
 
         const Node second = Create({}, "Bucket 2");
         const Creature rescuer = ManBucket(second).While("Celebrate", Motion::Celebrate);
@@ -182,7 +183,9 @@ private:
     // The ring comes to meet a bucket that is inside it, which spares the player the last few inches.
     Node Ring(Node bucket, int number, Vec3 place) const {
         const Node target = Create({}, "Target").At(Along(place));
-        Pulses(Prop(target, "Ring", Torus(kRingRadius, 0.11f, 24, 6).Paint(theme::kGreen), Glowing()));
+        const Node ring = Prop(target, "Ring", Torus(kRingRadius, 0.12f, 28, 6).Paint(Rgb(0xFFE93A)), Glowing());
+        ring->Get<MeshRenderer>()->castShadows = false;
+        Pulses(ring);
         Effect(target, Fx::Twinkle, 1.2f);
         AsTrigger(target.Add<SphereCollider>(kRingRadius * 0.7f));
         const auto script = target.Add<rescue::TargetScript>();
@@ -202,11 +205,11 @@ private:
 
     void BuildCameras() const {
         game->mainCamTransform =
-            MainCamera({}, Along(kPerch + Vec3(-1.6f, 0.9f, 7)), Along(kPerch + kUp * 0.4f), kFieldOfView);
-        game->camPos1 = View({-0.6f, 3.3f, 0}, {6, 3.2f, 17});
-        game->camPos2 = View({2.2f, 5.5f, -2}, {0.8f, 5, 8.4f});
+            MainCamera({}, Along(kPerch + Vec3(0.2f, 0.1f, 8.2f)), Along(kPerch - kUp * 0.1f), kFieldOfView);
+        game->camPos1 = View({-0.9f, 3.2f, 0}, {0.5f, 2.6f, 17.5f});
+        game->camPos2 = View({2.15f, 5.7f, -2}, {1.2f, 3.9f, 8.6f});
         game->camPos3 =
-            isDog ? View({3.6f, 1.3f, 2}, {2.2f, 1.7f, 7}) : View(kSecondTarget + Vec3(0.5f, 0.9f, 0), {0.6f, 1, 7.5f});
+            isDog ? View({4.1f, 1.7f, 2}, {-0.6f, 1.5f, 7.4f}) : View(kSecondTarget + Vec3(0.8f, 0.9f, 0), {0, 1, 8});
     }
 
     void BuildDog() const {
@@ -217,12 +220,12 @@ private:
                  SnappedLadder(1.7f).Turned(-30, 0, 165).At(-0.9f, 4.2f, 2.2f));
         game->dog = stage.Animal({}, {.motion = Motion::Sad, .height = kAnimalHeight})
                         .At(Along(kPerch - kUp * 0.1f))
-                        .Turned({0, -40 * ahead, 0});
+                        .Turned({0, -28 * ahead, 0});
 
         // Behind the fade, the boom has come down to the street.
-        const Vec3 landing = Along({3.3f, -kBucketFloor, 1}), pavement = Along({4.2f, 0, 2.9f});
+        const Vec3 landing = Along({3.3f, -kBucketFloor, 1}), pavement = Along({4.7f, 0, 2.4f});
         const Creature freed = stage.Animal({}, {.motion = Motion::Celebrate, .height = kAnimalHeight})
-                                   .At(landing + kForward * 0.5f)
+                                   .At(landing + Along({0.5f, 0, 0.8f}))
                                    .Hidden();
         game->dogAnim = freed.GetAnimator();
         Effect(freed, Fx::Hearts).At(kUp * kAnimalHeight);
@@ -253,10 +256,10 @@ private:
         WhenShown(loose, [=] { tween::MoveBy(loose, {0, 6, 0}, 5).Eased(Ease::InSine); });
         game->ropeAnim = loose;
 
-        const Vec3 hands = Along(kSecondTarget + Vec3(0.7f, 0.1f, 1));
+        const Vec3 hands = Along(kSecondTarget + Vec3(1.3f, 0.1f, 0.9f));
         const Creature freed = stage.Animal({}, {.motion = Motion::Fly, .height = kAnimalHeight}).At(hands).Hidden();
         Effect(freed, Fx::Hearts).At(kUp);
-        WhenShown(freed, [=, rise = Along({0.3f, 0.8f, 1})] { tween::MoveBy(freed, rise, 2).Eased(Ease::InOutSine); });
+        WhenShown(freed, [=, rise = Along({0.15f, 0.9f, 0.6f})] { tween::MoveBy(freed, rise, 2).Eased(Ease::InOutSine); });
         game->birdFree = freed;
         game->birdLookAt = freed.Add<shell::LookAt>();
         game->birdLookAt->target = Create({}, "Open Sky").At(hands + Along({-3, 0.5f, 9}));

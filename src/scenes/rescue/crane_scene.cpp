@@ -28,6 +28,7 @@ using rescue::PickAnimal;
 constexpr float kPickYaw = -5;
 constexpr float kDropYaw = -97;
 constexpr float kMiddleYaw = (kPickYaw + kDropYaw) / 2;
+constexpr float kOpeningYaw = -30;
 constexpr float kBaseYaw = 180 - kMiddleYaw;  // In the middle of its swing the jib points at the camera.
 constexpr float kSwingSpeed = 26;
 constexpr float kReach = 5.5f;
@@ -54,9 +55,9 @@ Node Mark(std::string name, float yaw) {
     return Create({}, std::move(name)).At(Under(yaw)).Turned({0, kBaseYaw + yaw, 0});
 }
 
-// A trigger that stands on the ground, and that the plumb line sees through.
+// A trigger up to `size.y` above the ground, and as far below it. The plumb line sees through it.
 void Zone(Node node, std::string tag, Vec3 size) {
-    AsTrigger(node.Tagged(std::move(tag)).Add<BoxCollider>(size, kUp * size.y / 2.f));
+    AsTrigger(node.Tagged(std::move(tag)).Add<BoxCollider>(size * Vec3(1, 2, 1)));
     node->layer = kIgnoreRaysLayer;
 }
 
@@ -95,7 +96,7 @@ public:
         BuildCamera(carried);
         BuildControls();
         if (pick->StartsLoaded()) waiting->Hide();
-        crane->body->SetLocalEulerAngles(kUp * (pick->StartsLoaded() ? kPickYaw : kMiddleYaw));
+        crane->body->SetLocalEulerAngles(kUp * (pick->StartsLoaded() ? kPickYaw : kOpeningYaw));
         SetHook(pick->StartsLoaded() ? Crane::kHookRange.x : kOpeningHook);
     }
 
@@ -113,7 +114,7 @@ private:
         Site site{.center = {0, 0, -3}, .radius = 7.5f};
         const float river = Under(kPickYaw).x - 0.9f;
         if (!isHorse)
-            site.ponds = {Corridor({river - 6, 60}, {river, 0}, 2.9f), Corridor({river, 0}, {river - 2, -30}, 2.9f)};
+            site.ponds = {Corridor({river - 7, 64}, {river, 0}, 2.9f), Corridor({river, 0}, {river - 2, -30}, 2.9f)};
         stage.Landscape(site);
         Prop(Mark("Trap", kPickYaw), "Shape", isHorse ? Well() : Driftwood());
         const Shape bales = HayBale().Turned(0, 90, 0).At(0.43f, 0, 0).MirroredX() + HayBale().At(0, 0.65f, 0);
@@ -163,8 +164,8 @@ private:
 
     Node BuildWaitingAnimal() const {
         const Node waiting = Mark("Waiting Animal", kPickYaw);
-        Harness(Animal(waiting, Motion::Struggle).At(-kUp * kSunk));
-        Bob(Prop(waiting, "Arrow", GuideArrow(theme::kYellow), Glossy())
+        Harness(Animal(waiting, Motion::Sad).At(-kUp * kSunk).Turned({0, -12, 0}));
+        Bob(Prop(waiting, "Arrow", GuideArrow(theme::kGreen), Glossy())
                 .At(kUp * (kAnimalHeight - 0.3f))
                 .Turned({0, -45, 0})
                 .Scaled(0.8f),
@@ -186,7 +187,7 @@ private:
             animal->SetPosition(waiting->Position() - kUp * kSunk);
             tween::MoveLocalTo(animal, kZero, 0.35f).Eased(Ease::OutBack);
         });
-        Effect(load, Fx::Splash, 1.4f).At(kUp * kSunk);
+        Effect(load, Fx::Splash, 1.1f).At(kUp * kSunk);
 
         // Its own body keeps what it touches from the hook.
         const Node feeler = sling.Child("Feeler").At(kUp * 0.15f).OnLayer(kIgnoreRaysLayer);
@@ -197,10 +198,12 @@ private:
         const auto solid = load.Add<BoxCollider>(Vec3(1, 2, 1), kUp);
         solid->SetEnabled(false);
         const Node hearts = Effect(load, Fx::Hearts, 1.5f).At(kUp * 2.f).Hidden();
-        Once([=] { return load->Get<Body>() != nullptr; },
-             [=] {
+        Once([=] { return load->Get<Body>() != nullptr; }, [=, hook = hook] {
                  solid->SetEnabled(true);
-                 hearts->Show();
+            tween::MoveTo(animal, Under(kDropYaw), 0.5f, tween::Axes::XZ).Eased(Ease::OutQuad);
+            tween::MoveLocalTo(hook, kZero, 1.5f).Eased(Ease::InOutSine);
+            animal.WithMood(Mood::Happy);
+            hearts->Show();
                  front->Hide();
                  rear->Hide();
              });
@@ -239,7 +242,7 @@ private:
     void BuildElephantExtras(Creature carried) const {
         const auto elephant = pick->elephantAnimController = carried.Add<rescue::ElephantController>();
         elephant->elephantAnimator = carried.While("elephantWin", Motion::Celebrate).GetAnimator();
-        elephant->objectivePanel = Ribbon(hud, "Caught in the flood!", theme::kBlue, 440).At({0, -130});
+        elephant->objectivePanel = Ribbon(hud, "Caught in the flood!", theme::kBlue, 440).At({0, 165});
         elephant->saddle = carried.BoneNode(Bone::Body)->FindChild("Girth");
         const Node shadow = Prop({}, "Shadow", Disc(1), {.color = kBlack.WithAlpha(0.15f), .lit = false}).Hidden();
         WhenShown(pick->pickableObject, [=] { shadow->Show(); });
@@ -250,10 +253,10 @@ private:
 
     void BuildCamera(Creature carried) const {
         const Dolly dolly = CameraDolly([=, hook = hook, pick = pick]() -> Shot {
-            if (carried->Root() == pick->pickableObject) return {carried->Position() + kUp * 1.5f, {2.5f, 2.2f, -9}};
-            if (Time::SinceSceneLoad() < kOpeningTime) return {Under(kPickYaw) + kUp * 1.3f, {-0.5f, 3.2f, -8.5f}};
+            if (carried->Root() == pick->pickableObject) return {Under(kDropYaw) + Vec3(0.3f, 1.9f, 0), {1.5f, 2.4f, -10}};
+            if (Time::SinceSceneLoad() < kOpeningTime) return {Under(kPickYaw) + Vec3(-0.3f, 1.1f, 0), {-1.5f, 3.2f, -9.5f}};
             const float mark = Under(pick->IsCarrying() ? kDropYaw : kPickYaw).x;
-            return {{Lerp(hook->Position().x, mark, 0.28f) * 0.9f, 3.3f, -4}, {0, 3.4f, -15}};
+            return {{Lerp(hook->Position().x, mark, 0.14f), 3.4f, -4}, {0, 2.8f, -14.2f}};
         });
         dolly.camera->Get<Camera>()->mask = ~LayerBit(kUiLayer);
         const auto stepBack = [](Ref<Object> camera) {
@@ -275,7 +278,8 @@ private:
         Coach(controls, stick,
               [crane = crane, pick = pick, clear = hookAboveFeet + kObstacleHeight,
                name = stage.row.species]() -> Advice {
-                  const bool carrying = pick->IsCarrying();
+                  if (Time::SinceSceneLoad() < kOpeningTime) return {};
+const bool carrying = pick->IsCarrying();
                   const float off = DeltaAngle(carrying ? kDropYaw : kPickYaw, crane->body->LocalEulerAngles().y);
                   if (Radians(std::abs(off)) * kReach < kMarkWidth / 2)
                       return {carrying ? "Lower it onto the mat" : "Lower the hook", {0, -1}};

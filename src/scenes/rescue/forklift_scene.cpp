@@ -8,7 +8,7 @@
 #include "art/widgets/widgets.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
-#include "platform/time/time.h"
+#include "platform/tween/tween.h"
 #include "rescue/common/feedback.h"
 #include "rescue/forklift/forklifter_controller.h"
 #include "rescue/forklift/forklifter_game_controller.h"
@@ -16,6 +16,7 @@
 #include "scenes/rescue/driving.h"
 #include "scenes/rescue/vehicle_scenes.h"
 #include "scenes/stagecraft.h"
+#include "shell/level_manager.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -46,7 +47,7 @@ void BuildEnvironments(Ref<Game> game) {
     // Measured across the landscape, which is turned to face the camera.
     const Site site{.center = {0, -0.04f, 7},
                     .clearings = {Corridor({-10, -3}, {8, -3}, 8)},
-                    .ponds = {Corridor({kQuayEdge - 3, -40}, {kQuayEdge - 3, 60}, 4.6f)},
+                    .ponds = {Corridor({kQuayEdge - 3, -40}, {kQuayEdge - 3, 130}, 4.6f)},
                     .groundCover = false};
     for (const Environment environment : {Environment::Green, Environment::Desert, Environment::Autumn}) {
         Landscape(all, environment, site).root.Turned({0, -90, 0}).Hidden();
@@ -119,6 +120,16 @@ Ref<Forklift> BuildMachine(Ref<Game> game) {
     return forklift;
 }
 
+// The car may be lost, but never its passenger.
+void BailOut(Creature passenger) {
+    const Vec3 water{passenger->Position().x + 1.5f, -0.7f, std::max(passenger->Position().z, kQuayEdge + 1.5f)};
+    Effect({}, Fx::Splash, 2).At(passenger->Parent()->Position());
+    rescue::PlaySound(&shell::SoundManager::TurtleInWater);
+    passenger->SetParent({});
+    passenger.Turned({0, 120, 0}).Play(Motion::Swim);
+    tween::JumpTo(passenger, water, 2, 1, 0.8f);
+}
+
 void BuildCar(Node root, const Layout& layout, Ref<Game> game) {
     const Node car =
         Prop(root, "Car", Car(layout.paint), Glossy()).At({0, layout.rackHeight + kCarClearance, kRack}).Tagged("Car");
@@ -135,6 +146,7 @@ void BuildCar(Node root, const Layout& layout, Ref<Game> game) {
     WhenShown(game->confetti, [=] {
         if (passenger) passenger.Play(Motion::Celebrate);
     });
+    Once([=] { return car && car->Position().y < 0; }, [=] { BailOut(passenger); });
 }
 
 Node Zone(Node root, std::string name, Vec3 middle, Vec3 size) {
@@ -163,8 +175,8 @@ void BuildLayout(Node root, const Layout& layout, Ref<Game> game) {
 
 void BuildGoal(Ref<Game> game) {
     const Node goal = Create({}, "Goal Bay").At(kForward * 0.9f);
-    Prop(goal, "Paint", Box({4, 0.02f, 5.6f}).Paint(paint::kCream) + Box({3.7f, 0.04f, 5.3f}).Paint(theme::kGreen));
-    Prop(goal, "Flag", FinishFlag().Scaled(1.5f).Turned(0, -90, 0)).At({-2.2f, 0, 0});
+    Prop(goal, "Paint", Box({4, 0.02f, 5.6f}).Paint(paint::kCream) + Box({3.7f, 0.04f, 5.3f}).Paint(Rgb(0x4CC46A)));
+    Prop(goal, "Flag", FinishFlag().Scaled(1.5f).Turned(0, -90, 0)).At({-2.2f, 0, -2.6f});
     game->confetti = Effect(goal, Fx::Confetti, 1.3f).At({0, 2, 1.5f}).Hidden();
     WhenShown(game->confetti, [] { rescue::PlaySound(&shell::SoundManager::Confetee); });
 }
@@ -177,39 +189,62 @@ Widget<ui::Joystick> Lever(Node hud, std::string name, bool sideways) {
     return stick;
 }
 
+// The next step towards having the car up on the forks.
+Advice AdviseLoading(Ref<Game> game) {
+    if (!game->gameStarted || game->moveBack_Msg->IsActiveSelf()) return {};
+    const Ref<Object> car = FindWithTag("Car"), forks = Forklift::instance->FrontLifter;
+    if (forks->Position().y > car->Position().y) return {"Lower the forks", {0, -1}};
+    if (car->Position().z - forks->Position().z > kTines.z * 0.7f) return {"Slide the forks under the car", {1, 0}};
+    return {"Lift the car", {0, 1}};
+}
+
 void BuildControls(Node hud, Ref<Game> game) {
     const auto drive = Lever(hud, "Drive", true), lift = Lever(hud, "Lift", false);
     game->moveHandle_Joystick = drive;
     game->liftHandle_Joystick = lift;
-    game->onBoarding = Ribbon(hud, "Bring the car to the flag", theme::kOrange, 480).Pin(ui::kTop, {0, -170}).Hidden();
     game->moveBack_Msg = Coach(hud, drive, [game] {
                              return game->gameStarted ? Advice{"Now back into the green bay", {-1, 0}} : Advice{};
                          }).Hidden();
-    const auto canLift = [game] { return game->gameStarted && !game->moveBack_Msg->IsActiveSelf(); };
-    const auto isUnder = [] { return Forklift::instance->object->Position().z > Forklift::kTrack.y - 0.3f; };
-    Coach(hud, drive, [=] {
-        return canLift() && !isUnder() ? Advice{"Slide the forks under the car", {1, 0}} : Advice{};
+    Coach(hud, drive, [game] {
+        const Advice next = AdviseLoading(game);
+        return next.push.x != 0 ? next : Advice{};
     });
-    Coach(hud, lift, [=] { return canLift() && isUnder() ? Advice{"Lift the car", {0, 1}} : Advice{}; });
+    Coach(hud, lift, [game] {
+        const Advice next = AdviseLoading(game);
+        return next.push.y != 0 ? next : Advice{};
+    });
+}
+
+void BuildSigns(Node hud, Ref<Game> game) {
+    game->onBoarding = Ribbon(hud, "Bring the car to the flag", theme::kOrange, 480).Pin(ui::kTop, {0, -170}).Hidden();
 
     const auto leave = RoundButton(hud, "home", theme::kOrange)
                            .Named("Restart")
                            .Pin(ui::kTopLeft, {52, -60})
                            .OnClick(game, &Game::Restart);
     Label(hud, "Yard " + std::to_string(game->levelNo() + 1LL), 40).Pin(ui::kTop, {0, -60});
+    const auto praise = Ribbon(hud, "Delivered!", theme::kGreen, 280).Pin(ui::kTop, {0, -140}).Hidden();
+    PopsIn(praise);
+    WhenShown(game->confetti, [=] { praise->Show(); });
     // The way out is all that is left once the round is over.
+    const auto wayOut = TapHint(hud, "", leave).Hidden();
+    
+    
     Once([=] { return game->gameStarted; },
-         [=] { Once([=] { return !game->gameStarted; }, [=] { Pulses(leave, 0.2f); }); });
+         [=] { Once([=] { return !game->gameStarted; }, [=] { wayOut->Show(); }); });
 }
 
 }  // namespace
 
 void BuildForklift(Scene& scene) {
+    // The yard is no level, so a level's canvas has no place over it.
+    if (shell::LevelManager::instance) shell::LevelManager::instance->object->Root()->Destroy();
     const auto game = Create(scene, "Game").Add<Game>();
     BuildEnvironments(game);
     BuildQuay();
     BuildGoal(game);
     BuildControls(scene.Hud(), game);
+    BuildSigns(scene.Hud(), game);
     const Ref<Object> forklift = BuildMachine(game)->object;
     const Node layouts = Create(scene, "Layouts");
     for (const Layout& layout : kLayouts) BuildLayout(layouts.Child("Layout").Hidden(), layout, game);
@@ -218,7 +253,7 @@ void BuildForklift(Scene& scene) {
         const Ref<Object> car = FindWithTag("Car");
         const float middle = (forklift->Position().z - 1.2f + (car ? car->Position().z : kRack)) / 2;
         const float span = std::abs(middle - forklift->Position().z);
-        return {{0, 1.1f, middle}, Vec3(11.5f, 4.6f, -3.5f) * (1 + std::min(span, 5.f) * 0.2f)};
+        return {{0, 1.35f, middle}, Vec3(11.5f, 4.6f, -3.5f) * (1 + std::min(span, 5.f) * 0.2f)};
     });
 }
 

@@ -112,9 +112,9 @@ Dolly Direct(Node hud, const Tow& tow, Ref<TowTruck> truck, Creature animal, Nod
         animal.WithMood(Mood::Happy).Play(joy);
     });
     return CameraDolly([=]() -> Shot {
-        const Vec3 subject = animal->Position() + kUp * 1.2f;
+        const Vec3 subject = animal->ToWorld(animal.Body().chest.center + Vec3(0, 0.2f, 0.3f));
         const bool opening = Time::SinceSceneLoad() < kOpeningTime && !truck->tap;
-        if (opening || IsHauledOut()) return {subject, {-5, 3.8f, -8.5f}};
+        if (opening || IsHauledOut()) return {subject, Vec3(-1.3f, 1, -3) * animal.Body().Height()};
         return {Lerp(subject, truck->object->Position(), 0.52f), tow.view};
     });
 }
@@ -135,8 +135,8 @@ void BuildMudHole(float length) {
 }
 
 void BuildHippo(Scene& scene, const LevelStage& stage) {
-    constexpr float kSunk = 0.85f, kMudLength = 7;
-    const Tow tow{{0, 0, -7.6f}, paint::kOrange, {-7, 7.6f, -15}, "Hold to pull the hippo out"};
+    constexpr float kSunk = 0.95f, kMudLength = 7;
+    const Tow tow{{0, 0, -7.9f}, paint::kOrange, {-5.4f, 6.2f, -14.2f}, "Hold to pull the hippo out"};
     stage.Landscape({.radius = 5,
                      .approach = {-9, -32},
                      .clearings = {Corridor({-2, -4}, {-5, -26}, 7)},
@@ -145,16 +145,19 @@ void BuildHippo(Scene& scene, const LevelStage& stage) {
     BuildMudHole(kMudLength);
     const auto truck = BuildTruck<rescue::Hippo_VehicleController>(tow);
     const Node outer = Create({}, "Hippo").Turned({0, 180, 0});
-    const Creature hippo = stage.Animal(outer, {.motion = Motion::Struggle, .height = 2.9f}).At(-kUp * kSunk);
+    const Creature hippo = stage.Animal(outer, {.motion = Motion::Sad, .height = 3.2f}).At(-kUp * kSunk);
     const Node wave = Prop(outer, "Mud Wave",
                            Torus(1.05f, 0.22f, 20, 6).Lumpy(0.1f, 0.5f).Scaled(1, 1, 1.45f).Paint(kMud.Shaded(1.15f)),
                            {.gloss = 0.6f});
-    const auto spray = Spatter(outer, kMud);
+    hippo.While("Wading", Motion::Walk);
+const auto spray = Spatter(outer, kMud);
     outer.Add<EachFrame>([=] {
         const float out = SmoothStep(kMudLength - 3.5f, kMudLength, Hauled(outer));
         hippo.At(kUp * Lerp(-kSunk, 0, out));
         wave.At(kUp * Lerp(0.1f, -0.9f, out));
-        truck->canMove && truck->tap&& out < 1 ? spray->Play() : spray->Stop();
+        const bool wading = truck->canMove && truck->tap;
+        hippo.GetAnimator()->SetBool("Wading", wading);
+        wading && out < 1 ? spray->Play() : spray->Stop();
     });
     truck->hippo = outer;
     truck->hippoTarget = Create({}, "Hippo Target").At(kEnd);
@@ -176,8 +179,8 @@ Shape Jetty(float length, float deck) {
 }
 
 void BuildWhale(Scene& scene, const LevelStage& stage) {
-    constexpr float kShore = 5, kDraught = 0.75f;
-    const Tow tow{{3.3f, 0.2f, -6}, paint::kRed, {-0.5f, 8, -16.5f}, "Hold to tow the whale to sea"};
+    constexpr float kShore = 4.2f, kDraught = 0.95f;
+    const Tow tow{{3.3f, 0.2f, -6}, paint::kRed, {0.5f, 7, -15}, "Hold to tow the whale to sea"};
     stage.Landscape({.radius = 5, .ponds = {Circle({0, -300 - kShore}, 300)}});
     Prop({}, "Jetty", Jetty(19, tow.truckStart.y)).At({tow.truckStart.x, 0, -1.5f});
     const auto truck = BuildTruck<Whale>(tow);

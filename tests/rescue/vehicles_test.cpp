@@ -1,0 +1,260 @@
+// The bucket truck, the crane, the rescue trucks and the forklift, played through the pointer.
+#include <gtest/gtest.h>
+
+#include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/collider.h"
+#include "platform/services/log.h"
+#include "platform/storage/prefs.h"
+#include "platform/time/time.h"
+#include "playtest/walkthrough.h"
+#include "playtest/walkthroughs/driving.h"
+#include "rescue/bucket/game_control.h"
+#include "rescue/bucket/parts.h"
+#include "rescue/crane/crane_lifter_controller.h"
+#include "rescue/crane/hook.h"
+#include "rescue/crane/pick_animal.h"
+#include "rescue/forklift/forklifter_controller.h"
+#include "rescue/forklift/forklifter_game_controller.h"
+#include "rescue/trucks/vehicle_controllers.h"
+#include "shell/level_manager.h"
+#include "shell/small/movers.h"
+
+namespace tolvo::rescue {
+namespace {
+
+using playtest::OnStick;
+using playtest::Push;
+
+constexpr int kDog = 35, kHorse = 45, kElephant = 53, kHippo = 63, kWhale = 66;
+constexpr float kFrames = 0.05f;  // The tolerance of a time.
+constexpr Vec2 kAnywhere{150, 260};
+
+class Driver : public playtest::Player {
+public:
+    explicit Driver(int level, int variant = 2) : Player({.variant = variant}) {
+        Prefs::SetInt("level", level);
+        Boot();
+    }
+    ~Driver() { EXPECT_EQ(Failures(), std::vector<std::string>{}); }
+
+    static int Ticks() { return shell::LevelManager::instance->TasksDone(); }
+    void HoldStick(Vec2 push, float seconds, std::string_view stick = "Joystick") {
+        Push(*this, stick, push, [until = Time::Now() + seconds] { return Time::Now() >= until; });
+    }
+    void Restart() {
+        const int loads = Scenes::LoadCount();
+        TapButton("Restart");
+        Await("the new scene", [&] { return Scenes::LoadCount() > loads; });
+        Wait(1);
+    }
+};
+
+TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
+    Driver player(kDog);
+    const auto game = FindFirst<GameControl>();
+    const Ref<Object> truck = game->truckMovement->object, boom = game->verticleMovement->object;
+    player.Await("the controls", [&] { return game->controlTruck; });
+
+    player.Press(OnStick(player, "Joystick", {-1, 1}));
+    player.Wait(6);
+    EXPECT_NEAR(truck->Position().x, game->truckMovement->boundsX.y, 0.4f);
+    EXPECT_NEAR(DeltaAngle(0, boom->LocalEulerAngles().x), game->verticleMovement->boundsX.x, 0.01f);
+    EXPECT_LT(Angle(game->bucket1->Rotation(), kNoRotation), 0.1f);
+    EXPECT_NEAR(game->wheels.front()->speed, 0, 0.01f);
+    EXPECT_FALSE(GameControl::playMoveSound || GameControl::playRotSound);
+    player.Release();
+
+    player.HoldStick({0, -1}, 4);
+    EXPECT_NEAR(DeltaAngle(0, boom->LocalEulerAngles().x), game->verticleMovement->boundsX.y, 0.01f);
+    player.HoldStick({1, 0}, 4);
+    EXPECT_NEAR(truck->Position().x, game->truckMovement->boundsX.x, 0.4f);
+    EXPECT_EQ(player.Ticks(), 0);
+}
+
+TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
+    Driver player(kDog);
+    const auto game = FindFirst<GameControl>();
+    player.Await("the controls", [&] { return game->controlTruck; });
+    player.Press(OnStick(player, "Joystick", {0.58f, 0.81f}));
+    player.Await("the swap", [&] { return player.Ticks() == 1; });
+    const Vec3 parked = game->truckMovement->object->Position(), bucket = game->bucket2->Position();
+
+    player.Wait(2);
+    ASSERT_FALSE(game->bucketControl);
+    EXPECT_EQ(game->truckMovement->object->Position(), parked);
+    EXPECT_NEAR(game->wheels.front()->speed, 0, 0.001f);
+    EXPECT_EQ(game->bucket2->Position().z, bucket.z);
+
+    // The stick was never let go, and the way that it points leads to the dog.
+    player.Await("the arrival", [&] { return player.Ticks() == 2; });
+    player.Wait(3 + kFrames);
+    EXPECT_EQ(player.Ticks(), 3);
+    EXPECT_FALSE(game->dog->IsActive());
+    EXPECT_TRUE(game->dogAnim->object->IsActive());
+}
+
+TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
+    Driver player(kElephant);
+    const auto crane = FindFirst<CraneLifter_Controller>();
+    player.Wait(1);
+    player.HoldStick({0, 1}, 3);
+    EXPECT_EQ(crane->hook->LocalPosition().y, 2.67f);
+    EXPECT_EQ(crane->trolley->LocalScale().y, 0.03f);
+    player.HoldStick({-1, 0}, 3);
+    EXPECT_NEAR(crane->body->LocalEulerAngles().y, 3, 0.01f);
+    player.HoldStick({1, 0}, 6);
+    EXPECT_NEAR(crane->body->LocalEulerAngles().y, 360 - 105, 0.01f);
+
+    player.Press(OnStick(player, "Joystick", {0, -1}));
+    player.Wait(6);
+    EXPECT_TRUE(crane->craneAudio->IsPlaying());
+    player.Release();
+    player.Wait(2);
+    EXPECT_FALSE(crane->craneAudio->IsPlaying());
+    EXPECT_EQ(crane->hook->LocalPosition().y, -15.84f);
+    EXPECT_EQ(crane->trolley->LocalScale().y, 1.31f);
+    const Bounds drop = FindWithTag("dropplace")->Get<Collider>()->WorldBounds();
+    EXPECT_EQ(glm::clamp(crane->hook->Position(), drop.min, drop.max), crane->hook->Position());
+    EXPECT_FALSE(CraneLifter_Controller::isComplete);
+    EXPECT_EQ(player.Ticks(), 0);
+}
+
+TEST(Crane, OnlyTheHorseOfTheControlVariantStartsOnTheHook) {
+    for (const auto& [level, variant, hooked] : {std::tuple{kHorse, 0, true}, {kHorse, 2, false}, {kElephant, 0, false}}) {
+        Driver player(level, variant);
+        player.Wait(1);
+        EXPECT_EQ(FindFirst<PickAnimal>()->IsCarrying(), hooked) << level << " in variant " << variant;
+        EXPECT_EQ(FindWithTag("pickables") == nullptr, hooked);
+    }
+}
+
+TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
+    Driver player(kHorse, 0);
+    const auto crane = FindFirst<CraneLifter_Controller>();
+    player.Wait(1);
+    player.Press(OnStick(player, "Joystick", {1, 0}));
+    player.Await("the bump", [] { return Dodge::isDodge; });
+    const Quat yaw = crane->body->LocalRotation();
+    player.Await("the pull", [] { return !Dodge::isDodge; });
+    EXPECT_EQ(crane->body->LocalRotation(), yaw);
+    EXPECT_NEAR(crane->trolley->LocalScale().y, 0.84f, 0.004f);
+    const Ref<Object> highlight = FindFirst<CraneLifter_Marker>()->highlight;
+    EXPECT_FALSE(highlight->IsActive());
+    player.Wait(5);
+    player.Release();
+    EXPECT_TRUE(highlight->IsActive());
+
+    player.Press(OnStick(player, "Joystick", {0, -1}));
+    player.Await("the drop", [] { return PickAnimal::DropPlease; });
+    const double dropped = Time::Now();
+    player.Await("the tick", [&] { return player.Ticks() == 1; });
+    EXPECT_NEAR(Time::Now() - dropped, 0.1, kFrames);
+    player.Await("the booking", [] { return Prefs::GetInt("level") == kHorse + 1; });
+    EXPECT_NEAR(Time::Now() - dropped, 1.6, kFrames);
+    EXPECT_EQ(player.Ticks(), 1);
+    EXPECT_NEAR(FindFirst<PickAnimal>()->pickableObject->Position().y, 0.1f, 0.1f) << "it stands on the mat";
+}
+
+TEST(Crane, ARestartInTheMiddleOfADodgeLeavesTheJibFree) {
+    Driver player(kHorse, 0);
+    player.Wait(1);
+    Push(player, "Joystick", {1, 0}, [] { return Dodge::isDodge; });
+    player.Restart();
+    EXPECT_EQ(FindFirst<CraneLifter_Controller>()->trolley->LocalScale().y, 1.31f);
+}
+
+TEST(RescueTruck, TheWhaleWaitsTwoSecondsAndStopsWhenTheFingerLifts) {
+    Driver player(kWhale);
+    const auto truck = FindFirst<Whale_VehicleController>();
+    const Vec3 start = truck->object->Position();
+    player.Press(kAnywhere);
+    player.Await("the pull", [&] { return truck->object->Position() != start; });
+    EXPECT_NEAR(Time::SinceSceneLoad(), 2, kFrames);
+
+    const Quat roll = truck->whale->LocalRotation();
+    player.Wait(2);
+    EXPECT_NEAR(Angle(roll, truck->whale->LocalRotation()), 2 * 60 * truck->speed / 15.f, 0.5f);
+    EXPECT_EQ(truck->whaleOuter->LocalScale().x, 2);
+    EXPECT_EQ(truck->soil->LocalScale().y, 0.3f);
+
+    player.Release();
+    const Vec3 stopped = truck->object->Position(), whale = truck->whaleOuter->Position();
+    player.Wait(1);
+    EXPECT_EQ(truck->object->Position(), stopped);
+    EXPECT_EQ(truck->whaleOuter->Position(), whale);
+    EXPECT_EQ(truck->whaleOuter->LocalScale().x, 2.4f);
+}
+
+TEST(RescueTruck, ASecondTouchOfTheFinishCountsForNothing) {
+    for (const int level : {kHippo, kWhale}) {
+        Driver player(level);
+        player.Press(kAnywhere);
+        player.Await("the finish", [&] { return player.Ticks() == 1; });
+        Create({}, "Another").At(FindFirst<TowTruck>()->object->Position()).Tagged("Finish").Add<BoxCollider>(Vec3(4))->isTrigger = true;
+        player.Wait(3);
+        EXPECT_EQ(player.Ticks(), 1);
+        EXPECT_EQ(Prefs::GetInt("level"), level + 1);
+    }
+}
+
+class Yard : public Driver {
+public:
+    explicit Yard(int counter) : Driver(0) {
+        Prefs::SetInt("forklifter_levelno", counter);
+        Load("Forklift");
+        game = Forklifter_GameController::instance;
+        Await("the start", [&] { return game->gameStarted; });
+    }
+    static int Counter() { return Prefs::GetInt("forklifter_levelno"); }
+
+    Ref<Forklifter_GameController> game;
+};
+
+TEST(Forklift, EveryLayoutIsWonOnceAndRaisesOnlyItsOwnCounter) {
+    std::vector<float> racks;
+    for (int counter = 0; counter < 4; ++counter) {
+        Yard player(counter);
+        racks.push_back(FindWithTag("Car")->Position().y);
+        playtest::PlayUntil(player, [&] { return !player.game->gameStarted; }, 30);
+        player.HoldStick({1, 0}, 2, "Drive");
+        player.HoldStick({-1, 0}, 3, "Drive");
+        EXPECT_EQ(player.Counter(), counter + 1);
+        EXPECT_TRUE(player.game->confetti->IsActive());
+        EXPECT_EQ(Prefs::GetInt("level"), 0);
+        player.TapButton("Restart");
+        player.Await("the campaign", [] { return Scenes::Current() == "Dart Sniper"; });
+    }
+    EXPECT_NE(racks[0], racks[1]);
+    EXPECT_EQ(racks[0], racks[3]);
+}
+
+TEST(Forklift, BothSticksWorkAtOnceAndAnEmptyForkliftWinsNothing) {
+    Yard player(0);
+    player.Press(OnStick(player, "Drive", {-1, 0}), 0);
+    player.Press(OnStick(player, "Lift", {0, 1}), 1);
+    player.Wait(6);
+    EXPECT_EQ(Forklifter_Controller::instance->object->Position().z, 0);
+    EXPECT_EQ(Forklifter_Controller::instance->FrontLifter->LocalPosition().y, 9.5f);
+    EXPECT_TRUE(player.game->gameStarted);
+    EXPECT_FALSE(player.game->moveBack_Msg->IsActive());
+}
+
+TEST(Forklift, ACarRammedIntoTheWaterOrLyingOnItsRoofIsLost) {
+    for (const bool rammed : {true, false}) {
+        Yard player(0);
+        if (rammed) {
+            player.HoldStick({0, 1}, 1.1f, "Lift");
+            player.HoldStick({1, 0}, 3, "Drive");
+        } else {
+            Node(FindWithTag("Car")).At({0, 2, 4}).Turned({180, 0, 0});
+        }
+        player.Wait(2);
+        EXPECT_FALSE(player.game->gameStarted) << rammed;
+        EXPECT_FALSE(player.game->confetti->IsActive());
+        EXPECT_EQ(player.Counter(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace tolvo::rescue
