@@ -121,7 +121,8 @@ TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
 }
 
 TEST(Crane, OnlyTheHorseOfTheControlVariantStartsOnTheHook) {
-    for (const auto& [level, variant, hooked] : {std::tuple{kHorse, 0, true}, {kHorse, 2, false}, {kElephant, 0, false}}) {
+    for (const auto& [level, variant, hooked] :
+         {std::tuple{kHorse, 0, true}, {kHorse, 2, false}, {kElephant, 0, false}}) {
         Driver player(level, variant);
         player.Wait(1);
         EXPECT_EQ(FindFirst<PickAnimal>()->IsCarrying(), hooked) << level << " in variant " << variant;
@@ -191,7 +192,11 @@ TEST(RescueTruck, ASecondTouchOfTheFinishCountsForNothing) {
         Driver player(level);
         player.Press(kAnywhere);
         player.Await("the finish", [&] { return player.Ticks() == 1; });
-        Create({}, "Another").At(FindFirst<TowTruck>()->object->Position()).Tagged("Finish").Add<BoxCollider>(Vec3(4))->isTrigger = true;
+        Create({}, "Another")
+            .At(FindFirst<TowTruck>()->object->Position())
+            .Tagged("Finish")
+            .Add<BoxCollider>(Vec3(4))
+            ->isTrigger = true;
         player.Wait(3);
         EXPECT_EQ(player.Ticks(), 1);
         EXPECT_EQ(Prefs::GetInt("level"), level + 1);
@@ -216,7 +221,8 @@ TEST(Forklift, EveryLayoutIsWonOnceAndRaisesOnlyItsOwnCounter) {
     for (int counter = 0; counter < 4; ++counter) {
         Yard player(counter);
         racks.push_back(FindWithTag("Car")->Position().y);
-        playtest::PlayUntil(player, [&] { return !player.game->gameStarted; }, 30);
+        playtest::PlayUntil(
+            player, [&] { return !player.game->gameStarted; }, 30);
         player.HoldStick({1, 0}, 2, "Drive");
         player.HoldStick({-1, 0}, 3, "Drive");
         EXPECT_EQ(player.Counter(), counter + 1);

@@ -37,12 +37,20 @@ constexpr float kBucketFloor = -0.55f;
 constexpr float kRingRadius = 0.95f;
 constexpr float kRingPull = 4;
 constexpr float kAnimalHeight = 1.75f;
+constexpr Color kRoof = Rgb(0x4F8FD8);
 
 // Places along the street, with x counted the way the truck faces.
 constexpr Vec3 kTruckStart{-3, 0, 0};
 constexpr Vec3 kFirstTarget{0.8f, 5.7f, 0};
 constexpr Vec3 kSecondTarget{2.3f, 5.7f, -3.1f};
 constexpr Vec3 kPerch{3.4f, 5.52f, -4.5f};
+
+// For the front slope of a house of two storeys.
+Shape RoofTiles() {
+    const Shape tile =
+        Box({0.76f, 0.1f, 0.78f}, 0.04f).Paint(kRoof.Shaded(0.85f), kRoof.Shaded(1.1f)).Turned(-29, 0, 0);
+    return tile.At(-2.4f, 5.5f, -2.68f).Repeated(7, kRight * 0.8f).Repeated(5, {0, 0.425f, 0.58f});
+}
 
 Shape SnappedLadder(float height) {
     constexpr float kRungGap = 0.4f;
@@ -214,13 +222,13 @@ private:
 
     void BuildDog() const {
         const Node house = Create({}, "House").At(Along({kPerch.x - 0.3f, 0, kPerch.z}));
-        Prop(house, "Walls", House(Rgb(0xFFE2A8), Rgb(0x4F8FD8), 2)).Turned({0, 180, 0}).Scaled(0.75f);
+        Prop(house, "Walls", House(Rgb(0xFFE2A8), kRoof, 2) + RoofTiles()).Turned({0, 180, 0}).Scaled(0.75f);
         Prop(house, "Ladder",
              SnappedLadder(2.2f).Turned(-14, 0, 0).At(-1, 0, 2.45f) +
                  SnappedLadder(1.7f).Turned(-30, 0, 165).At(-0.9f, 4.2f, 2.2f));
         game->dog = stage.Animal({}, {.motion = Motion::Sad, .height = kAnimalHeight})
                         .At(Along(kPerch - kUp * 0.1f))
-                        .Turned({0, -28 * ahead, 0});
+                        .Turned({0, -14 * ahead, 0});
 
         // Behind the fade, the boom has come down to the street.
         const Vec3 landing = Along({3.3f, -kBucketFloor, 1}), pavement = Along({4.7f, 0, 2.4f});
@@ -259,7 +267,8 @@ private:
         const Vec3 hands = Along(kSecondTarget + Vec3(1.3f, 0.1f, 0.9f));
         const Creature freed = stage.Animal({}, {.motion = Motion::Fly, .height = kAnimalHeight}).At(hands).Hidden();
         Effect(freed, Fx::Hearts).At(kUp);
-        WhenShown(freed, [=, rise = Along({0.15f, 0.9f, 0.6f})] { tween::MoveBy(freed, rise, 2).Eased(Ease::InOutSine); });
+        WhenShown(freed,
+                  [=, rise = Along({0.15f, 0.9f, 0.6f})] { tween::MoveBy(freed, rise, 2).Eased(Ease::InOutSine); });
         game->birdFree = freed;
         game->birdLookAt = freed.Add<shell::LookAt>();
         game->birdLookAt->target = Create({}, "Open Sky").At(hands + Along({-3, 0.5f, 9}));

@@ -198,12 +198,13 @@ private:
         const auto solid = load.Add<BoxCollider>(Vec3(1, 2, 1), kUp);
         solid->SetEnabled(false);
         const Node hearts = Effect(load, Fx::Hearts, 1.5f).At(kUp * 2.f).Hidden();
-        Once([=] { return load->Get<Body>() != nullptr; }, [=, hook = hook] {
+        Once([=] { return load->Get<Body>() != nullptr; },
+             [=, hook = hook] {
                  solid->SetEnabled(true);
-            tween::MoveTo(animal, Under(kDropYaw), 0.5f, tween::Axes::XZ).Eased(Ease::OutQuad);
-            tween::MoveLocalTo(hook, kZero, 1.5f).Eased(Ease::InOutSine);
-            animal.WithMood(Mood::Happy);
-            hearts->Show();
+                 tween::MoveTo(animal, Under(kDropYaw), 0.5f, tween::Axes::XZ).Eased(Ease::OutQuad);
+                 tween::MoveLocalTo(hook, kZero, 1.5f).Eased(Ease::InOutSine);
+                 animal.WithMood(Mood::Happy);
+                 hearts->Show();
                  front->Hide();
                  rear->Hide();
              });
@@ -253,8 +254,10 @@ private:
 
     void BuildCamera(Creature carried) const {
         const Dolly dolly = CameraDolly([=, hook = hook, pick = pick]() -> Shot {
-            if (carried->Root() == pick->pickableObject) return {Under(kDropYaw) + Vec3(0.3f, 1.9f, 0), {1.5f, 2.4f, -10}};
-            if (Time::SinceSceneLoad() < kOpeningTime) return {Under(kPickYaw) + Vec3(-0.3f, 1.1f, 0), {-1.5f, 3.2f, -9.5f}};
+            if (carried->Root() == pick->pickableObject)
+                return {Under(kDropYaw) + Vec3(0.3f, 1.9f, 0), {1.5f, 2.4f, -10}};
+            if (Time::SinceSceneLoad() < kOpeningTime)
+                return {Under(kPickYaw) + Vec3(-0.3f, 1.1f, 0), {-1.5f, 3.2f, -9.5f}};
             const float mark = Under(pick->IsCarrying() ? kDropYaw : kPickYaw).x;
             return {{Lerp(hook->Position().x, mark, 0.14f), 3.4f, -4}, {0, 2.8f, -14.2f}};
         });
@@ -279,7 +282,7 @@ private:
               [crane = crane, pick = pick, clear = hookAboveFeet + kObstacleHeight,
                name = stage.row.species]() -> Advice {
                   if (Time::SinceSceneLoad() < kOpeningTime) return {};
-const bool carrying = pick->IsCarrying();
+                  const bool carrying = pick->IsCarrying();
                   const float off = DeltaAngle(carrying ? kDropYaw : kPickYaw, crane->body->LocalEulerAngles().y);
                   if (Radians(std::abs(off)) * kReach < kMarkWidth / 2)
                       return {carrying ? "Lower it onto the mat" : "Lower the hook", {0, -1}};

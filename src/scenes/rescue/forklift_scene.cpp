@@ -228,10 +228,8 @@ void BuildSigns(Node hud, Ref<Game> game) {
     WhenShown(game->confetti, [=] { praise->Show(); });
     // The way out is all that is left once the round is over.
     const auto wayOut = TapHint(hud, "", leave).Hidden();
-    
-    
-    Once([=] { return game->gameStarted; },
-         [=] { Once([=] { return !game->gameStarted; }, [=] { wayOut->Show(); }); });
+
+    Once([=] { return game->gameStarted; }, [=] { Once([=] { return !game->gameStarted; }, [=] { wayOut->Show(); }); });
 }
 
 }  // namespace

@@ -150,14 +150,14 @@ void BuildHippo(Scene& scene, const LevelStage& stage) {
                            Torus(1.05f, 0.22f, 20, 6).Lumpy(0.1f, 0.5f).Scaled(1, 1, 1.45f).Paint(kMud.Shaded(1.15f)),
                            {.gloss = 0.6f});
     hippo.While("Wading", Motion::Walk);
-const auto spray = Spatter(outer, kMud);
+    const auto spray = Spatter(outer, kMud);
     outer.Add<EachFrame>([=] {
         const float out = SmoothStep(kMudLength - 3.5f, kMudLength, Hauled(outer));
         hippo.At(kUp * Lerp(-kSunk, 0, out));
         wave.At(kUp * Lerp(0.1f, -0.9f, out));
         const bool wading = truck->canMove && truck->tap;
         hippo.GetAnimator()->SetBool("Wading", wading);
-        wading && out < 1 ? spray->Play() : spray->Stop();
+        wading&& out < 1 ? spray->Play() : spray->Stop();
     });
     truck->hippo = outer;
     truck->hippoTarget = Create({}, "Hippo Target").At(kEnd);
