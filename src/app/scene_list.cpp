@@ -3,6 +3,7 @@
 #include "scenes/board/board_template.h"
 #include "scenes/capture/capture_scenes.h"
 #include "scenes/frontend/frontend_scenes.h"
+#include "scenes/parks/park_scenes.h"
 #include "scenes/rescue/cutting_rescues.h"
 #include "scenes/rescue/small_rescues.h"
 #include "scenes/rescue/treatments.h"
@@ -20,6 +21,7 @@ void RegisterScenes() {
     scenes::RegisterCaptureScenes();
     Scenes::Register("GamePlay", scenes::BuildGamePlay, 3);
     scenes::RegisterFrontEndScenes();
+    scenes::RegisterParkScenes();
 }
 
 }  // namespace tolvo

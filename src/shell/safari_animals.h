@@ -11,7 +11,7 @@ namespace tolvo::shell {
 
 struct Animals {
     std::string name;
-    Template animalPrefab;    // For the parks.
+    Template animalPrefab;    // For the care centre.
     Template lCanimalPrefab;  // For the reward panel: it stays where it is put, and fits that panel's camera.
 };
 

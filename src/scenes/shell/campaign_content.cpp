@@ -6,6 +6,7 @@
 
 #include "art/creatures/creature.h"
 #include "platform/storage/assets.h"
+#include "scenes/parks/park_scenes.h"
 #include "shell/static_scene_flow.h"
 
 namespace tolvo::scenes {
@@ -43,10 +44,7 @@ private:
     std::map<std::string, std::pair<Sprite, Sprite>> made;
 };
 
-Animals AnimalOf(const StaticSceneFlow::AnimalObj& row) {
-    const auto inPark = [species = row.species, skin = static_cast<int>(row.skin)](Place place) -> Node {
-        return art::Creature(place, species, {.skin = skin});
-    };
+Animals AnimalOf(int index, const StaticSceneFlow::AnimalObj& row) {
     const auto onPanel = [species = row.species, skin = static_cast<int>(row.skin)](Place place) -> Node {
         const bool swims = art::AnatomyOf(species).plan == art::BodyPlan::Swimmer;
         const art::CreatureOptions look{.skin = skin,
@@ -54,7 +52,7 @@ Animals AnimalOf(const StaticSceneFlow::AnimalObj& row) {
                                         .height = HeightToFit(species, kRevealFrame)};
         return art::Creature(place, species, look).WithMood(art::Mood::Happy);
     };
-    return {row.name, inPark, onPanel};
+    return {row.name, PatientTemplate(index, row.species, static_cast<int>(row.skin)), onPanel};
 }
 
 }  // namespace
@@ -75,7 +73,8 @@ std::vector<Tasks> CampaignTaskSets() {
 std::shared_ptr<SafariAnimals> CampaignAnimals() {
     const auto catalogue = StaticSceneFlow::Load("current");
     auto list = std::make_shared<SafariAnimals>();
-    for (const auto& row : catalogue->animals) list->animals.push_back(AnimalOf(row));
+    for (const auto& row : catalogue->animals)
+        list->animals.push_back(AnimalOf(static_cast<int>(list->animals.size()), row));
     return list;
 }
 

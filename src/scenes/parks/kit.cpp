@@ -1,0 +1,99 @@
+#include "scenes/parks/kit.h"
+
+#include "scenes/parks/park_scenes.h"
+#include "scenes/shell/campaign_content.h"
+#include "shell/small/ambience.h"
+
+namespace tolvo::scenes {
+namespace park {
+namespace {
+
+constexpr float kSignScale = 0.01f;
+constexpr float kLargestGrowth = 1.7f;
+constexpr int kLongestName = 24;
+
+}  // namespace
+
+std::vector<Row> Residents() {
+    return shell::StaticSceneFlow::Load("current")->animals;
+}
+
+art::Environment HomeOf(const Row& animal) {
+    using art::Environment;
+    if (animal.species == "panda" || animal.species == "gorilla") return Environment::Bamboo;
+    if (animal.species == "lion" || animal.species == "giraffe" || animal.species == "elephant") {
+        return Environment::Desert;
+    }
+    return animal.species == "bear" ? Environment::Autumn : Environment::Green;
+}
+
+art::Creature FittedAnimal(Place place, const std::string& species, int skin, Vec2 frame) {
+    const float natural = art::AnatomyOf(species).Height();
+    const float scale = std::min(HeightToFit(species, frame) / natural, kLargestGrowth);
+    return art::Creature(place, species, {.skin = skin}).Scaled(scale);
+}
+
+void AddCall(Node animal, const std::string& species) {
+    const Node voice = animal.Child("Call");
+    SoundOn(voice, "call_" + species);
+    voice.Add<shell::PlaySoundDelay>()->SetEnabled(false);
+}
+
+Node Signboard(Place place, std::string name, Vec3 position, float pitch) {
+    const Node board = ui::CreateElement(place, std::move(name)).At(position).Turned({pitch, 0, 0}).Scaled(kSignScale);
+    const auto canvas = board.Add<ui::Canvas>();
+    canvas->inWorld = canvas->throughSolids = true;
+    return board;
+}
+
+art::Widget<ui::Image> Bubble(Place place, Vec2 size) {
+    constexpr float kRim = 4, kTail = 30;
+    const float radius = std::min(size.y / 2, 36.f);
+    const auto bubble = art::Plate(place, size, theme::kInk, radius).Named("Bubble");
+    art::Plate(bubble, Vec2(kTail), theme::kInk, 6).Pin(ui::kBottom, {0, 2}).Tilted(45);
+    art::Plate(bubble, size - 2 * kRim, kWhite, radius - kRim);
+    art::Plate(bubble, Vec2(kTail - 2 * kRim), kWhite, 3).Pin(ui::kBottom, {0, 2}).Tilted(45);
+    return bubble;
+}
+
+art::Widget<ui::Button> BackButton(Place canvas) {
+    return art::RoundButton(canvas, "back", theme::kBlue, 66).Named("Back").Pin(ui::kTopLeft, {48, kTopRow - 6});
+}
+
+art::Widget<ui::Text> Title(Place canvas, std::string title, Color color) {
+    return art::Ribbon(canvas, std::move(title), color, 350).Scaled(0.8f).Pin(ui::kTop, {-38, kTopRow - 8});
+}
+
+art::Widget<ui::Text> WalletCounter(Place canvas) {
+    return art::Counter(canvas, "coin", "0", 140).Named("Wallet").Pin(ui::kTopRight, {-82, kTopRow - 4});
+}
+
+art::Widget<ui::TextField> NameField(Place place, float width, std::function<std::string()> current) {
+    const auto field = art::TextField(place, "Give it a name", {width, 60}).Named("Name");
+    field.part->characterLimit = kLongestName;
+    field.part->label->object->Get<ui::Element>()->Stretch({18, 4, 56, 4});
+    art::Icon(field, "pencil", 40).Pin(ui::kRightEdge, {-32, 0});
+    field.Add<EachFrame>([field, current = std::move(current)] {
+        if (Pointer::Selected() != field) field.part->text = current();
+    });
+    return field;
+}
+
+Node Dressing(Place place, std::string name, MeshPtr shape) {
+    const Node prop = art::Prop(place, std::move(name), std::move(shape));
+    prop->Get<MeshRenderer>()->castShadows = false;
+    return prop;
+}
+
+}  // namespace park
+
+void RegisterParkScenes() {
+    Scenes::Register("SafariPark", park::BuildCareCentre);
+    Scenes::Register("CareCenter", park::BuildCareCentre);
+    Scenes::Register("SafariIslands", park::BuildSafariIslands);
+    Scenes::Register("FeedingPark", park::BuildFeedingPark);
+    Scenes::Register("FeedingLevel", park::BuildFeedingLevel);
+    Scenes::Register("Hold To Feed", park::BuildHoldToFeed);
+}
+
+}  // namespace tolvo::scenes
