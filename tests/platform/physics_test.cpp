@@ -180,7 +180,7 @@ TEST_F(PhysicsTest, ForksMovedByTheirTransformLiftAndCarryACar) {
     EXPECT_LT(Distance(car->Position(), Vec3(0, 1.79f, 6)), 0.1f);
     EXPECT_LT(Angle(car->Rotation(), kNoRotation), 2);
 
-    const auto listener = car.Add<Listener>();
+    const auto listener = car->FindChild("shell")->Add<Listener>();
     car->Get<Body>()->Destroy();
     car->SetParent(forks);
     engine.Run(0.1f);
