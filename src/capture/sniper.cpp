@@ -3,7 +3,6 @@
 #include "capture/staging.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
-#include "platform/input/pointer.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/services/log.h"
@@ -44,7 +43,7 @@ void Sniper::GiveControl() {
 }
 
 bool Sniper::TakesInput() const {
-    return !Pointer::Selected();
+    return TouchIsForTheGun();
 }
 
 void Sniper::Update() {

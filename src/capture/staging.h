@@ -22,6 +22,8 @@ inline constexpr float kWideView = 60;
 Routine LookThenZoomOut(Ref<Camera> camera, float fromView, float duration, std::function<void()> eachFrame = {});
 // Eases a camera to a field of view.
 void ZoomTo(const Ref<Camera>& camera, float view, float seconds);
+// False for a touch that began on a button, and while the settings have stopped time.
+bool TouchIsForTheGun();
 // Does nothing without a level canvas.
 void OfferParkButton();
 

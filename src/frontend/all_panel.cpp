@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kMapLiftPerShrink = 450;
 constexpr Vec2 kComboSize{0, 140};
+// Children of a friend's row.
+constexpr int kPicture = 2, kName = 3, kToggle = 4;
 
 struct Tab {
     Ref<Object> AllPanel::*panel;
@@ -67,10 +69,8 @@ void AllPanel::OnClickButton(std::string name) {
 void AllPanel::ShowSocialButtons(bool inviting) {
     loginfb->SetActive(!IsLoggedIn());
     invitefb->SetActive(IsLoggedIn() && !inviting);
-    if (IsLoggedIn() && inviting) {
-        InviteFriends(true);
-        hideInvitefb->Show();
-    }
+    hideInvitefb->SetActive(IsLoggedIn() && inviting);
+    if (IsLoggedIn() && inviting) InviteFriends(true);
 }
 
 void AllPanel::SButtonBG(int i) {
@@ -84,7 +84,7 @@ void AllPanel::CloseButton(bool panel) {
     PlayClick();
     SetDim(firstPanel, panel);
     Slide(object, posSidePanel);
-    for (const Ref<Object>& open : {switchButtonBg, CurrentObjActive, popupStart}) {
+    for (const Ref<Object>& open : {switchButtonBg, CurrentObjActive, popupStart, invitePanel}) {
         if (open) open->Hide();
     }
     isShow = false;
@@ -103,12 +103,13 @@ void AllPanel::HideObjectTarget() {
     invitePanel->SetPosition(kAbove);
     for (const Ref<Object>& row : std::exchange(friendList, {})) row->Destroy();
     friendToggle.clear();
-    count = 0;
+    SetupInvite();
+    ShowSocialButtons(false);
 }
 
 void AllPanel::InviteFriends(bool value) {
     PlayClick();
-    invitePanel->SetActive(value);
+    value ? DropIn(invitePanel) : invitePanel->Hide();
 }
 
 void AllPanel::SellectAll() {
@@ -126,9 +127,9 @@ void AllPanel::SendButton() {
 
 void AllPanel::LoadFriendImgFromID(Sprite texture, int i) {
     const Node row = Instantiate(friendItem, friendListBoard).At(kZero).Scaled(1);
-    row->Child(2)->Get<ui::Image>()->sprite = std::move(texture);
-    row->Child(3)->Get<ui::Text>()->text = friendName.at(i);
-    friendToggle.push_back(row->Child(4)->Get<ui::Toggle>());
+    row->Child(kPicture)->Get<ui::Image>()->sprite = std::move(texture);
+    row->Child(kName)->Get<ui::Text>()->text = friendName.at(i);
+    friendToggle.push_back(row->Child(kToggle)->Get<ui::Toggle>());
     friendList.push_back(row);
     ++count;
 }

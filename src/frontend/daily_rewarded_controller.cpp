@@ -53,12 +53,16 @@ DailyReward RollReward() {
 }  // namespace
 
 DailyReward DailyReward::FromCode(int code) {
-    return {code == 10 ? kCoins : code / 10, code % 10 == 0 ? 10 : code % 10};
+    // Ten coins spill into the type's digit. A number that no roll gives reads the same.
+    const int type = code / kBase;
+    const int quantity = code % kBase;
+    if (quantity <= 0 || type > kBreaker) return {kCoins, kMostCoins};
+    return {type, quantity};
 }
 
 void DailyRewardedController::OnCreate() {
     isSetReward = Prefs::GetInt("setreward") == 1;
-    dateCount = Prefs::GetInt("datecount");
+    dateCount = std::clamp(Prefs::GetInt("datecount"), 0, kDays - 1);
 }
 
 void DailyRewardedController::Start() {

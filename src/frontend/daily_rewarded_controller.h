@@ -11,8 +11,9 @@ namespace tolvo::frontend {
 // Saved as a code: the type's digit followed by the quantity.
 struct DailyReward {
     static constexpr int kCoins = 0;
+    static constexpr int kBase = 10;
     static DailyReward FromCode(int code);
-    int Code() const { return type * 10 + quantity; }
+    int Code() const { return type * kBase + quantity; }
 
     int type = kCoins;  // Or a booster.
     int quantity = 0;

@@ -23,7 +23,6 @@ struct Lv1Introduce::Prompt {
 
 namespace {
 
-constexpr int kOrderTutorial = 0, kBossTutorial = 1;
 constexpr float kBubbleSwell = 1.35f;
 constexpr float kBubbleSeconds = 0.35f;
 constexpr float kBlinkSeconds = 0.75f;
@@ -48,7 +47,7 @@ void Lv1Introduce::Click() {
         bubble = Driver().loadModeGame->listGoalCurrent.at(0)->Bg_item;
         bubbleScale = bubble->LocalScale();
         tween::ScaleTo(bubble, bubbleScale * kBubbleSwell, kBubbleSeconds).PingPong();
-        panel[0]->Hide();
+        ShadeOf(kOrderTutorial)->Hide();
         content->text = "Customer orders appear here! Banana needs 3 bananas to fill his juice order.";
         number = 2;
     } else if (number == 2) {
@@ -73,8 +72,8 @@ void Lv1Introduce::Click_3() {
 }
 
 void Lv1Introduce::AskForMatch(const Prompt& prompt) {
-    panel.at(2 * prompt.tutorial)->Show();
-    panel.at(2 * prompt.tutorial + 1)->Hide();
+    ShadeOf(prompt.tutorial)->Show();
+    SheetOf(prompt.tutorial)->Hide();
     _play.at(prompt.tutorial)->Hide();
     content->text = prompt.text;
     for (const int cell : prompt.cells) {
@@ -92,7 +91,7 @@ void Lv1Introduce::OnFirstMatch() {
     _play[kBossTutorial]->Show();
     content->text = "Keep it up! Drop his meter to zero before you're out of moves!";
     content->object->Parent()->SetLocalPosition(kZero);
-    panel[3]->Show();
+    SheetOf(kBossTutorial)->Show();
     square->Hide();
 }
 

@@ -12,11 +12,15 @@ namespace tolvo::frontend {
 class Lv1Introduce : public Component {
 public:
     static constexpr int kPromptLayer = 2;
+    static constexpr int kOrderTutorial = 0, kBossTutorial = 1;
+
+    // A tutorial's two entries of `panel`: the shade around the match, and the sheet that takes the taps.
+    Ref<Object>& ShadeOf(int tutorial) { return panel.at(2 * tutorial); }
+    Ref<Object>& SheetOf(int tutorial) { return panel.at(2 * tutorial + 1); }
 
     void Click();    // The order tutorial's button.
     void Click_3();  // The boss tutorial's.
 
-    // For each of the two in turn: the shade around the match, and the sheet that takes the taps.
     std::array<Ref<Object>, 4> panel;
     std::array<Ref<Object>, 2> _play;  // "Tap to continue", for each.
     Ref<ui::Text> content;             // Its parent is the text box.

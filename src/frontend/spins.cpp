@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kStarsKey = "totalStars";
 constexpr int kCoinsNeeded = Spins::kPrice + 1;
+constexpr int kRolls = 100;
 constexpr float kSpinSeconds = 10;
 constexpr float kWholeTurns = 11;
 // The sparks die down with the wheel: from each moment of the spin they live so many seconds.
@@ -66,7 +67,7 @@ void Spins::spin() {
         allpanel->buyCoinsController->Show_BuyCoinsPanel();
         return;
     }
-    const int oldnumberitem = std::exchange(numberItem, SegmentOf(Random().Range(0, 100)));
+    const int oldnumberitem = std::exchange(numberItem, SegmentOf(Random().Range(0, kRolls)));
     const float lead = std::exchange(isfirst, true) ? 0 : kFirstSegmentAngle;
     const float degrees = lead + 360 * kWholeTurns + kSegmentAngle * (numberItem - oldnumberitem);
     tween::Spin(obj, {0, 0, -degrees}, kSpinSeconds).Eased(Ease::OutCubic).OnComplete(this, &Spins::FinishSpin);

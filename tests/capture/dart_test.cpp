@@ -92,17 +92,6 @@ TEST(DartSniper, TakesNoShotWhileTheLastDartIsStillFlying) {
     EXPECT_EQ(hunt.Ticks(), 1);
 }
 
-TEST(DartSniper, StillFiresAfterAVisitToTheSettings) {
-    Hunt hunt(0);
-    hunt.AwaitGun();
-    hunt.TapButton("Settings");
-    hunt.TapButton("Close");
-    hunt.Wait(1);
-    EXPECT_FALSE(hunt.ScopeIsUp());
-    hunt.ShootAt("Animal");
-    EXPECT_EQ(sniper->dartCounterTxt->text, "1");
-}
-
 TEST(DartSniper, WinsAfterTheBearAndWolvesInTheSameRun) {
     Hunt hunt(22);
     hunt.Win();

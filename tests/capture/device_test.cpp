@@ -59,10 +59,8 @@ TEST(SwipeLogger, RisesWhileHeldAndSlidesFromALeftSwipeUntilTheRelease) {
     player.Drag({100, 300}, {400, 300});
     EXPECT_TRUE(mover->once);
     EXPECT_LT(Distance(mover->object->Position(), Vec3(0, 2, 0)), 0.01f);
-    mover->LeftSwipe();
-    player.Wait(0.5f);
+    player.Drag({400, 300}, {100, 300});
     EXPECT_LT(Distance(mover->object->Position(), Vec3(1, 2, 0)), 0.01f);
-    player.Tap({100, 300});
     EXPECT_FALSE(mover->moveToTight);
 }
 

@@ -1,5 +1,7 @@
 #include "capture/capture_fixture.h"
+#include "capture/helicopter/bullet.h"
 #include "capture/helicopter/runners.h"
+#include "capture/net/net_controller.h"
 #include "platform/physics/collider.h"
 
 namespace tolvo::capture {
@@ -95,6 +97,24 @@ TEST(Capture, FiringCallsOffARaiseThatIsStillUnderWay) {
         }
         hunt.TapTap();
         EXPECT_FALSE(hunt.WaitFor(Hunt::ScopeIsUp, 1.5f));
+    }
+}
+
+TEST(Guns, TakeNoNoticeOfAVisitToTheSettings) {
+    for (const int level : {0, 7, 17, 22, 29, 37, 50}) {
+        SCOPED_TRACE(level);
+        Hunt hunt(level);
+        hunt.Wait(6);
+        hunt.TapButton("Settings");
+        hunt.TapButton("Music");
+        hunt.Tap({20, 20});
+        hunt.Tap({20, 20});
+        hunt.TapButton("Close");
+        hunt.Wait(0.5f);
+        EXPECT_FALSE(hunt.ScopeIsUp());
+        EXPECT_FALSE(FindFirst<HeliShooting::Bullet>());
+        EXPECT_FALSE(FindFirst<NetController>());
+        hunt.Win();
     }
 }
 

@@ -151,8 +151,9 @@ TEST_F(DailyCalendar, ACycleOfFiveIsFollowedByANewOneAcrossVisits) {
     }
 }
 
-TEST(DailyRewards, TheCodeTenIsTenCoins) {
-    for (const auto [code, type, quantity] : {std::array{10, 0, 10}, {5, 0, 5}, {21, 2, 1}}) {
+TEST(DailyRewards, TheCodeTenIsTenCoinsAndSoIsADamagedOne) {
+    for (const auto [code, type, quantity] :
+         {std::array{10, 0, 10}, {5, 0, 5}, {21, 2, 1}, {99, 0, 10}, {-21, 0, 10}}) {
         EXPECT_EQ(DailyReward::FromCode(code).type, type);
         EXPECT_EQ(DailyReward::FromCode(code).quantity, quantity);
     }

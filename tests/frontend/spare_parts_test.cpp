@@ -1,8 +1,17 @@
-// The popup stack and the fixed-button map, which no scene of the game carries.
+// What ordinary play never reaches: the popup stack, the fixed-button map, the social and advertising leftovers and the
+// sprite demonstration.
+#include "board/grid.h"
+#include "board/tile.h"
+#include "board/tile_spawner.h"
+#include "frontend/add_coins.h"
+#include "frontend/all_panel.h"
+#include "frontend/demo_game_play.h"
 #include "frontend/front_end.h"
+#include "frontend/get_coin_controller.h"
 #include "frontend/popup_manager.h"
 #include "frontend/read_json_map.h"
 #include "platform/storage/assets.h"
+#include "turns/map_controller.h"
 
 namespace tolvo::frontend {
 namespace {
@@ -78,6 +87,68 @@ TEST(FixedMap, ItNamesItsButtonsStoresTheirModesAndFlagsTheTenth) {
     EXPECT_EQ(map->flag->Position(), map->item[9]->Position());
     EXPECT_EQ(map->bg->AnchoredPosition().y, -1000);
     EXPECT_THAT(Failures(), testing::IsEmpty());
+}
+
+TEST(InvitePanel, ItListsTheChosenFriendsAndOpensAgainAfterClosing) {
+    Visitor visitor;
+    Prefs::SetInt("loginfb", 1);
+    visitor.OpenMap();
+    const Ref<AllPanel> menu = FindFirst<AllPanel>();
+    menu->friendName = {"Ada", "Bo"};
+    menu->friendIDsFromFB = {"17", "42"};
+
+    visitor.Taps({"Settings", "Invite"});
+    for (const int row : {0, 1}) menu->LoadFriendImgFromID({}, row);
+    visitor.Taps({"SelectAll", "Send"});
+    EXPECT_TRUE(visitor.SeesText("Bo"));
+    EXPECT_THAT(menu->listToSend, testing::ElementsAre("17", "42"));
+
+    visitor.Taps({"CloseInvite", "Invite", "Send"});
+    EXPECT_THAT(menu->listToSend, testing::IsEmpty());
+    visitor.Back();
+    visitor.Taps({"No"});
+    EXPECT_FALSE(visitor.Reaches("Send"));
+}
+
+TEST(AdAdapter, ItTakesItsVideoOffTheListAndPutsItBack) {
+    Visitor visitor;
+    visitor.OpenMap();
+    visitor.Taps({"Shop", "getcoin"});
+    for (const bool available : {false, true}) {
+        FindFirst<AdconlonyController>()->OnAdAvailabilityChange(available, "");
+        visitor.Step();
+        EXPECT_EQ(std::ranges::count(visitor.Buttons(), "Watch a video", &playtest::ButtonSighting::name),
+                  available ? 3 : 2);
+    }
+}
+
+TEST(CoinReward, ASmallOneIsCountedUpAndALargeOneShownAtOnce) {
+    Engine engine;
+    const auto label = Create({}, "Balance").Tagged("textcoins").Add<ui::Text>();
+    const auto reward = Create({}, "Reward").Add<AddCoins>();
+    reward->AddReward(true, 4);
+    EXPECT_EQ(Prefs::GetInt("coins"), 4);
+    engine.Run(0.3f);
+    EXPECT_EQ(label->text, "2");
+    engine.Run(0.3f);
+    reward->AddReward(true, 150);
+    EXPECT_EQ(label->text, "154");
+}
+
+TEST(SpriteDemonstration, ItSeatsItsPieceOnItsCellAndKeepsGoing) {
+    Visitor visitor;
+    Visitor::HasWon(1);
+    visitor.PlayLevel(2);
+    const match3::MapController& board = match3::Board();
+    const auto demo = Create({}, "Demo").Add<DemoGamePlay>();
+    demo->grid = board.gridList.at(board.gridList.size() / 2);
+    demo->tile = FindFirst<match3::Tile>();
+    demo->mainRenderTileList = demo->enhanceRenderTileList = demo->mainRenderGridList = demo->staticRenderGridList =
+        demo->dynamicRenderTileList = board.tileSpawner->matchObjectSprite;
+    visitor.Step();
+    demo->tile->object->SetLocalPosition(kOne);
+    visitor.Wait(3.1f);
+    EXPECT_EQ(demo->tile->object->Position(), demo->grid->object->Position());
 }
 
 }  // namespace

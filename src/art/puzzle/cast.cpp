@@ -11,13 +11,16 @@ struct Costume {
 };
 
 constexpr Palette kMouseFur{0xeeeaf5, 0xbdb6d2, 0x8d84ab, 0x4e4670};
+constexpr Palette kPenguinCoat{0x5a6c9c, 0x36436c, 0x242c4e, 0x141a34};
 constexpr Palette kCatFur{0xc8b4ee, 0x9478cf, 0x654aa3, 0x34225e};
 constexpr Palette kSkin{0xffeedd, 0xffd6b4, 0xf0b088, 0xa8623a};
 
 // In the order of `Role`.
 constexpr Costume kCostumes[]{
-    {"cast/monkey", kToast, kYellow, true}, {"cast/panda", kSlate, kGreen},        {"cast/bunny", kMilk, kPurple},
-    {"cast/fox", kOrange, kBlue, true},     {"cast/mouse", kMouseFur, kRed, true}, {"cast/polar_bear", kMilk, kRed},
+    {"cast/monkey", kToast, kYellow, true}, {"cast/panda", kSlate, kGreen},
+    {"cast/bunny", kMilk, kPurple},         {"cast/fox", kOrange, kBlue, true},
+    {"cast/mouse", kMouseFur, kRed, true},  {"cast/polar_bear", kMilk, kRed},
+    {"cast/dog", kToast, kBlue, true},      {"cast/penguin", kPenguinCoat, kMilk},
     {"cast/cat", kCatFur, kSlate, true},    {"cast/girl", kSkin, kPink},
 };
 

@@ -7,7 +7,7 @@
 
 namespace tolvo::art::puzzle {
 
-enum class Role { Monkey, Panda, Bunny, Fox, Mouse, PolarBear, Cat, Girl };
+enum class Role { Monkey, Panda, Bunny, Fox, Mouse, PolarBear, Dog, Penguin, Cat, Girl };
 enum class Tool { Mallet, Rocket, Skateboard };
 
 inline constexpr float kWinSeconds = 1.2f;

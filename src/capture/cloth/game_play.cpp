@@ -46,11 +46,12 @@ Routine GamePlay::CutScene() {
 
 void GamePlay::Update() {
     if (levelComplete) return;
-    if (Input::Pressed() && isInput) {
+    const bool listening = isInput && TouchIsForTheGun();
+    if (listening && Input::Pressed()) {
         EnableSnipping();
         instruction->Hide();
     }
-    if (Input::Released() && isInput && isSnip) {
+    if (listening && Input::Released() && isSnip) {
         isInput = false;
         InstantiateNet();
         Shoot();

@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
+#include "platform/tween/tween.h"
 
 namespace tolvo::capture {
 namespace {
@@ -43,12 +44,8 @@ void DeviceController::OnCollisionEnter(const Collision& collision) {
 }
 
 Routine DeviceController::StickToInfectedArea(float duration, Vec3 endposition, Ref<Object> localtrans) {
-    const Vec3 start = localtrans->LocalPosition();
-    for (float counter = 0; counter < duration; counter += Time::Delta()) {
-        localtrans->SetLocalPosition(Lerp(start, endposition, counter / duration));
-        co_await NextFrame();
-    }
-    localtrans->SetLocalPosition(endposition);
+    tween::MoveLocalTo(localtrans, endposition, duration);
+    co_await Seconds(duration);
     removethepart = true;
 }
 

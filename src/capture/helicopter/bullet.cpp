@@ -64,8 +64,7 @@ void Bullet::OnDisable() {
 void Ground::OnCollisionEnter(const Collision& collision) {
     if (collision.object->tag != "bullet") return;
     Log("The ground was hit");
-    collision.object->Destroy();
-    GameManager::Instance->UpdateState(GameState::Shot_Missed);
+    collision.object->Get<Bullet>()->Miss();
 }
 
 }  // namespace tolvo::HeliShooting

@@ -11,6 +11,8 @@ public:
     void Spawn(Vec3 target);
     void BulletHitChaser() { Freeze(); }
     void BulletHitEscaper() { Freeze(); }
+    // Does nothing once it has hit something.
+    void Miss();
     void OnCollisionEnter(const Collision& collision) override;
 
     Ref<Object> cameraTransform;
@@ -22,7 +24,6 @@ private:
     void Update() override;
     void OnDisable() override;
     void Freeze();
-    void Miss();
 
     Vec3 targetPosition;
     bool arrived = false;

@@ -2,6 +2,7 @@
 
 #include "capture/helicopter/bullet.h"
 #include "capture/helicopter/crosshair.h"
+#include "capture/staging.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -15,7 +16,7 @@ constexpr float kAimingView = 35;
 }  // namespace
 
 void Gun::Update() {
-    if (!GameManager::IsIn(GameState::Aim_Idle)) return;
+    if (!GameManager::IsIn(GameState::Aim_Idle) || !capture::TouchIsForTheGun()) return;
     if (Input::Held()) Camera::Main()->fieldOfView = kAimingView;
     if (Input::Released()) Fire();
 }

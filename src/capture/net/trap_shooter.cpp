@@ -37,7 +37,7 @@ Routine TrapShooter::CutScene2() {
 }
 
 void TrapShooter::Update() {
-    if (levelCompleteFlag || levelFailFlag || !isCutCompFlag) return;
+    if (levelCompleteFlag || levelFailFlag || !isCutCompFlag || !TouchIsForTheGun()) return;
     if (Input::Pressed() && !zoomFlag) {
         zoomFlag = true;
         onBoardingObj->Hide();

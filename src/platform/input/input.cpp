@@ -87,14 +87,14 @@ void Raise(Event<const Argument&>& event, const Argument& argument) {
 void RaiseEvents(const Finger& finger) {
     if (finger.began) Raise(state.events.down, finger);
     Raise(state.events.update, finger);
+    const Vec2 travel = finger.position - finger.startPosition;
+    const bool far = Length(travel) >= kSwipeTravel;
+    if (far && Length(travel - finger.delta) < kSwipeTravel) {
+        Raise(state.events.swipe, Swipe{finger.startPosition, finger.position, DirectionOf(travel)});
+    }
     if (!finger.ended) return;
     Raise(state.events.up, finger);
-    const Vec2 travel = finger.position - finger.startPosition;
-    if (Length(travel) >= kSwipeTravel) {
-        Raise(state.events.swipe, Swipe{finger.startPosition, finger.position, DirectionOf(travel)});
-    } else if (finger.age <= kTapSeconds) {
-        Raise(state.events.tap, finger);
-    }
+    if (!far && finger.age <= kTapSeconds) Raise(state.events.tap, finger);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ struct FingerEvents {
     Event<const Finger&> update;  // Every frame of a touch from its first to its last, also at rest.
     Event<const Finger&> up;
     Event<const Finger&> tap;   // A short touch that hardly moved.
-    Event<const Swipe&> swipe;  // On release, after a travel of 20 pixels or more.
+    Event<const Swipe&> swipe;  // As the finger gets 20 pixels away from its press.
 };
 FingerEvents& Events();
 

@@ -1,15 +1,15 @@
 #include "rescue/bear/short_face_bear_level.h"
 
-#include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/services/log.h"
 #include "rescue/common/feedback.h"
+#include "rescue/common/thread.h"
 
 namespace tolvo::rescue {
 namespace {
 
 constexpr float kThreadingPause = 1;
-constexpr std::array kThreadSteps{0.f, 0.4f, 0.8f};
+
 constexpr float kLeaveAfter = 2.5f;
 
 }  // namespace
@@ -48,12 +48,8 @@ void ShortFaceBearLevel::GlassRemoved() {
 Routine ShortFaceBearLevel::DoStitches() {
     stitchSound->Play();
     co_await Seconds(kThreadingPause);
-    for (std::size_t k = 0; k + 1 < AllPoints.size(); ++k) {
-        for (const float along : kThreadSteps) {
-            lineRenderer->points.push_back(Lerp(AllPoints[k]->Position(), AllPoints[k + 1]->Position(), along));
-            co_await Seconds(stitchDelay);
-        }
-    }
+    Routine laying = LayThread(lineRenderer, AllPoints, stitchDelay);
+    co_await laying;
     Input::Events().update.Add(this, &ShortFaceBearLevel::HandleWoundStitch);
     stitchTutorial->Show();
     stitchSound->Stop();

@@ -31,7 +31,7 @@ void Celebrate(Ref<Object> confetti) {
 }
 
 void PunchCamera(Ref<Object> camera) {
-    tween::Punch(camera, tween::Property::Position, camera->Forward() * kPunchDepth, kPunchTime);
+    tween::Punch(camera, tween::Property::Position, camera->Forward() * kPunchDepth, kPunchTime).Eased(Ease::InOutSine);
 }
 
 void LoadCompletionStage() {

@@ -23,21 +23,21 @@ void KangrooMovement::ChangePoint(Vec3 target) {
 }
 
 void KangrooMovement::Run() {
-    SetGait(runSpeed, 2);
+    SetGait(Gait::Run, runSpeed);
     agent->isStopped = false;
 }
 
 void KangrooMovement::Walk() {
-    SetGait(walkSpeed, 1);
+    SetGait(Gait::Walk, walkSpeed);
 }
 
 void KangrooMovement::Idle() {
-    SetGait(0, 0);
+    SetGait(Gait::Idle, 0);
 }
 
-void KangrooMovement::SetGait(float speed, float gait) {
+void KangrooMovement::SetGait(Gait gait, float speed) {
     agent->speed = speed;
-    anim->SetFloat("Speed", gait);
+    anim->SetFloat("Speed", static_cast<float>(gait));
 }
 
 }  // namespace tolvo::rescue

@@ -32,7 +32,9 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void SetGait(float speed, float gait);
+    enum class Gait { Idle, Walk, Run };
+
+    void SetGait(Gait gait, float speed);
 };
 
 }  // namespace tolvo::rescue

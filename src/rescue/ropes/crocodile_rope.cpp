@@ -10,12 +10,13 @@ namespace tolvo::rescue {
 namespace {
 
 constexpr float kPartTime = 0.5f;
+constexpr float kCutThrough = 100;
 
 }  // namespace
 
 void CrocodileRope::OnTriggerEnter(Ref<Collider> other) {
     if (other->object->tag != "Player") return;
-    tween::Value(object, ropeBlend->BlendWeight(0), 100, kPartTime, [rope = ropeBlend](float cut) {
+    tween::Value(object, ropeBlend->BlendWeight(0), kCutThrough, kPartTime, [rope = ropeBlend](float cut) {
         rope->SetBlendWeight(0, cut);
     }).Eased(Ease::OutQuad);
     StartRoutine(FallOpen());

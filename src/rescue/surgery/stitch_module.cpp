@@ -1,6 +1,7 @@
 #include "rescue/surgery/stitch_module.h"
 
 #include "platform/time/time.h"
+#include "rescue/common/thread.h"
 #include "rescue/surgery/operation_manager.h"
 
 namespace tolvo::Halvick {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr float kFullyOpen = 100;
 constexpr float kClosedEnough = 1;
-constexpr std::array kLayingSteps{0.f, 0.4f, 0.8f};
+
 constexpr int kStepsPerSegment = 10;
 
 }  // namespace
@@ -33,30 +34,22 @@ void StitchModule::Start() {
     for (const Ref<Object>& stitch : JointPoints) startScaleOfStitchs.push_back(stitch->LocalScale());
     helperObject->SetPosition(endPoint->Position());
     maxDistance = Distance(endPoint->Position(), startPoint->Position());
-    StartRoutine(LayThread());
+    StartRoutine(DrawThread());
 }
 
-Routine StitchModule::LayThread() {
-    lineRenderer->points.clear();
-    for (int segment = 0; segment + 1 < std::ssize(AllPoints); ++segment) {
-        for (const float t : kLayingSteps) {
-            lineRenderer->points.push_back(ThreadPoint(segment, t));
-            co_await Seconds(delay);
-        }
-        co_await Seconds(delay);
-    }
+Routine StitchModule::DrawThread() {
+    Routine laying = rescue::LayThread(lineRenderer, AllPoints, delay, delay);
+    co_await laying;
     takeInputNow = true;
-}
-
-Vec3 StitchModule::ThreadPoint(int segment, float t) const {
-    return Lerp(AllPoints[segment]->Position(), AllPoints[segment + 1]->Position(), t);
 }
 
 void StitchModule::RedrawThread() {
     lineRenderer->points.clear();
     for (int segment = 0; segment + 1 < std::ssize(AllPoints); ++segment) {
         for (int step = 0; step <= kStepsPerSegment; ++step) {
-            lineRenderer->points.push_back(ThreadPoint(segment, static_cast<float>(step) / kStepsPerSegment));
+            const float along = static_cast<float>(step) / kStepsPerSegment;
+            lineRenderer->points.push_back(
+                Lerp(AllPoints[segment]->Position(), AllPoints[segment + 1]->Position(), along));
         }
     }
 }

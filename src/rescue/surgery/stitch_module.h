@@ -37,8 +37,7 @@ private:
     void OnDisable() override;
     void Start() override;
 
-    Routine LayThread();
-    Vec3 ThreadPoint(int segment, float t) const;
+    Routine DrawThread();
     void RedrawThread();
     void MoveHandle(float step);
     bool HandleHasArrived() const;

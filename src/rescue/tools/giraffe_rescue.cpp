@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
 #include "rescue/common/feedback.h"
+#include "rescue/common/idle_pulse.h"
 
 namespace tolvo::rescue {
 namespace {
@@ -48,14 +49,7 @@ void GiraffeRescue::SetHaptic(bool state) {
     if (!state) {
         pulse.Stop();
     } else if (!pulse.IsRunning()) {
-        pulse = StartRoutine(Pulse());
-    }
-}
-
-Routine GiraffeRescue::Pulse() {
-    while (true) {
-        co_await Seconds(kPulsePeriod);
-        shell::HapticFeedback::Generate(shell::UIFeedbackType::ImpactLight);
+        pulse = StartRoutine(PulseEvery(kPulsePeriod));
     }
 }
 

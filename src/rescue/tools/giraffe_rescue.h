@@ -33,7 +33,6 @@ private:
     void Update() override;
     void Pause();
     void ZoomTo(float fieldOfView);
-    Routine Pulse();
 
     float deltaValue = 0;
     bool allow = false;

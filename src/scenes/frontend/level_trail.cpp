@@ -1,6 +1,7 @@
 // The level map's winding road with its buttons, and the popup that a button opens.
 #include "art/puzzle/floors.h"
 #include "art/puzzle/pieces.h"
+#include "frontend/all_panel.h"
 #include "frontend/click_item.h"
 #include "frontend/leader_board_controller.h"
 #include "frontend/size_scroll.h"
@@ -156,6 +157,7 @@ Ref<SizeScroll> LevelTrail(Node canvas) {
 void AddLevelPopup(Node canvas, Ref<SizeScroll> map) {
     const Node root = art::Layer(canvas, "LevelPopup").Hidden();
     const Node panel = art::Panel(root, {420, 640}, "", theme::kPurple).At(kOutOfSight);
+    root.Add<PrePlayBg>();
     const auto popup = root.Add<LevelPopup>();
     popup->panel = map->forground = panel;
     map->PopupLevel = root;

@@ -82,25 +82,33 @@ Node FriendRow(Place place) {
 }
 
 void AddInvitePanel(Node canvas, Ref<AllPanel> menu) {
-    const Node panel = art::Panel(canvas, {400, 520}, "Invite").Named("Invite").Hidden();
+    const Node panel = Popup(canvas, "InvitePanel", {400, 520}, "Invite");
+    panel.Add<FBInvitePanel>();
     menu->invitePanel = panel;
     menu->friendItem = FriendRow;
     menu->friendListBoard = art::Column(panel, "Friends", 6).At({0, 40});
     art::Writing(panel, "Select all").At({-70, -120}).Sized({160, 40});
-    menu->selectAll = art::Toggle(panel, false).At({80, -120}).OnChanged([menu](bool) { menu->SellectAll(); });
+    menu->selectAll =
+        art::Toggle(panel, false).At({80, -120}).Named("SelectAll").OnChanged([menu](bool) { menu->SellectAll(); });
     art::Button(panel, "Send", theme::kGreen, {220, 68}).At({0, -194}).OnClick(menu, &AllPanel::SendButton);
-    CloseButton(panel).OnClick(menu, &AllPanel::InviteFriends, false);
+    CloseButton(panel).Named("CloseInvite").OnClick(PlayClick).OnClick(menu, &AllPanel::CloseButtonOther, panel);
+
+    const Ref<Object> inShop = menu->shop->Get<PopupStartController>()->inviteButton;
+    const Ref<Object> inFreeCoins = menu->getCoinFree->Get<GetCoinController>()->inviteButton;
+    for (const Ref<Object>& button : {menu->invitefb, inShop, inFreeCoins}) {
+        button->Get<ui::Button>()->onClick.Add([menu] { menu->OnClickButton("invite"); });
+    }
 }
 
 void FillSettings(Node page, Ref<AllPanel> menu) {
     FillAudioSettings(art::Holder(page, "Switches").At({0, 80}));
-    const auto login = page.Add<LoginFB>();
+    const auto login = page->GetInParents<LoginFB>();
     const auto social = [&](const char* icon, const char* caption, Color color) {
         return art::Button(page, icon, caption, color, {260, 70}).At({0, -110});
     };
     menu->loginfb = social("globe", "Log in", theme::kBlue).OnClick(login, &LoginFB::LoginFacebook);
-    menu->invitefb = social("share", "Invite", theme::kBlue).OnClick(menu, &AllPanel::OnClickButton, "invite");
-    menu->hideInvitefb = social("tick", "Invite", theme::kGrey).Hidden();
+    menu->invitefb = social("share", "Invite", theme::kBlue);
+    menu->hideInvitefb = social("tick", "Invite", theme::kGrey).Named("Inviting").Hidden();
 }
 
 Ref<AllPanel> SideMenu(Node canvas) {
@@ -116,7 +124,9 @@ Ref<AllPanel> SideMenu(Node canvas) {
 
     const auto offers = menu->getCoinFree->Add<GetCoinSidePanel>();
     FillFreeCoins(menu->getCoinFree, offers);
-    FillShop(menu->shop, menu->shop->Add<ShopSidePanel>());
+    const auto shop = menu->shop->Add<ShopSidePanel>();
+    FillShop(menu->shop, shop);
+    shop->inviteButton = art::RoundButton(menu->shop, "share", theme::kBlue, 48).At({-150, 204}).Named("Invite");
     menu->combo = menu->shop->FindChild("Bundles")->Get<ui::Element>();
     DailyCalendar(menu->dailyReward);
     FillSettings(menu->Setting, menu);
@@ -161,6 +171,7 @@ Node QuitPopup(Node canvas, Ref<AllButton> keys) {
 void BuildMap(Scene& scene) {
     const Node canvas = Stage(scene);
     canvas.Add<LoginFB>();
+    canvas.Add<AdconlonyController>();
     const auto map = LevelTrail(canvas);
     const Node hud = art::Layer(canvas, "Hud");
     const auto buyCoins = BuyCoins(art::Layer(canvas, "BuyCoins"));

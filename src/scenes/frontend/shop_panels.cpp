@@ -85,7 +85,6 @@ void FillShop(Node page, Ref<Shop> shop) {
     shop->row5Price = OfferCard(bundles, shop, 4);
     shop->column5Price = OfferCard(bundles, shop, 5);
     shop->breaker5Price = OfferCard(bundles, shop, 6);
-    shop->inviteButton = art::RoundButton(page, "share", theme::kBlue, 48).At({-150, 204}).Named("Invite").Hidden();
 }
 
 Ref<Bg2Controller> Confirmation(Place place, Ref<Shop> shop, Ref<Object> dim) {
@@ -116,7 +115,9 @@ void FillFreeCoins(Node page, Ref<GetCoinController> offers) {
     const Node list = art::Column(page, "Ways", kRowPitch - kRowSize.y).At({0, -32});
     for (const auto watch :
          {&GetCoinController::ShowVungle, &GetCoinController::ShowAdcolony, &GetCoinController::ShowAdMerrow}) {
-        offers->watchVideo_Coins.push_back(EarnRow(list, "video", "Watch a video", [=] { ((*offers).*watch)(); }));
+        const auto row = EarnRow(list, "video", "Watch a video", [=] { ((*offers).*watch)(); });
+        if (watch == &GetCoinController::ShowAdcolony) row.Tagged("AdcolonyBT");
+        offers->watchVideo_Coins.push_back(row);
     }
     const auto rate = EarnRow(list, "star", "Rate the game", [=] { offers->RateButton(); });
     offers->rate = rate;

@@ -28,8 +28,10 @@ struct Script {
     const char* greeting;
     void (Lv1Introduce::*advance)();
 };
-constexpr Script kOrderScript{0, "Welcome to the juice stall! Let's serve your first customer.", &Lv1Introduce::Click};
-constexpr Script kBossScript{1, "That cat wants to wreck the stall! Match the fruit he hates.", &Lv1Introduce::Click_3};
+constexpr Script kOrderScript{Lv1Introduce::kOrderTutorial,
+                              "Welcome to the juice stall! Let's serve your first customer.", &Lv1Introduce::Click};
+constexpr Script kBossScript{Lv1Introduce::kBossTutorial,
+                             "That cat wants to wreck the stall! Match the fruit he hates.", &Lv1Introduce::Click_3};
 
 // The tutorial reads where cells and customers are, so it waits for them to arrive.
 class OpensWhenReady : public Component {
@@ -99,8 +101,8 @@ void AddFirstPlayTutorial(const board::Wiring& board) {
     const Node unused = art::Holder(overlay, "Unused");
     tutorial->panel.fill(unused);
     tutorial->_play.fill(unused);
-    tutorial->panel[2 * script.index] = Shading(overlay);
-    tutorial->panel[2 * script.index + 1] = art::TouchArea(overlay, "Continue").OnClick(tutorial, script.advance);
+    tutorial->ShadeOf(script.index) = Shading(overlay);
+    tutorial->SheetOf(script.index) = art::TouchArea(overlay, "Continue").OnClick(tutorial, script.advance);
     tutorial->square = art::Picture(overlay, art::puzzle::Drawing("map/frame"), {62, 62});
     art::Picture(tutorial->square, Sprite("ui/hand"), {76, 76}).At({22, -40});
     AddTextBox(overlay, tutorial, script);
