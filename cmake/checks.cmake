@@ -35,5 +35,7 @@ foreach(folder ${folders})
   gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
 
+add_test(NAME RealWindow COMMAND ${PROJECT_SOURCE_DIR}/tests/real_window ${PROJECT_BINARY_DIR})
+
 tolvo_sources(benchmarks bench)
 tolvo_program(bench SOURCES ${benchmarks} LINKS tolvo_playtest benchmark::benchmark_main)

@@ -1,4 +1,4 @@
-// The short-faced bear with a shard of glass in its belly, and the stitches that follow.
+// The short-faced bear with a shard of glass in its side, and the stitches that follow.
 #include "art/clinic/troubles.h"
 #include "art/props/prop.h"
 #include "art/widgets/hint.h"
@@ -14,8 +14,8 @@ namespace {
 
 using rescue::ShortFaceBearLevel;
 
-constexpr float kCutLength = 0.8f;
-constexpr float kCutWidth = 0.45f;
+constexpr float kCutLength = 0.66f;
+constexpr float kCutWidth = 0.24f;
 constexpr int kHoles = 8;
 constexpr float kPullPixels = 170;
 
@@ -24,7 +24,7 @@ void BuildThread(const CloseUp& set, Ref<ShortFaceBearLevel> game) {
     const Node stitches = set.bench.Child("Stitches");
     for (int hole = 0; hole < kHoles; ++hole) {
         const float y = kCutLength * (0.45f - 0.9f * hole / (kHoles - 1));
-        const float x = (hole % 2 ? -1.f : 1.f) * (0.34f - 0.3f * std::abs(y));
+        const float x = (hole % 2 ? -1.f : 1.f) * (0.25f - 0.25f * std::abs(y));
         game->AllPoints.push_back(stitches.Child("Hole").At(set.OnSkin({x, y}) - kForward * 0.08f));
     }
     game->stitches = stitches;
@@ -42,7 +42,7 @@ void BuildThread(const CloseUp& set, Ref<ShortFaceBearLevel> game) {
 
 void BuildBearShard(Scene& scene) {
     const LevelStage stage(scene);
-    const CloseUp set(scene, stage, {.part = Offered::Belly, .room = Rect::Around({}, {1.2f, 1.2f})});
+    const CloseUp set(scene, stage, {.part = Offered::Flank, .room = Rect::Around({}, {1.2f, 1.2f})});
     const Node root = Create(scene, "Bear rescue");
     const auto game = root.Add<ShortFaceBearLevel>();
     game->woundRenderer = set.Incision(kCutLength, kCutWidth * 100 / ShortFaceBearLevel::kWidestOpening);
@@ -52,7 +52,7 @@ void BuildBearShard(Scene& scene) {
     BuildThread(set, game);
 
     const Node shard =
-        art::Prop(set.bench, "Shard", art::GlassShard().Turned(55, -15, 0), art::Glossy()).At(set.OnSkin({0, -0.15f}));
+        art::Prop(set.bench, "Shard", art::GlassShard().Scaled(1.3f).Turned(0, 0, 90).Turned(40, 35, 0), art::Glossy()).At(set.OnSkin({0, -0.15f}));
     game->glassPiece = shard;
     game->yOffset = 0.45f;
     game->glassSpeed = game->yOffset / kPullPixels;

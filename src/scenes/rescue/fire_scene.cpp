@@ -28,7 +28,7 @@ constexpr float kFireLineWidth = 5.7f;
 constexpr Vec3 kPen{0, 0, 4.8f};
 constexpr Vec3 kSafety{-0.4f, 0, -0.6f};
 constexpr std::array<Vec3, 3> kPlaces{{{0, 0, 0}, {-1.3f, 0, -0.8f}, {1.2f, 0, -0.6f}}};
-constexpr Vec3 kHoseStart{0, 0, -3.2f};
+constexpr Vec3 kHoseStart{0, 0, -2.7f};
 constexpr float kDriesAfter = 0.15f;
 
 struct Hose {
@@ -84,7 +84,7 @@ Hose BuildHose(Scene& scene) {
     const Node holder = Create(scene, "Hose").At(kHoseStart);
     const auto mover = holder.Add<Move>();
     mover->speed = 0.75f;
-    mover->x2 = 2.1f;
+    mover->x2 = 1.75f;
     mover->x1 = -mover->x2;
     mover->z1 = kHoseStart.z - 0.4f;
     mover->z2 = kHoseStart.z + 0.9f;
@@ -164,7 +164,7 @@ void BuildFire(Scene& scene) {
                      .trails = {Corridor({-2.4f, kFireLineZ}, {2.4f, kFireLineZ}, 1)},
                      .seed = stage.level});
     Prop(scene, "Rocks", PenOfRocks());
-    const Node camera = MainCamera(scene, {0, 7.2f, -11}, {0, 0.7f, 1.4f}, 45);
+    const Node camera = MainCamera(scene, {0, 7.2f, -11}, {0, 0.9f, 1.9f}, 45);
 
     std::vector<Ref<Object>> points;
     for (const Vec3& offset :
@@ -184,7 +184,7 @@ void BuildFire(Scene& scene) {
     doused->onComplete.Add(last, &FireGroup::KangarooEscape);
     doused->onComplete.Add([=, win = WinCue(stage, 2, kSafety + Vec3{0, 2, 1.5f}, 1.4f)] {
         hose.mover->Perform(false);
-        tween::MoveTo(hose.mover->object, {1.5f, 0, kHoseStart.z - 0.4f}, 0.8f).Eased(Ease::InOutSine);
+        tween::MoveTo(hose.mover->object, {1.2f, 0, kHoseStart.z - 0.4f}, 0.8f).Eased(Ease::InOutSine);
         tween::MoveBy(camera, {0, -0.5f, 1.5f}, 2, Space::Self).Eased(Ease::InOutSine);
         win->Show();
     });

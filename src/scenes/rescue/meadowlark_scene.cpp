@@ -19,7 +19,7 @@ using rescue::Medlork_Controller;
 constexpr float kStumpHeight = 0.6f;
 constexpr float kBirdHeight = 1.35f;
 constexpr float kPinTravel = 0.3f;
-constexpr Vec3 kPinDirection{0.45f, 0.8f, -0.4f};
+constexpr Vec3 kPinDirection{0.5f, 0.55f, -0.7f};
 constexpr Vec3 kHovering{0, 1.1f, 0.3f};
 constexpr Vec3 kAway{0.3f, 4.5f, 3};
 
@@ -49,10 +49,10 @@ void BuildPin(Scene& scene, const Creature& bird, Medlork_Controller& game) {
 void BuildMeadowlark(Scene& scene) {
     const LevelStage stage(scene);
     stage.Landscape({.radius = 4, .approach = {0, -9}, .scale = 1.2f});
-    Prop(scene, "Stump", Stump(0.85f, kStumpHeight));
+    Prop(scene, "Stump", Stump(0.66f, kStumpHeight));
     const Creature bird =
         stage.Animal(scene, {.detail = Detail::CloseUp, .motion = Motion::Sit, .height = kBirdHeight});
-    bird.At(kUp * kStumpHeight).Turned({0, 205, 0}).KeepStill().WithMood(Mood::Sad).OnTrigger("ReSet", Motion::Fly);
+    bird.At(kUp * kStumpHeight).Turned({0, 232, 0}).KeepStill().WithMood(Mood::Sad).OnTrigger("ReSet", Motion::Fly);
     SoundOn(bird, "call_meadowlark");
 
     const auto game = bird.Add<Medlork_Controller>();
@@ -60,7 +60,7 @@ void BuildMeadowlark(Scene& scene) {
     game->clip_birdSound = Sound("call_meadowlark");
     game->birdResetPos = Create(scene, "Hovering").At(kHovering).Turned({0, 180, 0});
     game->birdFlyPos = Create(scene, "Away").At(kAway);
-    game->cam = MainCamera(scene, {0.1f, 2.2f, -5}, {0.1f, 1.3f, 0}, 42);
+    game->cam = MainCamera(scene, {0.1f, 2, -4.6f}, {0.1f, 1.25f, 0}, 42);
     game->camTarget = Create(scene, "SkyView").At({0, 1.8f, -6}).Facing(Lerp(kHovering, kAway, 0.6f));
     game->conffeti = Effect(scene, Fx::Confetti).At(Lerp(kHovering, kAway, 0.4f)).Hidden();
 

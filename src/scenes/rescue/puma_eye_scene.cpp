@@ -1,4 +1,4 @@
-// The puma, face to face, with a swelling over one eye and an ice bag to dab it with.
+// The puma, face to face, with a swelling over one eye and an ice pack to dab it with.
 #include "art/effects/effects.h"
 #include "art/props/prop.h"
 #include "art/widgets/hint.h"
@@ -17,12 +17,19 @@ using rescue::PumaEye;
 
 constexpr float kDabTime = 0.08f;
 
-// One unit across, pressed on with its underside, which faces +z.
-Shape IceBag() {
-    const Shape bag = Ellipsoid({0.5f, 0.3f, 0.5f}, 18).Lumpy(0.03f, 0.3f).Paint(Rgb(0x5FB8F5), Rgb(0xB8E6FF));
-    const Shape cap = Cone(0.22f, 0.13f, 0.16f).Paint(Rgb(0xB8E6FF)).At(0, 0.3f, 0) +
-                      Cylinder(0.19f, 0.11f, 0.03f).Paint(paint::kCream).At(0, 0.42f, 0);
-    return (bag + cap).At(0, 0.3f, 0).Turned(-70, 25, 0);
+// Two puffy lids pressed shut, one unit from the middle to the corner and facing +z.
+Shape SwollenLids() {
+    const Shape upper = Ellipsoid({1, 0.62f, 0.66f}, 18).Paint(Rgb(0xF2708C), Rgb(0xC98AB8)).At(0, 0.24f, 0);
+    const Shape lower = Ellipsoid({0.92f, 0.42f, 0.58f}, 18).Paint(Rgb(0xC98AB8), Rgb(0xF2708C)).At(0, -0.34f, 0);
+    return upper + lower + Tube(Arc(1, 10, 170), 0.05f, 6).AlongZ().Scaled(0.88f, 1, 0.57f).Paint(Rgb(0x4A2438)).At(0, -0.14f, 0);
+}
+
+// One unit across, pressed on with the side that faces +z.
+Shape IcePack() {
+    const Shape pack = Box({0.95f, 0.75f, 0.3f}, 0.14f, 3).Paint(Rgb(0x3FA4F0), Rgb(0x9ADCFF));
+    const Shape twig = Box({0.04f, 0.12f, 0.02f}).Turned(0, 0, -50).At(0.045f, 0.2f, 0).MirroredX();
+    const Shape snowflake = (Box({0.045f, 0.28f, 0.02f}).At(0, 0.14f, 0) + twig).Around(6, kForward);
+    return (pack + snowflake.At(0, 0, -0.155f)).Turned(0, 0, 15).At(0, 0, -0.15f);
 }
 
 }  // namespace
@@ -42,14 +49,14 @@ void BuildPumaEye(Scene& scene) {
     const float swelling = puma.Body().eyeRadius * 1.75f;
     game->target = Prop(
         eye, "Swelling",
-        Ellipsoid({swelling, swelling * 0.85f, swelling * 0.75f}, 20).Paint(Rgb(0xE8506E), Rgb(0xFF9DB0)), Glossy());
+        SwollenLids().Scaled(swelling), {.gloss = 0.3f});
     game->decreasePerTurn = -0.045f;
     const auto meter = Slider(scene.Hud(), {320, 36}, theme::kBlue).Pin(ui::kBottom, {20, 180});
     Icon(meter, "eye", 64).Pin(ui::kLeft, {-20, 0});
     game->slider = meter;
 
-    const Vec3 resting = eye->Position() + Vec3{-0.35f, -1.15f, -1.3f} * head;
-    const Node bag = Prop(scene, "IceBag", IceBag().Scaled(head * 0.75f), Glossy()).At(resting);
+    const Vec3 resting = eye->Position() + Vec3{-0.05f, -1.2f, -1.3f} * head;
+    const Node bag = Prop(scene, "IcePack", IcePack().Scaled(head * 0.75f), Glossy()).At(resting);
     const auto frost = Emitter(eye, Fx::Impact, head * 0.5f);
     const auto pat = SoundOn(root, "thud");
     const auto dab = [=] {
@@ -69,7 +76,7 @@ void BuildPumaEye(Scene& scene) {
 
     const Node healed = Create(scene, "Healed").Hidden();
     healed.Add<shell::WinEvents>();
-    Effect(healed, Fx::Hearts, head * 1.6f).At(face + kUp * head);
+    Effect(healed, Fx::Hearts, head).At(face - kUp * (0.5f * head));
     Cue(healed, 2, [game] { game->LoadNextScene(); })->Show();
     game->onDoneEvents.Add([=] {
         touch->Hide();

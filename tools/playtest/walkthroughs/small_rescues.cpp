@@ -73,7 +73,7 @@ void DouseFires(Player& player) {
     player.Press({270, 200});
     for (const Ref<FireGroup>& fire : FindAll<FireGroup>()) {
         while (!fire->done) {
-            const float gap = fire->object->Position().x - hose->object->Position().x;
+            const float gap = Clamp(fire->object->Position().x, hose->x1, hose->x2) - hose->object->Position().x;
             player.Move(player.FingerPosition() + Vec2{Clamp(gap * 20, -5, 5), 0});
         }
         if (fire->object->tag == "Fire1") Look(player, "action", 0.1f);
