@@ -48,7 +48,8 @@ TEST_P(Level, IsWonASecondTimeInOneRunAfterARestartHalfWay) {
     constexpr double kEnding = 5;  // About how long before the reward panel a level can no longer be restarted.
     const double playing = WinOnce() - kEnding;
     OpenAgain();
-    EXPECT_ANY_THROW(PlayUntil(game, [] { return false; }, static_cast<float>(playing / 2)));
+    EXPECT_ANY_THROW(PlayUntil(
+        game, [] { return false; }, static_cast<float>(playing / 2)));
     game.LiftFingers();
     game.TapAndAwaitScene("Restart");
     WinOnce();

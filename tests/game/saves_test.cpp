@@ -22,7 +22,8 @@ struct Earnings {
 
 Earnings Saved() {
     Earnings earned{Prefs::GetInt("InfiniteLevel"), Prefs::GetInt("coins")};
-    for (int animal = 0; animal < earned.wins; ++animal) earned.hearts += Prefs::GetInt(fmt::format("AnimalHeart{}", animal));
+    for (int animal = 0; animal < earned.wins; ++animal)
+        earned.hearts += Prefs::GetInt(fmt::format("AnimalHeart{}", animal));
     return earned;
 }
 
@@ -81,20 +82,81 @@ TEST(Saves, TwoHundredKillsLoseNothingCommittedAndSplitNoWin) {
         relaunched.Step();
         ASSERT_TRUE(shell::LevelManager::instance);
     }
-    fmt::print("{} wins, {} coins and {} hearts survived\n", int{committed.wins}, int{committed.coins}, int{committed.hearts});
+    fmt::print("{} wins, {} coins and {} hearts survived\n", int{committed.wins}, int{committed.coins},
+               int{committed.hearts});
     munmap(shared, sizeof(Earnings));
 }
 
 // Of the keys that end in a number, one stands for all.
-const std::vector<std::string> kKeys{KEYS};
+const std::vector<std::string> kKeys{"level",
+                                     "InfiniteLevel",
+                                     "CircularLevel",
+                                     "Once",
+                                     "coins",
+                                     "Coins",
+                                     "ItemsWeapons",
+                                     "RadnomLevels",
+                                     "MusicState",
+                                     "SFXState",
+                                     "VibrationState",
+                                     "pointerLevel",
+                                     "circleNum",
+                                     "fillBar",
+                                     "next",
+                                     "levelnoCirc",
+                                     "isMainMenu",
+                                     "callOnce",
+                                     "Onetime",
+                                     "forklifter_levelno",
+                                     "AnimalsUnlocked",
+                                     "AnimalHeartGame",
+                                     "HeartLevel",
+                                     "AnimalHeart0",
+                                     "AnimalSlot0",
+                                     "isOccupied0",
+                                     "isOccupiedAnimal0",
+                                     "onboardingSafari",
+                                     "UnlockedAnimal",
+                                     "selectedindex",
+                                     "islandLevel0",
+                                     "LevelIsland",
+                                     "Display",
+                                     "FirstTime",
+                                     "NewCharacterUnlockedPref",
+                                     "AnimalName0",
+                                     "FeedingLevel",
+                                     "CurrentLevel",
+                                     "swapTutorial",
+                                     "hlevel",
+                                     "Level1",
+                                     "NumberStar1",
+                                     "BestScore1",
+                                     "ModeLevel1",
+                                     "LevelStart",
+                                     "LevelEnd",
+                                     "LevelFinish",
+                                     "numberitem1",
+                                     "MUSIC",
+                                     "SOUND",
+                                     "totalStars",
+                                     "day0",
+                                     "datecount",
+                                     "PlayDate",
+                                     "setreward",
+                                     "setrd",
+                                     "isFTSetReward",
+                                     "userID",
+                                     "loginfb",
+                                     "firstCoins",
+                                     "rate"};
 
 class SpoiltKey : public testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(Saves, SpoiltKey, testing::ValuesIn(kKeys), SceneName);
 
 TEST_P(SpoiltKey, TheGameStillStartsIsWonAndOpensEveryScene) {
     const std::function<void()> spoilers[] = {
-        [] { Prefs::SetInt(GetParam(), -7); }, [] { Prefs::SetInt(GetParam(), INT32_MIN); }, [] { Prefs::SetInt(GetParam(), INT32_MAX); },
-        [] { Prefs::SetString(GetParam(), "\xFF%s{}"); }};
+        [] { Prefs::SetInt(GetParam(), -7); }, [] { Prefs::SetInt(GetParam(), INT32_MIN); },
+        [] { Prefs::SetInt(GetParam(), INT32_MAX); }, [] { Prefs::SetString(GetParam(), "\xFF%s{}"); }};
     for (const auto& spoil : spoilers) {
         SCOPED_TRACE(&spoil - spoilers);
         WholeGame game(12);

@@ -12,7 +12,9 @@
 namespace tolvo::playtest {
 
 // Everything that is not a stage of a level.
-inline const std::vector<std::string> kOtherScenes{"SafariPark", "SafariIslands", "FeedingPark", "FeedingLevel", "Forklift", "Home", "MapLevel", "GamePlay", "Device", "Developer"};
+inline const std::vector<std::string> kOtherScenes{"SafariPark", "SafariIslands", "FeedingPark", "FeedingLevel",
+                                                   "Forklift",   "Home",          "MapLevel",    "GamePlay",
+                                                   "Device",     "Developer"};
 
 class WholeGame : public Player {
 public:
@@ -35,6 +37,8 @@ public:
     }
 };
 
-inline std::string SceneName(const testing::TestParamInfo<std::string>& scene) { return scene.param; }
+inline std::string SceneName(const testing::TestParamInfo<std::string>& scene) {
+    return scene.param;
+}
 
 }  // namespace tolvo::playtest

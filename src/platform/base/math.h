@@ -39,8 +39,7 @@ constexpr float Clamp01(float value) {
 
 // The factor is clamped to 0..1, and 1 gives exactly `to`.
 template <class T>
-requires(!std::is_integral_v<T>)
-constexpr T Lerp(const T& from, const T& to, float t) {
+requires(!std::is_integral_v<T>) constexpr T Lerp(const T& from, const T& to, float t) {
     return t >= 1 ? to : from + (to - from) * Clamp01(t);
 }
 constexpr float Lerp(float from, float to, float t) {

@@ -52,7 +52,8 @@ void BuildBearShard(Scene& scene) {
     BuildThread(set, game);
 
     const Node shard =
-        art::Prop(set.bench, "Shard", art::GlassShard().Scaled(1.3f).Turned(0, 0, 90).Turned(40, 35, 0), art::Glossy()).At(set.OnSkin({0, -0.15f}));
+        art::Prop(set.bench, "Shard", art::GlassShard().Scaled(1.3f).Turned(0, 0, 90).Turned(40, 35, 0), art::Glossy())
+            .At(set.OnSkin({0, -0.15f}));
     game->glassPiece = shard;
     game->yOffset = 0.45f;
     game->glassSpeed = game->yOffset / kPullPixels;

@@ -21,7 +21,8 @@ constexpr float kDabTime = 0.08f;
 Shape SwollenLids() {
     const Shape upper = Ellipsoid({1, 0.62f, 0.66f}, 18).Paint(Rgb(0xF2708C), Rgb(0xC98AB8)).At(0, 0.24f, 0);
     const Shape lower = Ellipsoid({0.92f, 0.42f, 0.58f}, 18).Paint(Rgb(0xC98AB8), Rgb(0xF2708C)).At(0, -0.34f, 0);
-    return upper + lower + Tube(Arc(1, 10, 170), 0.05f, 6).AlongZ().Scaled(0.88f, 1, 0.57f).Paint(Rgb(0x4A2438)).At(0, -0.14f, 0);
+    return upper + lower +
+           Tube(Arc(1, 10, 170), 0.05f, 6).AlongZ().Scaled(0.88f, 1, 0.57f).Paint(Rgb(0x4A2438)).At(0, -0.14f, 0);
 }
 
 // One unit across, pressed on with the side that faces +z.
@@ -47,9 +48,7 @@ void BuildPumaEye(Scene& scene) {
     const Node root = Create(scene, "Puma rescue");
     const auto game = root.Add<PumaEye>();
     const float swelling = puma.Body().eyeRadius * 1.75f;
-    game->target = Prop(
-        eye, "Swelling",
-        SwollenLids().Scaled(swelling), {.gloss = 0.3f});
+    game->target = Prop(eye, "Swelling", SwollenLids().Scaled(swelling), {.gloss = 0.3f});
     game->decreasePerTurn = -0.045f;
     const auto meter = Slider(scene.Hud(), {320, 36}, theme::kBlue).Pin(ui::kBottom, {20, 180});
     Icon(meter, "eye", 64).Pin(ui::kLeft, {-20, 0});
