@@ -11,35 +11,27 @@ namespace {
 
 constexpr float kStepTime = 0.1f;
 
-// All that rides on one conveyor.
-struct Load {
-    explicit Load(Ref<Conveyor> conveyor)
-        : from(conveyor),
-          tile(from->grid->tile),
-          layers(from->grid->gridData),
-          dynamicHolder(from->grid->dynamicComponents),
-          staticHolder(from->grid->staticComponents) {}
-
-    void PutOn(Ref<Grid> cell) const {
-        cell->gridData.gridDynamicType = layers.gridDynamicType;
-        cell->gridData.gridDynamicData = layers.gridDynamicData;
-        cell->gridData.gridColorType = layers.gridColorType;
-        cell->SetDynamicComponent(dynamicHolder);
-        cell->SetStaticComponent(staticHolder);
-        cell->SetTile(tile);
-
-        Cells& floors = Board().mapBuilding->listColorGrid;
-        std::erase(floors, cell);
-        if (layers.gridColorType != GridColorType::NONE) floors.push_back(cell);
-    }
-
-    Ref<Conveyor> from;
-    Ref<Tile> tile;
-    GridData layers;
-    Ref<Object> dynamicHolder, staticHolder;
-};
-
 }  // namespace
+
+ConveyorBeltController::Load::Load(Ref<Conveyor> conveyor)
+    : from(conveyor),
+      tile(from->grid->tile),
+      layers(from->grid->gridData),
+      dynamicHolder(from->grid->dynamicComponents),
+      staticHolder(from->grid->staticComponents) {}
+
+void ConveyorBeltController::Load::PutOn(Ref<Grid> cell) const {
+    cell->gridData.gridDynamicType = layers.gridDynamicType;
+    cell->gridData.gridDynamicData = layers.gridDynamicData;
+    cell->gridData.gridColorType = layers.gridColorType;
+    cell->SetDynamicComponent(dynamicHolder);
+    cell->SetStaticComponent(staticHolder);
+    cell->SetTile(tile);
+
+    Cells& floors = Board().mapBuilding->listColorGrid;
+    std::erase(floors, cell);
+    if (layers.gridColorType != GridColorType::NONE) floors.push_back(cell);
+}
 
 Ref<Conveyor> ConveyorBeltController::CheckConveyorInBelt(Ref<Conveyor> conveyor) const {
     const auto belt = std::ranges::find(conveyorBeltList, conveyor, &ConveyorBelt::fromConveyor);
@@ -52,7 +44,7 @@ bool ConveyorBeltController::HandleConvey(float& time) {
     Driver().HoldFor(kStepTime);
 
     // Everything is picked up before anything is put down, so nothing moves twice.
-    std::vector<Load> loads;
+    loads.clear();
     for (const Ref<Conveyor>& conveyor : conveyorList) {
         if (IsOnClosedChain(conveyor)) {
             loads.emplace_back(conveyor);

@@ -81,6 +81,18 @@ void Grid::SetDynamicRender(Sprite sprite, bool enable) {
     ShowSprite(dynamicRender, std::move(sprite), enable);
 }
 
+void Grid::SetMainRender(Ref<SpriteRenderer> render, bool enable) {
+    std::exchange(mainRender, render)->SetEnabled(enable);
+}
+
+void Grid::SetStaticRender(Ref<SpriteRenderer> render, bool enable) {
+    std::exchange(staticRender, render)->SetEnabled(enable);
+}
+
+void Grid::SetDynamicRender(Ref<SpriteRenderer> render, bool enable) {
+    std::exchange(dynamicRender, render)->SetEnabled(enable);
+}
+
 void Grid::SetDynamicComponent(Ref<Object> holder) {
     if (!holder) return;
     dynamicComponents = holder;

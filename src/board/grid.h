@@ -75,6 +75,10 @@ public:
     void SetMainRender(Sprite sprite, bool enable);
     void SetStaticRender(Sprite sprite, bool enable);
     void SetDynamicRender(Sprite sprite, bool enable);
+    // These put another renderer in its place, having shown or hidden the old one.
+    void SetMainRender(Ref<SpriteRenderer> render, bool enable);
+    void SetStaticRender(Ref<SpriteRenderer> render, bool enable);
+    void SetDynamicRender(Ref<SpriteRenderer> render, bool enable);
     // These adopt a holder where it stands, so that a conveyor can slide it in.
     void SetDynamicComponent(Ref<Object> holder);
     void SetStaticComponent(Ref<Object> holder);

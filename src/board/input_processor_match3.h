@@ -23,6 +23,9 @@ public:
     bool ProcessCascade(const Cells& cells);
     bool ActiveMatchProcessAt(Ref<Grid> grid, bool swapGem, Direction swapDirection);
     static MatchInfo FindMatchInfoAt(Ref<Grid> grid);
+    // Swapped specials are `CombineBooster`'s business.
+    void ActiveSpecialSwap(Ref<Grid>, Ref<Grid>) {}
+    void ActiveMagicSwap(Ref<Grid>, Ref<Grid>) {}
 
 private:
     void ResolveSquare(Ref<Grid> centre, const MatchInfo& match, Direction swapDirection, int bonus);
@@ -39,6 +42,11 @@ private:
 class InputProcessorMatch2x2 : public IGameInputProcessor {
 public:
     bool ProcessInput(const Cells&, GameEnum::ProcessType) override { return false; }
+    bool ProcessSwap(Ref<Grid>, Ref<Grid>) { return false; }
+    bool ProcessCascade(const Cells&) { return false; }
+    bool ActiveMatchProcessAt(Ref<Grid>, bool, Direction) { return false; }
+    void ActiveSpecialSwap(Ref<Grid>, Ref<Grid>) {}
+    void ActiveMagicSwap(Ref<Grid>, Ref<Grid>) {}
 };
 
 }  // namespace tolvo::match3

@@ -53,8 +53,11 @@ bool EitherMatches(const IMapConditionChecker& rules, Ref<Grid> grid1, Ref<Grid>
 
 bool IsSpecialPair(Ref<Tile> a, Ref<Tile> b) {
     if (!a || !b) return false;
-    return (a->isSpecialActivable && b->isSpecialActivable) || (a->IsMagic() && b->MatchesByColor()) ||
-           (b->IsMagic() && a->MatchesByColor());
+    return (a->isSpecialActivable && b->isSpecialActivable) || MapConditionCheckerMatch3::TestColorMatchWildCard(a, b);
+}
+
+bool MapConditionCheckerMatch3::TestColorMatchWildCard(Ref<Tile> a, Ref<Tile> b) {
+    return (a->IsMagic() && b->MatchesByColor()) || (b->IsMagic() && a->MatchesByColor());
 }
 
 bool MapConditionCheckerMatch3::CheckSwappable(Ref<Grid> grid1, Ref<Grid> grid2) const {

@@ -19,6 +19,8 @@ public:
     bool CheckSwapExecutable(Ref<Grid> grid1, Ref<Grid> grid2) const override;
     bool CheckMatchSwap(Ref<Tile> tile, Ref<Grid> target, Direction comeDirection) const override;
     static bool CheckMatchNormalSwap(Ref<Tile> tile, Ref<Grid> target, Direction comeDirection);
+    // One is a rainbow or magnet, which goes with any colour, and the other has a colour.
+    static bool TestColorMatchWildCard(Ref<Tile> a, Ref<Tile> b);
     bool CheckToSwapBoosterItem(Ref<Grid> grid);
     bool CheckNormalGemMoveInGrid(Ref<Grid> grid);
 

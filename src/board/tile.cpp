@@ -173,6 +173,10 @@ void Tile::SetEnhanceRender(Sprite sprite, bool enabled) {
     ShowSprite(enhanceRender, std::move(sprite), enabled);
 }
 
+void Tile::SetEnhanceRender(Ref<SpriteRenderer> render, bool enabled) {
+    SetEnableSpriteRender(std::exchange(enhanceRender, render), enabled);
+}
+
 void Tile::SetTileActive(bool enabled) {
     SetEnableSpriteRender(mainRender, enabled);
     SetEnableSpriteRender(enhanceRender, enabled);

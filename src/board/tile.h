@@ -77,6 +77,9 @@ public:
     void UpdateTileDisplay(std::string_view color = {});
     void SetMainRender(Sprite sprite);
     void SetEnhanceRender(Sprite sprite, bool enabled);
+    // These put another renderer in its place; the second first shows or hides the old one.
+    void SetMainRender(Ref<SpriteRenderer> render) { mainRender = render; }
+    void SetEnhanceRender(Ref<SpriteRenderer> render, bool enabled);
     void SetTileActive(bool enabled);
     static void SetEnableSpriteRender(Ref<SpriteRenderer> render, bool enabled);
     Tween Shrink(float seconds);

@@ -14,6 +14,11 @@ namespace tolvo::match3 {
 struct TileBehaviour {
     // How long a piece takes to turn into this kind; at 0 it takes the record and nothing more happens.
     static constexpr float kTransformTime = GameConstants::TIME_TRANSFORM_PROCESS;
+    // Most kinds have nothing to do at these moments.
+    static void OnCreated(Ref<Tile>) {}
+    static void OnUpgrade(Ref<Tile>) {}
+    static void OnTurnEnded(Ref<Tile>) {}
+
     static void UpdateGraphic(Ref<Tile> tile);
     // Starts the piece's exit, and returns its length.
     static float OnClear(Ref<Tile> tile);

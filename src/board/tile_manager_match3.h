@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/fwd.h"
+#include "board/game_constants.h"
 #include "board/level_records.h"
 #include "board/tile_data.h"
 
@@ -29,6 +30,11 @@ public:
     bool IsOnDelayedKillTile(Ref<Tile> tile) const;
     // Takes the piece's marks off.
     void OnTileCleared(Ref<Tile> tile);
+    void TileSpawn() {}
+    void OnTileSpawned(Ref<Tile>) {}
+    void SetMaxGemColor(int count) { maxGemColor = count; }
+
+    int maxGemColor = GameConstants::MAX_COLOR;
 
 private:
     P_Object_18* CheckInLayer18(Ref<Grid> grid);

@@ -112,7 +112,7 @@ void MapBuilding::ReadMapData(const std::string& text, int /*levelNumber*/) {
              Contance::LIST_CONVEYOR_BELT, Contance::LIST_PORTAL_INFO_18, Contance::LIST_OBJECT_18,
              Contance::LIST_POPSICLE, Contance::LIST_SPAWNTABLE, Contance::LIST_FORCEDSPAWNQUEUE, Contance::LIST_COLOR);
     try {
-        ReadJson::ReadDataJson(text, 0);
+        jsonParser->ReadDataJson(text, 0);
     } catch (const std::exception& error) {
         ZelqDebug::LogError(error.what());
     }
@@ -240,6 +240,7 @@ void MapBuilding::CreateConveyors() {
         belts.conveyorList.push_back(gridSpawner->CreateNewConveyor(cell, record));
     }
     belts.hasConveyor = !Contance::LIST_OBJECT_CONVEYOR.empty();
+    belts.InitCacheData(std::ssize(belts.conveyorList));
     gridSpawner->SetConveyorsProperties(belts.conveyorList);
 }
 

@@ -17,6 +17,7 @@ class GridSpawner;
 class MapController;
 class PopsicleController;
 class PortalController;
+class ReadJson;
 class TileSpawner;
 
 class MapBuilding : public Component {
@@ -27,6 +28,7 @@ public:
     void TestResetBoard();
 
     Ref<MapController> mapController;
+    Ref<ReadJson> jsonParser;
     Ref<GridSpawner> gridSpawner;
     Ref<TileSpawner> tileSpawner;
     Ref<ConveyorBeltController> conveyorBeltController;

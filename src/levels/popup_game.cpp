@@ -102,7 +102,7 @@ void PopupGame::ButtonPause() {
     Contance::GAME_PAUSE = true;
     coint->text = WithThousands(Coins());
     Open(dialogPause);
-    Slide(dialogPause, 0, kPauseSlideTime).Eased(Ease::OutBack);
+    Slide(dialogPause, 0, kPauseSlideTime).Eased(Ease::OutBack).OnComplete(this, &PopupGame::TimeScalePause);
 }
 
 void PopupGame::Button_Continue() {

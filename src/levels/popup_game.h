@@ -61,6 +61,8 @@ private:
 
     void CheckTitleAndScore();
     void CheckStars();
+    // Time runs on: the pause flag alone holds the game.
+    void TimeScalePause() {}
     void FinishMove();
     void Hide_BuyMove();
     void Open(Ref<Object> dialog);

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "board/contance.h"
+#include "platform/scene/component.h"
 
 namespace tolvo::match3 {
 
-struct ReadJson {
+class ReadJson : public Component {
+public:
     // Throws where the text stops making sense; what was read until then stays in the store.
     static void ReadDataJson(std::string_view json, int numberlevel);
     // "3_5" is column 3, row 5. Throws for anything but two integers.

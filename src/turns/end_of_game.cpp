@@ -109,10 +109,12 @@ Routine GamePlayController::SetTileType() {
     isSpendingMoves = true;
     co_await Seconds(kCelebrationTime);
     while (GameManager::MOVE > 0) {
-        --GameManager::MOVE;
+        const Ref<Tile> plain = MapUtilities::GetRandomTile(mapController->gridList);
+        // With no piece left to turn into a bonus, the rest go at once, however many they are.
+        GameManager::MOVE = plain ? GameManager::MOVE - 1 : 0;
         UpdateMoveDisplay();
         // In the care centre this destroys the board, and the routine with it.
-        effectControll->CreateEffectStarEnd(MapUtilities::GetRandomTile(mapController->gridList));
+        effectControll->CreateEffectStarEnd(plain);
         co_await NextFrame();
     }
     co_await Seconds(kBonusSettleTime);
@@ -125,6 +127,8 @@ Routine GamePlayController::AutoEatSpecial() {
     for (std::size_t index = 0; index < mapController->gridList.size(); ++index) {
         const Ref<Tile> special = TileOn(mapController->gridList[index]);
         if (!IsUnfiredSpecial(special)) continue;
+        // One that outlasted its firing would be fired again by every pass.
+        special->tileData = {special->tileData.tileType, special->tileData.tileColor};
         if (special->Is(TileType::rainbow)) {
             SpendMagic(special);
             continue;

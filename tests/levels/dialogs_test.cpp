@@ -69,6 +69,15 @@ TEST(WinDialog, KeepsTheBestScoreAndTheMostStars) {
     }
 }
 
+TEST(WinDialog, ComesDespiteEndlessMovesAndSpecialsThatNeverWearOut) {
+    TestBoard board("r r . r # -b # @ # / . . . . # # # # #", R"({
+        "limit": [{"value": 2000000000}], "goals": [{"object_type": "match_object", "color": "red", "value": 3}],
+        "objects": {"5_1": {"data": 2000000000}, "7_1": {"data": 2000000000}, "4_0": {"type": "bomb_breaker", "modifierType": "color"}}})");
+    board.Swap({3, 1}, {2, 1});
+    board.player.Await(
+        "the dialog", [&] { return board.player.SeesText("You win!"); }, 40);
+}
+
 TEST(WinDialog, LeavingItHandsAHostedWinOverOnceAndTheCounterWraps) {
     TestBoard board("r r . r / b b . b", kWonAtOnce);
     const auto host = Create({}, "Host").Add<CountingHost>();

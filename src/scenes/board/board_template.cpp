@@ -6,6 +6,7 @@
 #include "levels/custom_level_manager.h"
 #include "levels/load_mode_game.h"
 #include "levels/map_building.h"
+#include "levels/read_json.h"
 #include "scenes/board/board_parts.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "turns/effect_controller.h"
@@ -80,6 +81,7 @@ Node BoardTemplate(Place place) {
     board.driver->loadModeGame = board.effects->loadModeGame = board.goals;
     board.driver->effectControll = board.effects;
     board.map->mapBuilding = board.builder;
+    board.builder->jsonParser = root.Add<match3::ReadJson>();
     board.effects->mainPrefab = root;
 
     AddStall(board);
