@@ -93,7 +93,8 @@ float NoMoreMoveBottle::ReturnAllTilesToGrids(float delay) {
     After(delay, [this] {
         for (const Ref<Tile>& tile : std::exchange(tileList, {})) {
             if (!tile || !tile->grid) continue;
-            tween::MoveAlong(tile->object, {topPoint->Position(), kZero}, kFlightOutTime).OnComplete([tile] {
+            const Vec3 home = tile->grid->object->Position();
+            tween::MoveAlong(tile->object, {topPoint->Position(), home}, kFlightOutTime).OnComplete([tile] {
                 tile->mainRender->sortingOrder = 0;
                 if (tile->grid) tile->grid->MoveTileToCenter(kSettleTime, Tile::MoveFinishType::NO_ACTION);
             });

@@ -176,12 +176,11 @@ void StockBlockers(TileSpawner& pieces) {
 Ref<NoMoreMoveBottle> Blender(Node root) {
     const Node holder = root.Child("Blender");
     const auto bottle = holder.Add<NoMoreMoveBottle>();
-    // Low enough that what it pours out towards the world's origin is clear of its mouth.
-    constexpr float kHeight = -2.3f;
-    bottle->originPoint = holder.Child("Wings").At({-kOffScreenX, kHeight, 0});
-    bottle->showupPoint = holder.Child("Stand").At({0, kHeight, 0});
+    const float height = kFieldArea.Center().y;
+    bottle->originPoint = holder.Child("Wings").At({-kOffScreenX, height, 0});
+    bottle->showupPoint = holder.Child("Stand").At({0, height, 0});
 
-    const Node base = holder.Child("Base").At({-kOffScreenX, kHeight, 0});
+    const Node base = holder.Child("Base").At({-kOffScreenX, height, 0});
     bottle->bottleBase = base;
     bottle->midleBottle = Cutout(base, "Inside", Drawing("bottle/inside"), "Effect", 1)->object;
     bottle->bottleRest = Cutout(base, "Jug", Drawing("bottle/jug"), "Effect", 2)->object;
