@@ -151,7 +151,7 @@ void BuildChainsaw(Scene& scene) {
     AddTree(scene, leaves);
     AddCuttingAreas(scene);
 
-    constexpr Vec3 kEye{0.1f, 3.3f, -7.3f}, kFocus{0.1f, 1.85f, 0};
+    constexpr Vec3 kEye{-0.05f, 3.3f, -7.3f}, kFocus{-0.05f, 1.85f, 0};
     MainCamera(scene, kEye, kFocus, kFieldOfView).Add<CameraBrain>()->blendTime = 1.2f;
     Shot(scene, kEye, kFocus);
 

@@ -65,7 +65,7 @@ Node Branch(Scene& scene, const Bar& bar) {
         Bough(art::Spline({{0, -0.1f, -1.78f}, kCut + Vec3(0, -0.05f, -0.13f), kCut}), kRadius * 1.1f, kRadius);
     art::Prop(scene, "Butt", (butt.Tinted(kDeadWood) + CutFace(kCut, kForward, kRadius)).Turned(turn));
 
-    const art::Shape mark = art::Cylinder(kRadius * 1.08f, 0.09f).Paint(art::paint::kYellow).AlongZ().At(kCut);
+    const art::Shape mark = art::Cylinder(kRadius * 1.15f, 0.1f).Paint(art::paint::kRed).AlongZ().At(kCut);
     const Node branch = LoosePiece(scene, "Branch", (FallenBough(bar) + mark).Turned(turn));
     AddKinematicBody(branch);
     branch.Add<MeshCollider>(branch->Get<MeshRenderer>()->mesh, true)->SetEnabled(false);
@@ -80,8 +80,7 @@ void AddDen(Scene& scene, Color leaves) {
                      art::Foliage(leaves, 1.7f, 5).Scaled(1.2f, 0.7f, 1).At(0, 4.1f, 0.6f);
     for (const float bearing : {-100.f, 105.f}) {
         den += Bough(art::Spline({{0, -0.2f, -1.5f}, {0, 1.5f, -1.05f}, {0, 3, -0.1f}}), kRadius, 0.07f)
-                   .Tinted(kDeadWood)
-                   .Turned(Towards(bearing));
+                   .Tinted(kDeadWood).Turned(Towards(bearing)).At(0, 0, 0.45f);
         den += art::Bush(leaves, 2, art::Fidelity::Near).Scaled(0.7f).At(0, 0, -1.5f).Turned(Towards(bearing));
     }
     art::Prop(scene, "Den", den);

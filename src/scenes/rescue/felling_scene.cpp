@@ -30,14 +30,15 @@ using rescue::TriggerDetection;
 struct Grove {
     float side;  // +1 fells the right-hand tree.
     float animalHeight;
-    float gap;  // From the animal's spine to the middle of either trunk.
-    float sweepTime;
+    float gap;  // From the animal's spine to the middle of the trunk that stays.
+    Vec2 press;  // Where the one to fell bears on it: so far aside, and so far in front of its chest.
+ float sweepTime;
     Color saw;
 
     Vec3 Mirror(Vec3 point) const { return {point.x * side, point.y, point.z}; }
 };
-constexpr Grove kCowGrove{1, 2.1f, 0.66f, 6, art::paint::kOrange};
-constexpr Grove kElephantGrove{-1, 2.15f, 0.76f, 8, art::paint::kRed};
+constexpr Grove kCowGrove{1, 2.1f, 0.66f, {0.66f, 0.2f}, 6, art::paint::kOrange};
+constexpr Grove kElephantGrove{-1, 2.15f, 0.74f, {1.02f, 0.7f}, 8, art::paint::kRed};
 
 constexpr Vec3 kKerf{0.9f, 0.36f, -1.45f};
 constexpr float kKerfHeight = 0.09f;
@@ -46,6 +47,7 @@ constexpr int kRings = 10;  // Which makes 271 pieces: the last few are the hing
 constexpr float kSawSize = 0.82f;
 constexpr float kSweep = 2 * kTrunkRadius + 0.06f;
 constexpr float kAskew = 20;  // Turns the animal's face away from the saw.
+constexpr Vec3 kFallsTowards{0.42f, 0.08f, 0.9f};
 constexpr float kFallTime = 1.1f;
 constexpr float kFieldOfView = 45;
 constexpr Vec3 kEye{0.15f, 3.6f, -7.5f};
@@ -53,15 +55,15 @@ constexpr Vec3 kFocus{0.15f, 0.95f, -0.5f};
 
 art::Shape Crown(art::Environment environment, Vec3 top) {
     const Color leaves = art::PaletteOf(environment).foliage;
-    if (environment == art::Environment::Snow) return art::Pine(leaves, true).Scaled(0.66f).At(top - kUp * 0.9f);
+    if (environment == art::Environment::Snow) return art::Pine(leaves, true).Scaled(0.66f).At(top - kUp * 0.7f);
     const art::Shape pad = art::Foliage(leaves, 1, 3);
     return pad.Scaled(1.3f, 0.6f, 1.2f).At(top + kUp * 0.25f) + pad.Scaled(0.9f, 0.5f, 0.9f).At(top + kUp * 0.8f);
 }
 
 // It rises from `foot`, bows in to press on the animal at `pinch`, and leans out again.
 art::Shape Tree(art::Environment environment, Vec3 foot, Vec3 pinch, float outward) {
-    const Vec3 top{pinch.x + outward * 0.35f, 3.3f, pinch.z + 0.3f};
-    const std::vector<Vec3> path = art::Spline({foot, Lerp(foot, pinch, 0.06f) + kUp * 0.25f, pinch + kUp * 0.3f, top});
+    const Vec3 top{pinch.x + outward * 0.2f, 3.3f, pinch.z + 0.15f};
+    const std::vector<Vec3> path = art::Spline({foot, Lerp(foot, pinch, 0.1f) + kUp * 0.2f, pinch + kUp * 0.4f, top - kUp * 0.8f, top});
     return Bough(path, kTrunkRadius, 0.15f) + Crown(environment, top);
 }
 
@@ -100,10 +102,11 @@ Node TreeToFell(Scene& scene, const LevelStage& stage, const Grove& grove, Vec3 
     const auto crash = SoundOn(tree, "tree_fall");
     tree.Add<DesignedTween>([=](Ref<Object> trunk) {
         crash->Play();
-        tween::JumpTo(trunk, foot + grove.Mirror({0.55f, -0.15f, 0.1f}), 0.15f, 1, kFallTime / 3)
+        tween::JumpTo(trunk, foot + grove.Mirror({0.3f, -0.1f, 0.6f}), 0.15f, 1, kFallTime / 3)
             .Delayed(kFallTime * 0.7f);
-        return tween::RotateLocalTo(trunk, {0, 0, -88 * grove.side}, kFallTime).Eased(Ease::InCubic).OnComplete([=] {
-            art::Effect({}, art::Fx::Dust, 1.6f).At(kerf + grove.Mirror({1.3f, 0, 0.8f}));
+        const Quat fallen = FromToRotation(pinch - foot + kUp, grove.Mirror(kFallsTowards));
+ return tween::RotateTo(trunk, fallen, kFallTime).Eased(Ease::InCubic).OnComplete([=] {
+            art::Effect({}, art::Fx::Dust, 1.6f).At(kerf + grove.Mirror({1, 0, 2.2f}));
         });
     });
     return tree;
@@ -183,8 +186,8 @@ void AddEnding(Scene& scene, Ref<TriggerDetection> blade, const Grove& grove, ar
     WhenShown(camera, [=] {
         firstCamera->Hide();
         blade->fireParticles->Hide();
-        tween::MoveBy(camera, grove.Mirror({0.1f, 0.4f, -1.2f}), kFallTime).Eased(Ease::InOutSine);
-        tween::MoveBy(animal, grove.Mirror({-0.2f, 0, -1.6f}), 0.8f)
+        tween::MoveBy(camera, grove.Mirror({0.3f, 0.4f, -1.4f}), kFallTime).Eased(Ease::InOutSine);
+        tween::MoveBy(animal, grove.Mirror({0, 0, -1.5f}), 0.8f)
             .Delayed(0.7f)
             .OnStart([=] { animal.WithMood(art::Mood::Happy).Play(art::Motion::Run); })
             .OnComplete([=] { Rejoice(animal); });
@@ -204,7 +207,7 @@ void BuildTreeFelling(Scene& scene) {
     animal.At(grove.Mirror(askew * kForward * chest.z))
         .Turned({0, 180 + kAskew * grove.side, 0})
         .WithMood(art::Mood::Sad);
-    const Vec3 pinch = askew * Vec3(grove.gap, chest.y + 0.15f, -0.2f);
+    const Vec3 pinch = askew * Vec3(grove.press.x, chest.y + 0.15f, -grove.press.y);
     const Vec3 otherPinch = askew * Vec3(-grove.gap, pinch.y, -0.2f);
     art::Prop(scene, "OtherTree",
               Tree(stage.environment, grove.Mirror({otherPinch.x - 0.2f, -0.2f, otherPinch.z}),

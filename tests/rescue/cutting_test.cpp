@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/services/log.h"
+#include "platform/storage/prefs.h"
+#include "platform/time/time.h"
+#include "platform/ui/graphics.h"
+#include "playtest/player.h"
+#include "rescue/axe/branch_cutter_manager.h"
+#include "rescue/chainsaw/chain_saw_cutter.h"
+#include "rescue/clearing/chainsaw_controller.h"
+#include "rescue/clearing/cutting_manager.h"
+#include "rescue/drill/sabertooth_cutter.h"
+#include "rescue/felling/trigger_detection.h"
+#include "shell/level_manager.h"
+
+namespace tolvo::rescue {
+namespace {
+
+constexpr Vec2 kThumb{400, 280};
+constexpr double kTwoFrames = 2.1 / 60;
+
+class Cutting : public playtest::Player {
+public:
+    explicit Cutting(int level) {
+        Prefs::SetInt("level", level);
+        Boot();
+        Step();
+    }
+    ~Cutting() { EXPECT_EQ(Failures(), std::vector<std::string>{}); }
+
+    static int Ticks() { return shell::LevelManager::instance->TasksDone(); }
+    static bool IsTicked() { return Ticks() > 0; }
+    static bool IsInCompletionStage() { return Scenes::Current() == "Level3"; }
+
+    double SecondsUntil(const std::function<bool()>& condition) {
+        const double start = Time::Now();
+        Await("the condition", condition);
+        return Time::Now() - start;
+    }
+};
+
+// A second finish line on the first, which the tool meets in the same step.
+void Duplicate(std::string_view triggerName) {
+    const Ref<Object> first = FindObject(triggerName);
+    const auto box = first->Get<BoxCollider>();
+    AsTrigger(Create(first, first->name).Add<BoxCollider>(box->size, box->center));
+    first->Children().back()->SetParent({});
+}
+
+TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
+    Cutting game(62);
+    Duplicate("CompleteTrigger");
+    game.Hold(kThumb, 3.3f);
+    game.Wait(3);
+    EXPECT_TRUE(game.SeesText("Hold to drill through the bone"));
+    const auto bone = SabertoothCutter::instance->bone;
+    EXPECT_TRUE(bone->Child(0)->Get<Body>()->isKinematic && bone->Child(1)->Get<Body>()->isKinematic);
+
+    game.Press(kThumb);
+    EXPECT_NEAR(game.SecondsUntil(Cutting::IsTicked), 2.3, 0.2);
+    for (const auto& piece : bone->GetAllInChildren<Body>()) EXPECT_FALSE(piece->isKinematic);
+    EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 1, kTwoFrames);
+    EXPECT_EQ(game.Ticks(), 1);
+}
+
+TEST(Chainsaw, DropsTheGoatOnItsFeetAndTicksOnceAfterwards) {
+    Cutting game(57);
+    Duplicate("Level Up Trigger");
+    const auto saw = ChainSawCutter::instance;
+    game.Hold(kThumb, 1);
+    const Vec3 paused = saw->object->Position();
+    game.Wait(1);
+    EXPECT_EQ(saw->object->Position(), paused);
+
+    const float hanging = saw->goat->Position().y;
+    game.Press(kThumb);
+    game.Await("the branch to part", [&] { return !saw->isPlay; });
+    EXPECT_FALSE(FindObject("cutting area"));
+    EXPECT_NEAR(game.SecondsUntil(Cutting::IsTicked), 1.5, kTwoFrames);
+    EXPECT_NEAR(hanging - saw->goat->Position().y, 0.5, 0.1);
+    EXPECT_LT(Angle(saw->goat->Up(), kUp), 1);
+    game.Wait(2);
+    EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_EQ(Prefs::GetInt("level"), 58);
+}
+
+TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
+    for (const int level : {20, 26}) {
+        SCOPED_TRACE(level);
+        Cutting game(level);
+        const auto blade = FindFirst<TriggerDetection>(Include::Hidden);
+        const auto pieces = FindAllWithTag("TreePiece");
+        const auto cut = [&] {
+            return std::ranges::count_if(pieces, [](auto piece) { return !piece->template Get<Body>()->isKinematic; });
+        };
+        // Too early, and not lifted again: it must count all the same.
+        game.Press(kThumb);
+        EXPECT_NEAR(game.SecondsUntil([&] { return blade->chainSaw->IsActive(); }), 5, kTwoFrames);
+        EXPECT_EQ(cut(), 0);
+
+        game.Wait(2);
+        game.Release();
+        game.Wait(0.3f);
+        const auto atRelease = cut();
+        game.Wait(1);
+        EXPECT_GT(atRelease, 0);
+        EXPECT_EQ(cut(), atRelease);
+
+        game.Press(kThumb);
+        game.Await("the 250th piece", [&] {
+            EXPECT_EQ(game.IsTicked(), cut() >= 250) << cut();
+            return cut() >= 250;
+        });
+        game.Wait(2);
+        EXPECT_GT(Angle(blade->tree->Up(), kUp), 45);
+        EXPECT_EQ(game.Ticks(), 1);
+    }
+}
+
+TEST(TreeFelling, TheBarIsFullAfterExactly250Contacts) {
+    Cutting game(20);
+    const auto blade = FindFirst<TriggerDetection>(Include::Hidden);
+    const auto piece = FindWithTag("TreePiece")->Get<Collider>();
+    for (int contact = 1; contact < 250; ++contact) blade->OnTriggerEnter(piece);
+    EXPECT_LT(blade->fillBar->fillAmount, 1);
+    blade->OnTriggerEnter(piece);
+    EXPECT_EQ(blade->fillBar->fillAmount, 1);
+}
+
+TEST(Axe, EachTapCutsOneCaneAndTheLastEndsTheLevel) {
+    Cutting game(23);
+    const auto axe = FindFirst<BranchCutterManager>();
+    for (const auto& cane : axe->branchesArray) {
+        game.Wait(1.5f);
+        EXPECT_EQ(game.Ticks(), 0);
+        EXPECT_FALSE(cane->pieces.front()->Get<Body>());
+        game.Tap(kThumb);
+        game.Await("the blow", [&] { return static_cast<bool>(cane->pieces.front()->Get<Body>()); }, 1);
+    }
+    EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 2, kTwoFrames);
+}
+
+TEST(ChainsawClearing, AddsUpTimeAtABranchMovesTheCameraAndEnds) {
+    Cutting game(51);
+    const auto clearing = CuttingManager::instance;
+    const auto saw = clearing->chainsawController;
+    const auto reachBranch = [&] {
+        game.Press(kThumb);
+        game.Await("the saw to arrive", [&] { return saw->IsCutting(); });
+    };
+    const auto finishBranch = [&] {
+        reachBranch();
+        const double seconds = game.SecondsUntil([&] { return saw->pointIndex == 0; });
+        game.Release();
+        return seconds;
+    };
+    reachBranch();
+    game.Wait(2);
+    game.Release();
+    game.Wait(1);
+    EXPECT_NEAR(finishBranch(), 1, kTwoFrames);
+    EXPECT_NEAR(finishBranch(), 3, kTwoFrames);
+
+    game.Press(kThumb);
+    EXPECT_NEAR(game.SecondsUntil([&] { return clearing->camAnimationPlaying; }), 2, 2 * kTwoFrames);
+    EXPECT_EQ(saw->pointIndex, 0);
+    game.Release();
+    game.Await("the second view", [&] { return !clearing->camAnimationPlaying; }, 2);
+    EXPECT_EQ(clearing->cameraTransform->Position(), clearing->cameraPoint2->Position());
+
+    finishBranch();
+    EXPECT_EQ(game.Ticks(), 0);
+    finishBranch();
+    game.Hold(kThumb, 2);
+    EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_EQ(Prefs::GetInt("level"), 52);
+}
+
+TEST(CuttingRescues, AFingerThatKeepsLiftingStillWins) {
+    for (const int level : {20, 42, 51, 57, 62}) {
+        Cutting game(level);
+        for (int press = 0; press < 60 && !game.IsTicked(); ++press) {
+            game.Hold(kThumb, press % 2 ? 0.1f : 1.2f);
+            game.Wait(0.1f);
+        }
+        EXPECT_EQ(game.Ticks(), 1) << level;
+    }
+}
+
+}  // namespace
+}  // namespace tolvo::rescue
