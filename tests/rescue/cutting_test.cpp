@@ -137,7 +137,8 @@ TEST(Axe, EachTapCutsOneCaneAndTheLastEndsTheLevel) {
         EXPECT_EQ(game.Ticks(), 0);
         EXPECT_FALSE(cane->pieces.front()->Get<Body>());
         game.Tap(kThumb);
-        game.Await("the blow", [&] { return static_cast<bool>(cane->pieces.front()->Get<Body>()); }, 1);
+        game.Await(
+            "the blow", [&] { return static_cast<bool>(cane->pieces.front()->Get<Body>()); }, 1);
     }
     EXPECT_EQ(game.Ticks(), 1);
     EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 2, kTwoFrames);
@@ -168,7 +169,8 @@ TEST(ChainsawClearing, AddsUpTimeAtABranchMovesTheCameraAndEnds) {
     EXPECT_NEAR(game.SecondsUntil([&] { return clearing->camAnimationPlaying; }), 2, 2 * kTwoFrames);
     EXPECT_EQ(saw->pointIndex, 0);
     game.Release();
-    game.Await("the second view", [&] { return !clearing->camAnimationPlaying; }, 2);
+    game.Await(
+        "the second view", [&] { return !clearing->camAnimationPlaying; }, 2);
     EXPECT_EQ(clearing->cameraTransform->Position(), clearing->cameraPoint2->Position());
 
     finishBranch();

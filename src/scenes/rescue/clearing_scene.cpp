@@ -80,7 +80,9 @@ void AddDen(Scene& scene, Color leaves) {
                      art::Foliage(leaves, 1.7f, 5).Scaled(1.2f, 0.7f, 1).At(0, 4.1f, 0.6f);
     for (const float bearing : {-100.f, 105.f}) {
         den += Bough(art::Spline({{0, -0.2f, -1.5f}, {0, 1.5f, -1.05f}, {0, 3, -0.1f}}), kRadius, 0.07f)
-                   .Tinted(kDeadWood).Turned(Towards(bearing)).At(0, 0, 0.45f);
+                   .Tinted(kDeadWood)
+                   .Turned(Towards(bearing))
+                   .At(0, 0, 0.45f);
         den += art::Bush(leaves, 2, art::Fidelity::Near).Scaled(0.7f).At(0, 0, -1.5f).Turned(Towards(bearing));
     }
     art::Prop(scene, "Den", den);

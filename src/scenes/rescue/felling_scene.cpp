@@ -30,9 +30,9 @@ using rescue::TriggerDetection;
 struct Grove {
     float side;  // +1 fells the right-hand tree.
     float animalHeight;
-    float gap;  // From the animal's spine to the middle of the trunk that stays.
+    float gap;   // From the animal's spine to the middle of the trunk that stays.
     Vec2 press;  // Where the one to fell bears on it: so far aside, and so far in front of its chest.
- float sweepTime;
+    float sweepTime;
     Color saw;
 
     Vec3 Mirror(Vec3 point) const { return {point.x * side, point.y, point.z}; }
@@ -63,7 +63,8 @@ art::Shape Crown(art::Environment environment, Vec3 top) {
 // It rises from `foot`, bows in to press on the animal at `pinch`, and leans out again.
 art::Shape Tree(art::Environment environment, Vec3 foot, Vec3 pinch, float outward) {
     const Vec3 top{pinch.x + outward * 0.2f, 3.3f, pinch.z + 0.15f};
-    const std::vector<Vec3> path = art::Spline({foot, Lerp(foot, pinch, 0.1f) + kUp * 0.2f, pinch + kUp * 0.4f, top - kUp * 0.8f, top});
+    const std::vector<Vec3> path =
+        art::Spline({foot, Lerp(foot, pinch, 0.1f) + kUp * 0.2f, pinch + kUp * 0.4f, top - kUp * 0.8f, top});
     return Bough(path, kTrunkRadius, 0.15f) + Crown(environment, top);
 }
 
@@ -105,7 +106,7 @@ Node TreeToFell(Scene& scene, const LevelStage& stage, const Grove& grove, Vec3 
         tween::JumpTo(trunk, foot + grove.Mirror({0.3f, -0.1f, 0.6f}), 0.15f, 1, kFallTime / 3)
             .Delayed(kFallTime * 0.7f);
         const Quat fallen = FromToRotation(pinch - foot + kUp, grove.Mirror(kFallsTowards));
- return tween::RotateTo(trunk, fallen, kFallTime).Eased(Ease::InCubic).OnComplete([=] {
+        return tween::RotateTo(trunk, fallen, kFallTime).Eased(Ease::InCubic).OnComplete([=] {
             art::Effect({}, art::Fx::Dust, 1.6f).At(kerf + grove.Mirror({1, 0, 2.2f}));
         });
     });

@@ -25,6 +25,13 @@ void HoldUntilFree(Player& player) {
     HoldUntil(player, [] { return shell::LevelManager::instance->TasksDone() > 0; });
 }
 
+// The scene lasts only a second longer, too short to leave its picture to chance.
+void DrillThrough(Player& player) {
+    HoldUntilFree(player);
+    player.Wait(0.7f);
+    player.Moment("ending");
+}
+
 void ClearBranches(Player& player) {
     const auto game = CuttingManager::instance;
     while (!game->IsCleared()) {
@@ -38,7 +45,7 @@ Ref<Game> Showing() {
     return FindFirst<Game>();
 }
 
-const Walkthrough kDrill("drill", Showing<SabertoothCutter>, HoldUntilFree);
+const Walkthrough kDrill("drill", Showing<SabertoothCutter>, DrillThrough);
 const Walkthrough kChainsaw("chainsaw", Showing<ChainSawCutter>, HoldUntilFree);
 const Walkthrough kFelling("tree felling", Showing<TriggerDetection>, HoldUntilFree);
 const Walkthrough kAxe("axe", Showing<BranchCutterManager>, HoldUntilFree);
