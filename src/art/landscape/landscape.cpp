@@ -73,7 +73,10 @@ Land Landscape(Place place, Environment environment, const Site& site) {
     const auto terrain = std::make_shared<const Terrain>(site);
     const std::vector<Plant> plants = Scatter(FloraOf(environment), *terrain);
     const Node root = Create(place, fmt::format("{}Landscape", NameOf(environment))).At(site.center);
-    const Node ground = LayGround(root, MakeGround(*terrain, environment, plants));
+    Ground made = MakeGround(*terrain, environment, plants);
+    // The turf's grain is painted in world space, and has to grow with a set that is enlarged.
+    made.material.parameters.front().w /= root->WorldScale().x;
+    const Node ground = LayGround(root, made);
     SetPlants(root, plants);
     FillPonds(root, environment, site.ponds);
     const Rect open = terrain->Surroundings(0);

@@ -32,7 +32,7 @@ Rect AreaOf(const std::vector<Patch>& patches);
 void AppendPatches(std::vector<Vec4>& parameters, const std::vector<Patch>& patches);
 
 struct Site {
-    static constexpr int kMaxPainted = 12;  // Trails and ponds together.
+    static constexpr int kMaxPainted = 13;  // Trails and ponds together.
 
     Vec3 center;            // The middle of the main clearing; its y is the height of all flat ground.
     float radius = 7;       // Of the main clearing.

@@ -26,10 +26,10 @@ constexpr float kSlotSpacing = 2.75f;
 constexpr float kRowLength = kSlotCount * kSlotSpacing;
 // Well clear of the puzzle board, which stands at the world's origin.
 constexpr Vec3 kSetPosition{0, 50, 0};
-constexpr Vec3 kEye{0, 4.7f, -12.4f};
-constexpr Vec3 kFocus{0, 1.55f, 0};
+constexpr Vec3 kEye{0, 4.5f, -13.2f};
+constexpr Vec3 kFocus{0, 1.7f, 0};
 constexpr float kFieldOfView = 44;
-constexpr float kPitch = 14;
+constexpr float kPitch = 12;
 constexpr float kLaneZ = -4.1f;
 constexpr float kThanksZ = -3.5f;
 // So far off that every animal leaves its stall the same way, whichever it is.
@@ -53,9 +53,22 @@ art::Shape Verge(int kind) {
            stone.At(0.1f, 0, -1.9f) + stone.Scaled(0.8f).At(-0.25f, 0, -2.6f) + stone.Scaled(0.6f).At(0.2f, 0, -3.15f);
 }
 
+// Trees in blossom behind the houses, with pennants from one to the next.
+void AddOrchard(Node set) {
+    constexpr float kSpacing = 2 * kSlotSpacing;
+    const art::Shape pennants = art::Bunting({0, 3.9f, -1}, {kSpacing, 3.9f, -1}, 11);
+    const std::array<MeshPtr, 3> trees{art::RoundTree(Rgb(0xFFB4D8), 1, art::Fidelity::Near) + pennants,
+                                       art::RoundTree(Rgb(0x86CC3C), 2, art::Fidelity::Near) + pennants,
+                                       art::RoundTree(Rgb(0xFFC84A), 3, art::Fidelity::Near) + pennants};
+    const Node orchard = set.Child("Orchard");
+    for (int i = 0; i <= kSlotCount / 2 + 3; ++i) {
+        Dressing(orchard, "Tree", trees[i % trees.size()]).At({(i - 1.5f) * kSpacing, 0, 6});
+    }
+}
+
 void AddGrounds(Node set) {
     art::EndlessStrip(set, art::Environment::Green,
-                      {.start = {35, 0, kLaneZ}, .halfWidth = 7.5f, .nearSide = 12, .blockCount = 4});
+                      {.start = {35, 0, kLaneZ}, .halfWidth = 10.5f, .nearSide = 12, .blockCount = 4});
     const Node stalls = set.Child("Stalls");
     for (int kind = 0; kind < kStallKinds; ++kind) {
         const MeshPtr stall = Stall(kind), verge = Verge(kind);
@@ -64,6 +77,7 @@ void AddGrounds(Node set) {
             Dressing(stalls, "Verge", verge).At({place * kSlotSpacing, 0, 0});
         }
     }
+    AddOrchard(set);
     const art::Shape stores = art::HayBale().Turned(0, 20, 0).At(0, 0, 0.2f) + art::Balloons().At(0.3f, 0.6f, 0.3f) +
                               art::Crate(0.9f).At(-0.4f, 0, 1.6f) + art::BeachBall(0.3f).At(0.4f, 0, -1.3f);
     art::Prop(set, "Stores", stores).At({-kSlotSpacing, 0, 0});
@@ -72,7 +86,7 @@ void AddGrounds(Node set) {
 Node HeartEffect(Node effects, Vec2 at, const Sprite& heart) {
     const Node effect = art::Holder(effects, "Won").At(at).Hidden();
     art::PopsIn(art::Picture(effect, heart, Vec2(68)));
-    art::Effect(effect, art::Fx::Hearts);
+    art::Effect(effect, art::Fx::Hearts, 130);
     return effect;
 }
 
@@ -88,7 +102,7 @@ void AddHeartPanel(Node slot, Centre centre) {
     for (int heart = 0; heart < CareCenterManager::kHeartsToHeal; ++heart) {
         HeartEffect(effects, placeOf(heart), centre->filledHeart);
     }
-    art::Label(panel, "Three hearts heal me!", 33).Named("Explanation").At({0, 78});
+    art::Label(panel, "Win puzzles to heal me!", 33).Named("Explanation").At({0, 78});
 }
 
 void AddSlots(Node set, Centre centre) {
@@ -178,15 +192,13 @@ void AddPlay(Node hud, Centre centre) {
     centre->playBtn = play;
     centre->play = holder;
 
-    const auto hint = art::TapHint(hud, "Win a puzzle to earn a heart", {70, -280}).Hidden();
-    hint->FindChild("Line")->Get<ui::Element>()->SetAnchoredPosition({0, 322});
-    centre->onboarding = hint;
+    centre->onboarding = art::TapHint(hud, "", {112, -268}).Hidden();
 }
 
 void AddRescueButton(Node hud, Centre centre) {
     const auto holder = art::Holder(hud, "AllHealed").Pin(ui::kBottom, {0, 222}).Hidden();
     art::PopsIn(holder);
-    art::Label(holder, "Nobody is waiting here", 30).At({0, 82});
+    art::Label(art::Plate(holder, {380, 50}, theme::kSmoke, 25).At({0, 86}), "Nobody is waiting here", 27);
     art::Pulses(art::Button(holder, "paw", "Rescue more", theme::kOrange, {370, 96})
                     .Named("Rescue")
                     .OnClick(centre, &CareCenterManager::BackToJungle),
@@ -212,7 +224,9 @@ void AddFrame(Node hud, Centre centre) {
         const int rescued = std::max(Pelmora::GameConstants::AnimalsUnlocked(), CareCenterManager::Patient());
         waiting.part->text = std::to_string(rescued - CareCenterManager::Patient());
     });
-    const Node bar = art::Row(frame, "Ways", 46).Pin(ui::kBottom, {0, 84});
+    const Node tray =
+        art::Plate(frame, {512, 130}, theme::kCocoa.WithAlpha(0.55f), 40).Pin(ui::kBottom, {0, 22}).Blocking();
+    const Node bar = art::Row(tray, "Ways", 44).At({0, 58});
     AddWay(bar, "island", "Islands", theme::kBlue, "SafariIslands");
     AddWay(bar, "feed", "Feeding", theme::kYellow, "FeedingPark");
     AddWay(bar, "forklift", "Forklift", theme::kPurple, "Forklift");

@@ -25,7 +25,7 @@ using Park = Ref<AnimalManager>;
 constexpr int kPenCount = std::ssize(parks::FeedAnimalControl::kEnclosures);
 constexpr float kSetScale = 20;
 constexpr float kPenRadius = 2.15f;
-constexpr Vec2 kStep{1, 7.4f};  // To either side, and onwards.
+constexpr Vec2 kStep{1, 8.2f};  // To either side, and onwards.
 constexpr float kPitch = 36;
 constexpr float kCameraHeight = 238;
 constexpr float kLongestTap = 14;  // Pixels of travel.
@@ -57,8 +57,8 @@ void AddHungerBubble(Node animal, Ref<ParticleSystem> hunger) {
 Template Boarder(const Row& animal) {
     return [animal](Place place) {
         const Node root = Create(place, animal.species);
-        const auto hunger = art::Emitter(root.Child("Hunger").At(kUp), art::Fx::Twinkle, 1.5f * kSetScale);
-        art::Emitter(root.Child("Upgraded").At(kUp), art::Fx::Confetti, kSetScale);
+        const auto hunger = art::Emitter(root.Child("Hunger").At(kUp), art::Fx::Twinkle, 1.5f);
+        art::Emitter(root.Child("Upgraded").At(kUp), art::Fx::Confetti);
         AddHungerBubble(root, hunger);
         AddCall(root, animal.species);
         root.Add<DesignedTween>(
@@ -73,7 +73,7 @@ Template Boarder(const Row& animal) {
 void AddGarden(Node set) {
     art::Site site{.radius = kPenRadius, .approach = {0, -9}, .scale = 0.5f};
     for (int pen = 0; pen < kPenCount; ++pen) {
-        const Vec3 here = PenPlace(pen), before = PenPlace(pen - 1);
+        const Vec3 here = PenPlace(pen), before = PenPlace(pen == 0 ? -3 : pen - 1);
         site.trails.push_back(art::Corridor({before.x, before.z}, {here.x, here.z}, 0.55f));
         site.clearings.push_back(art::Corridor({here.x, here.z - 1.5f}, {here.x, here.z}, kPenRadius + 0.3f));
     }

@@ -14,8 +14,8 @@ using art::Motion;
 using art::Snack;
 using parks::FeedingManager;
 
-constexpr float kBoughHeight = 1.5f;
-constexpr Vec3 kBowl{0, 0.62f, -1.75f};
+constexpr float kBoughHeight = 1.7f;
+constexpr Vec3 kBowl{0.15f, 0.62f, -0.85f};
 constexpr float kFruitSize = 0.13f;
 // A beak snaps shut just before the next piece sets off.
 constexpr float kThrowInterval = 0.42f;
@@ -45,15 +45,15 @@ art::Shape FruitStand() {
         const Vec3 spot = i < 6 ? Euler(0, 60.f * i, 0) * Vec3(0.27f, 0.3f, 0) : Vec3(0.2f * i - 1.3f, 0.44f, 0);
         stand += art::SnackShape(kFruit[i % kFruit.size()]).Scaled(kFruitSize).Turned(15, 70.f * i, 0).At(spot);
     }
-    return stand + art::FlowerBed(art::paint::kPink).At(1.05f, 0.2f - kBowl.y, 0.6f) +
-           art::FlowerBed(kWhite, 1).At(-1, 0.2f - kBowl.y, 0.2f);
+    return stand + art::FlowerBed(art::paint::kPink).Scaled(0.8f).At(1.1f, 0.2f - kBowl.y, 0.4f) +
+           art::FlowerBed(kWhite, 1).Scaled(0.7f).At(-1.1f, 0.2f - kBowl.y, -0.3f);
 }
 
 // It gapes on "Open", swallows on "Close" and gapes again, and rejoices once "Closed" is set.
 Ref<Animator> Hungry(art::Creature bird) {
     const auto animator = bird.WithMood(art::Mood::Sad).GetAnimator();
     const auto gape = [bird] {
-        if (!bird.GetAnimator()->GetBool("Closed")) bird.OpenMouth(0.7f, kGapeTime).WithMood(art::Mood::Auto);
+        if (!bird.GetAnimator()->GetBool("Closed")) bird.OpenMouth(1, kGapeTime).WithMood(art::Mood::Auto);
     };
     bird.AddState("Gape", Motion::Idle).onEnter.Add(gape);
     bird.AddState("Swallow", Motion::Idle).onEnter.Add([=] {
@@ -96,11 +96,11 @@ Template Morsel(art::Creature bird, float size, Ref<FeedingManager> game, void (
 void BuildHoldToFeed(Scene& scene) {
     const LevelStage stage(scene);
     stage.Landscape({.center = {0, 0, -1}, .radius = 4.5f});
-    MainCamera(scene, {0, 3, -7.2f}, {0, 2, 0}, 44);
+    MainCamera(scene, {0, 3, -7.8f}, {0, 1.9f, 0}, 44);
     art::Prop(scene, "Tree", Perch());
     art::Prop(scene, "FruitStand", FruitStand()).At(kBowl - kUp * 0.2f);
 
-    const auto parrot = stage.Animal(scene, {.height = 1.65f}).At({-0.35f, kBoughHeight, 0}).Turned({0, 160, 0});
+    const auto parrot = stage.Animal(scene, {.height = 1.65f}).At({-0.35f, kBoughHeight, 0}).Turned({0, 148, 0});
     const auto chick = art::Creature(scene, stage.row.species, {.skin = 1, .height = 0.95f});
     chick.At({0.85f, kBoughHeight, 0}).Turned({0, 208, 0});
 
@@ -115,7 +115,7 @@ void BuildHoldToFeed(Scene& scene) {
     const auto fullness = art::Slider(scene.Hud(), {340, 38}, theme::kOrange).Pin(ui::kBottom, {14, 52});
     art::Icon(fullness, "feed", 70).Pin(ui::kLeft, {-14, 6});
     game->progressSlider = fullness;
-    const auto hint = art::HoldHint(scene.Hud(), "Hold to toss the fruit", {110, -230});
+    const auto hint = art::HoldHint(scene.Hud(), "Hold to toss the fruit", {170, -190});
     hint.Add<EachFrame>([=] {
         if (!Input::Pressed() || Pointer::IsOverUi()) return;
         game->Spawn(0);

@@ -117,7 +117,7 @@ void AddStages(Node island, int index, const Stages& stages) {
         const Node stage = all.Child("Stage").Hidden();
         for (const Piece& piece : pieces)
             AppearsInTurn(art::Prop(stage, "Piece", piece.shape).At(piece.place).Scaled(0));
-        AppearsInTurn(art::Effect(stage, art::Fx::Healed, 2.5f * kSetScale).At(kUp).Hidden());
+        AppearsInTurn(art::Effect(stage, art::Fx::Healed, 2.5f).At(kUp).Hidden());
     }
 }
 
@@ -147,7 +147,7 @@ void AddLock(Node island) {
 Template Islander(const Row& animal) {
     return [animal](Place place) {
         const Node root = Create(place, animal.species);
-        art::Emitter(root, art::Fx::Hearts, kSetScale);
+        art::Emitter(root, art::Fx::Hearts);
         AddCall(root, animal.species);
         root.Add<parks::LazyModel>([animal](Place under) -> Node {
             const auto body = FittedAnimal(under, animal.species, static_cast<int>(animal.skin), Vec2(2.3f, 2.6f));
