@@ -35,9 +35,22 @@ Shape Sore(float radius, int seed) {
 }
 
 Shape Incision(float length, float width, float opening) {
+    // The zigzag of a tear in a soft toy, in one flat colour.
+    constexpr int kTeeth = 10;
     const float halfWidth = Lerp(0.012f, width / 2, opening);
-    const auto almond = [=](Vec3 p) { return Vec3(p.x * halfWidth * (1 - 0.45f * p.y * p.y), p.y * length / 2, p.z); };
-    return PaintOutwards(Blister(0.012f), Rgb(0xC93A62), Rgb(0xFF86A0), 0.62f, 0.95f).Warped(almond);
+    Shape cut;
+    const auto edge = [=](int tooth, float side) {
+        const bool end = tooth == 0 || tooth == kTeeth;
+        const float zig = (tooth % 2 == 0 ? 0.3f : -0.3f) * halfWidth;
+        return Vec3(end ? side * 0.004f : side * halfWidth + zig, length * (tooth / float{kTeeth} - 0.5f), 0);
+    };
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        cut += Panel(Vec2(2)).Warped([=](Vec3 p) {
+            return Lerp(Lerp(edge(tooth, -1), edge(tooth, 1), (p.x + 1) / 2),
+                        Lerp(edge(tooth + 1, -1), edge(tooth + 1, 1), (p.x + 1) / 2), (p.y + 1) / 2);
+        });
+    }
+    return cut.Paint(Rgb(0xFF6F61));
 }
 
 Shape Thorn() {

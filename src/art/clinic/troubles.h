@@ -11,7 +11,7 @@ inline constexpr Color kSoreMiddle = Rgb(0xF2607E);
 
 // A low pink swelling in the xy plane that rises towards -z.
 Shape Sore(float radius, int seed = 0);
-// An upright slit in the same plane: `opening` runs from 0, a hairline, to 1.
+// A jagged scratch along y in the same plane: `opening` runs from 0, a hairline, to 1.
 Shape Incision(float length, float width, float opening);
 
 // Each of these can be gripped `kGripDistance` from the skin.

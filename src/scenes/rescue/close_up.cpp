@@ -6,9 +6,11 @@
 #include "art/effects/effects.h"
 #include "art/landscape/landscape.h"
 #include "art/props/prop.h"
+#include "art/widgets/widgets.h"
 #include "platform/input/drag_to_move.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
+#include "platform/tween/tween.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -19,7 +21,10 @@ constexpr Rect kWindow{{-1.3f, -1.45f}, {1.3f, 1.3f}};
 constexpr float kFrontShare = 0.72f;  // Of the way from the camera to the wound.
 constexpr float kToolReach = 3.2f;
 constexpr float kSeatHeight = 0.75f;
-constexpr Vec2 kKitPixel{85, 15};
+constexpr Vec2 kKitPixel{478, 104};
+// The hints' lines lie lower than in other games, below the tools that wait at the foot of the picture.
+constexpr float kHintDrop = 72;
+constexpr float kPutAwayTime = 0.45f;
 constexpr Vec3 kLampAngles{40, 26, 0};
 
 constexpr int kSurveyLines = 37;
@@ -54,7 +59,8 @@ void KeepNearest(std::vector<float>& depths, Vec3 a, Vec3 b, Vec3 c) {
 
 }  // namespace
 
-CloseUp::CloseUp(Scene& scene, const LevelStage& stage, Shot shot) : hud(scene.Hud()) {
+CloseUp::CloseUp(Scene& scene, const LevelStage& stage, Shot shot)
+    : hud(art::Layer(scene.Hud(), "Hints").Stretched({0, -kHintDrop, 0, 0})) {
     animal = stage.Animal(scene, {.detail = art::Detail::CloseUp, .motion = StanceFor(shot.part)});
     animal.KeepStill().WithMood(art::Mood::Sad);
     // This near, the shadow of a coarser mesh would show as blotches on the coat.
@@ -138,7 +144,7 @@ void CloseUp::DressSet(const LevelStage& stage, bool seated) {
         art::Prop({}, "FirstAidKit", art::FirstAidKit())
             .At(place)
             .Turned({0, -25, 0})
-            .Scaled(0.085f * Distance(place, eye));
+            .Scaled(0.07f * Distance(place, eye));
     }
 
     // The vet's lamp: however dark the place, the patient is lit from the front.
@@ -194,9 +200,9 @@ Node CloseUp::Sore(float radius, Vec2 point) const {
     return sore.At(OnSkin(point));
 }
 
-Ref<MeshRenderer> CloseUp::Incision(float length, float width) const {
+Ref<MeshRenderer> CloseUp::Incision(float length, float width, float lean) const {
     const auto shaped = [&](float opening) {
-        return Fitted(art::Incision(length, width, opening).At(0, 0, -0.045f)).Geometry();
+        return Fitted(art::Incision(length, width, opening).Turned(0, 0, lean).At(0, 0, -0.055f)).Geometry();
     };
     Mesh mesh = shaped(1);
     const Mesh shut = shaped(0);
@@ -223,6 +229,12 @@ Ref<Collider> CloseUp::MakeDraggable(Node tool, float radius) const {
         if (Distance(end, probe->end) > probe->radius / 4) probe->end = end;
     });
     return probe;
+}
+
+void CloseUp::PutAwayAtEnd(Node thing) const {
+    WhenShown(patient->hearts, [thing] {
+        tween::ScaleBy(thing, Vec3(0.01f), kPutAwayTime).Eased(Ease::InBack).OnComplete([thing] { thing->Hide(); });
+    });
 }
 
 Node CloseUp::MountFor(Node place, std::string name, Vec3 local, Quat localRotation) const {

@@ -36,13 +36,15 @@ public:
     std::vector<Vec2> Spread(int count, float spacing) const;
     // A pink patch on the skin.
     Node Sore(float radius, Vec2 point = {}) const;
-    // An upright cut at the wound, which blend shape 0 opens to that width.
-    Ref<MeshRenderer> Incision(float length, float width) const;
+    // A cut at the wound, so many degrees anticlockwise from upright, which blend shape 0 opens to that width.
+    Ref<MeshRenderer> Incision(float length, float width, float lean = 0) const;
     // The point of a frame that shows at this pixel, as far from the camera as `front` is.
     Vec3 AtPixel(Node frame, Vec2 pixel) const;
 
     // Lets the finger slide a tool about, and gives it a trigger that touches whatever shows under its origin.
     Ref<Collider> MakeDraggable(Node tool, float radius) const;
+    // Once the patient is healed the thing shrinks away, and is not left hanging in the air.
+    void PutAwayAtEnd(Node thing) const;
     // A parent in which `local` and `localRotation` are the pose of `place`, for logic that glides tools to fixed
     // poses.
     Node MountFor(Node place, std::string name, Vec3 local, Quat localRotation = kNoRotation) const;

@@ -98,6 +98,7 @@ Node BuildSuction(Scene& scene, const LevelStage& stage) {
     FitOutNozzle(set, *pipe, kSuckedMites);
     pipe->targetArea = AimMarker(set, 0.4f);
     pipe->confetti = set.confetti;
+    set.PutAwayAtEnd(pipe->pipeTrans);
 
     HideAtFirstTouch(art::DragHint(set.hud, "Drag over the mites to suck them up", tool, set.bench));
     set.patient->isWorkedOn = [pipe] { return Input::Held() && pipe->noOfMites < kSuckedMites; };
@@ -126,6 +127,7 @@ void BuildTweezers(Scene& scene, const LevelStage& stage) {
     remover->parentTempParentTrans = jaws.root.Child("Tips");
     remover->confeteeObj = set.confetti;
     remover->tray = BuildDish(set);
+    set.PutAwayAtEnd(jaws.root->Parent());
     remover->idlePosition = set.front.Child("GrabSpot");
     FollowNearestMite(set, remover->idlePosition, tool, mites);
 

@@ -53,14 +53,23 @@ void OfferLeg(const Creature& animal, Posed& posed, Bone leg, Vec3 direction) {
     posed.wound = SkinBefore(animal, posed.limb.center, posed.cameraPitch, 1.5f * posed.limb.radius);
 }
 
-void OfferFlank(const Creature& animal, Posed& posed) {
+// The wound lies `forward` of the way from the hips to the chest.
+void OfferFlank(const Creature& animal, Posed& posed, float heading, float forward) {
     const art::Anatomy& body = animal.Body();
-    animal.Turned({0, 102, 0});
+    animal.Turned({0, heading, 0});
     posed.cameraPitch = 11;
     posed.headPose = FaceCamera(animal, -8, 5);
-    const Vec3 inside = Carried(animal, Bone::Body, Lerp(body.hips.center, body.chest.center, 0.1f));
+    const Vec3 inside = Carried(animal, Bone::Body, Lerp(body.hips.center, body.chest.center, forward));
     posed.limb = {inside, body.hips.radius};
     posed.wound = SkinBefore(animal, inside + kUp * (0.1f * body.hips.radius), posed.cameraPitch, 2 * body.hips.radius);
+}
+
+void OfferSide(const Creature& animal, Posed& posed) {
+    // An ape's long arm would hang before its side.
+    if (animal.Body().joints[Bone::FrontLegRight].y > 1.2f * animal.Body().hips.center.y) {
+        animal.Hold(Bone::FrontLegRight, {-42, 0, 0});
+    }
+    OfferFlank(animal, posed, 94, 0.35f);
 }
 
 void OfferBelly(const Creature& animal, Posed& posed) {
@@ -99,9 +108,11 @@ void OfferNeck(const Creature& animal, Posed& posed) {
 }
 
 void OfferMouth(const Creature& animal, Posed& posed) {
-    animal.Turned({0, 180, 0}).OpenMouth().Hold(Bone::Head, {-17, 0, 0});
-    posed.cameraPitch = 16;
     const art::Ball& mouth = animal.Body().mouth;
+    // Lifted as high as a small one, a broad snout would hide the eyes.
+    const bool broad = mouth.radius > 0.6f * animal.Body().head.radius;
+    animal.Turned({0, 180, 0}).OpenMouth().Hold(Bone::Head, {broad ? -7 : -17, 0, 0});
+    posed.cameraPitch = 16;
     posed.limb = {Carried(animal, Bone::Jaw, mouth.center), mouth.radius};
     const Node jaw = animal.BoneNode(Bone::Jaw);
     posed.limbAxis = jaw->Forward();
@@ -114,8 +125,9 @@ void OfferMouth(const Creature& animal, Posed& posed) {
 }  // namespace
 
 art::Motion StanceFor(Offered part) {
-    return part == Offered::Flank || part == Offered::Neck || part == Offered::Mouth ? art::Motion::Idle
-                                                                                     : art::Motion::Sit;
+    const bool stands =
+        part == Offered::Flank || part == Offered::Side || part == Offered::Neck || part == Offered::Mouth;
+    return stands ? art::Motion::Idle : art::Motion::Sit;
 }
 
 Posed Offer(const Creature& animal, Offered part) {
@@ -126,7 +138,8 @@ Posed Offer(const Creature& animal, Offered part) {
         OfferLeg(animal, posed, side < 0 ? Bone::FrontLegRight : Bone::FrontLegLeft, direction);
     };
     switch (part) {
-        case Offered::Flank: OfferFlank(animal, posed); break;
+        case Offered::Flank: OfferFlank(animal, posed, 102, 0.1f); break;
+        case Offered::Side: OfferSide(animal, posed); break;
         case Offered::Belly: OfferBelly(animal, posed); break;
         case Offered::LegToLeft: sitAndOffer(-1, {-1, -0.15f, -0.3f}); break;
         case Offered::LegToRight: sitAndOffer(1, {1, -0.22f, -0.45f}); break;

@@ -8,6 +8,7 @@ namespace tolvo::scenes {
 
 enum class Offered {
     Flank,      // Standing, with its head to the right of the screen.
+    Side,       // The same, with the middle of the body and not the haunch.
     Belly,      // Sitting, with its arms out of the way.
     LegToLeft,  // Sitting, with a foreleg held out to that side of the screen.
     LegToRight,

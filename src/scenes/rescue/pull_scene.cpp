@@ -22,7 +22,7 @@ constexpr float kPullLength = 0.62f;
 constexpr float kTouchRadius = 0.05f;
 constexpr float kToolSize = 0.82f;
 constexpr float kHintTravel = 170;
-constexpr Vec2 kToolPixel{200, 215};
+constexpr Vec2 kToolPixel{200, 200};
 
 struct Trouble {
     const char* name;
@@ -120,6 +120,7 @@ void BuildPull(Scene& scene, const LevelStage& stage, LevelTwo& two, Stuck stuck
     const Node nail = BuildThorn(set, two, trouble);
     const Node grip = nail.Child("Grip").At(-kForward * art::kGripDistance).Turned({0, 90, 0});
     const Node tool = BuildPullTool(set, two, grip, trouble.needsPliers);
+    for (const Node& held : {Node(two.thorn), tool}) set.PutAwayAtEnd(held);
     BuildHealingWound(set, two);
     BuildPullHints(set, two, tool, grip, trouble.name);
 

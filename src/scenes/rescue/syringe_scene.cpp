@@ -30,7 +30,8 @@ Clip Injection(const art::Syringe& model, Ref<rescue::Syring> syringe) {
 }  // namespace
 
 Node BuildSyringe(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::LegToLeft, .room = {{-0.9f, -0.9f}, {0.5f, 1.2f}}});
+    const CloseUp set(scene, stage,
+                      {.part = Offered::LegToLeft, .room = {{-0.9f, -0.9f}, {0.5f, 1.2f}}, .headShare = 1.35f});
     const Node game = Create(scene, "Injection");
     const Node wound = set.Sore(std::min(0.24f, 0.8f * set.girth));
     AsTrigger(wound.Add<SphereCollider>(0.3f));

@@ -19,7 +19,9 @@ using rescue::CleaningManager;
 
 constexpr int kTeethLayer = 9;
 constexpr int kTeeth = 6;
-constexpr float kArc = 62;  // Degrees to either side of the middle of the jaw.
+constexpr float kArc = 50;          // Degrees to either side of the middle of the jaw.
+constexpr float kGumShare = 0.84f;  // Of the way from the middle of the jaw to the lip.
+constexpr Color kGum = Rgb(0xF0708C);
 constexpr int kHollowTooth = 3;
 constexpr int kPiecesPerTooth = 6;
 constexpr Vec2 kDrillPixel{340, 230};
@@ -29,18 +31,40 @@ Sprite Swatch(Color color) {
     return Sprite::FromPixels(1, 1, {byte(color.r), byte(color.g), byte(color.b), 255});
 }
 
+// The point of the bench where the gum runs, so many degrees round the jaw from its middle.
+Vec3 OnGum(const CloseUp& set, float degrees) {
+    const Vec2 reach = kGumShare * Vec2{set.girth, set.limbLength};
+    const float angle = Radians(degrees);
+    return set.bench->ToLocal(set.limb->ToWorld({-std::sin(angle) * reach.x, 0, std::cos(angle) * reach.y}));
+}
+
+// The ridge that the teeth stand in, with sound back teeth that carry the row on into the mouth.
+void BuildGum(const CloseUp& set, const Shape& tooth, float size) {
+    constexpr int kReach = 120;
+    std::vector<Vec3> ridge;
+    for (int degrees = -kReach; degrees <= kReach; degrees += 10) {
+        ridge.push_back(OnGum(set, static_cast<float>(degrees)) - kForward * (0.3f * size));
+    }
+    Shape gum = art::Tube(ridge, 0.5f * size, 10).Paint(kGum);
+    for (const float degrees : {-92.f, -71.f, 71.f, 92.f}) {
+        gum += tooth.Scaled(0.8f).At(OnGum(set, degrees) + Vec3{0, 0.5f, -0.45f} * size);
+    }
+    art::Prop(set.bench, "Gum", gum, art::Glossy());
+}
+
 // In an arc along the front of the lower jaw, each facing the camera with its -z.
 std::vector<Node> BuildRowOfTeeth(const CloseUp& set, float& size) {
-    const Vec2 reach = 0.8f * Vec2{set.girth, set.limbLength};
-    size = 2 * reach.x * std::sin(Radians(kArc)) / (kTeeth - 1);
-    const MeshPtr tooth = art::Box({size, 1.3f * size, 0.8f * size}, 0.3f * size, 3).Tapered(1.08f, 1);
+    size = 2 * kGumShare * set.girth * std::sin(Radians(kArc)) / (kTeeth - 1);
+    const Shape tooth = art::Box({size, 1.3f * size, 0.8f * size}, 0.3f * size, 2).Tapered(1.08f, 1);
+    BuildGum(set, tooth, size);
+    const MeshPtr mesh = tooth;
     std::vector<Node> teeth;
     for (int index = 0; index < kTeeth; ++index) {
         // Evenly across the screen rather than along the jaw, so that none hides behind another.
         const float across = Lerp(-1.f, 1.f, index / (kTeeth - 1.f)) * std::sin(Radians(kArc));
-        const Vec3 gum = set.limb->ToWorld({-across * reach.x, 0, std::sqrt(1 - across * across) * reach.y});
-        const Node node = art::Prop(set.bench, "Tooth", tooth, art::Glossy()).OnLayer(kTeethLayer);
-        node.At(set.bench->ToLocal(gum) + Vec3{0, 0.55f, -0.35f} * size).Turned({0, -18 * across, 10 * across});
+        const Node node = art::Prop(set.bench, "Tooth", mesh, art::Glossy()).OnLayer(kTeethLayer);
+        node.At(OnGum(set, Degrees(std::asin(across))) + Vec3{0, 0.7f, -0.5f} * size)
+            .Turned({0, -18 * across, 10 * across});
         node.Add<BoxCollider>(Vec3{size, 1.3f * size, 0.7f * size});
         teeth.push_back(node);
     }
@@ -83,7 +107,8 @@ Node BuildDrill(const CloseUp& set) {
     tool.At(set.front->ToWorld(set.AtPixel(set.front, kDrillPixel)))->SetRotation(set.bench->Rotation());
     Material look = art::Glossy();
     look.texture = Swatch(Rgb(0x9FDCFF));
-    art::Prop(tool, "Model", art::DentalDrill().Turned(0, 0, -40).Turned(14, -14, 0).Scaled(0.85f), look);
+    set.PutAwayAtEnd(
+        art::Prop(tool, "Model", art::DentalDrill().Turned(0, 0, -30).Turned(14, -14, 0).Scaled(0.85f), look));
 
     const auto grinder = tool.Add<rescue::Grinder>();
     grinder->camera1 = set.camera;

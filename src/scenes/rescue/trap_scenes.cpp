@@ -24,6 +24,7 @@ constexpr float kSlideOffEnd = 2;
 constexpr int kStaves = 8;
 constexpr float kStaveDepth = 0.2f;
 constexpr float kStaveLength = 0.42f;
+constexpr float kWaryLean = 20;
 constexpr float kMalletLift = 55;
 constexpr float kMalletShare = 0.8f;
 
@@ -103,7 +104,7 @@ void BuildStocks(const CloseUp& set, HammerController& hammer, float radius) {
 }  // namespace
 
 void BuildBearTrap(Scene& scene, const LevelStage& stage, rescue::LevelTwo& two) {
-    const CloseUp set(scene, stage, {.part = Offered::LegToLeft, .room = {{-1.1f, -1}, {0.6f, 0.5f}}});
+    const CloseUp set(scene, stage, {.part = Offered::LegToLeft, .room = {{-1.3f, -1}, {0.6f, 0.5f}}});
     two.trap = BuildSteelTrap(set);
     two.bearPawAnim = BuildPawLift(set);
     two.confetti = set.confetti;
@@ -118,18 +119,27 @@ void BuildBearTrap(Scene& scene, const LevelStage& stage, rescue::LevelTwo& two)
 }
 
 void BuildHammer(Scene& scene, const LevelStage& stage) {
-    const CloseUp set(scene, stage, {.part = Offered::LegToRight, .room = {{-0.5f, -0.7f}, {1.05f, 1.2f}}});
+    const CloseUp set(scene, stage,
+                      {.part = Offered::LegToRight,
+                       .room = {{-0.5f, -0.7f}, {1.05f, 1.2f}},
+                       .largestHead = 0.62f,
+                       .headShare = 1.55f});
+    // It leans well away from the mallet.
+    const Node neck = set.animal.BoneNode(art::Bone::Neck);
+    const Quat leaning = Euler(0, 0, kWaryLean) * neck->Rotation();
+    set.animal.Hold(art::Bone::Neck, ToEuler(glm::inverse(neck->Parent()->Rotation()) * leaning));
     const float radius = set.girth + kStaveDepth / 2;
     const Vec3 top = set.limb->Position() + kUp * (radius + kStaveDepth / 2);
 
     // The logic sets the pivot's rotation outright, so the mallet is hung on it in the pose of the blow.
-    const Vec3 head = top + kUp * art::kMalletFace;
+    const Vec3 head = top + kUp * art::kMalletFace + kRight * 0.08f;
     const Quat level = Euler(0, 17, 0);
     const Node pivot =
         Create(scene, "Hammer").At(head + level * kRight * art::kMalletReach).Turned(HammerController::kStruckAngles);
     // It is drawn nearer and smaller, which looks the same but swings clear of the animal's head.
     const Node mallet = art::Prop(pivot, "Mallet", art::Mallet(), art::Glossy()).Scaled(kMalletShare);
     mallet->SetRotation(level);
+    set.PutAwayAtEnd(mallet);
     pivot.Add<EachFrame>(
         [=, eye = set.camera->object] { mallet->SetPosition(Lerp(eye->Position(), pivot->Position(), kMalletShare)); });
     AddKinematicBody(pivot);
