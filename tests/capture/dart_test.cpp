@@ -1,3 +1,4 @@
+#include "art/creatures/creature.h"
 #include "capture/capture_fixture.h"
 #include "capture/dart/bullet_script.h"
 #include "capture/dart/game_controller.h"
@@ -63,6 +64,21 @@ TEST(DartSniper, EachHitTicksASecondLaterAndTheLastLeadsToTheTreatment) {
     hunt.ShootAt("Animal");
     hunt.SecondsUntil(IsOver);
     EXPECT_NEAR(hunt.SecondsUntilNextScene(), 5.91, 0.08);
+}
+
+TEST(DartSniper, ADartAimedAtTheFaceShowsInTheBody) {
+    Hunt hunt(0);
+    hunt.AwaitGun();
+    const art::Creature tiger = art::Creature::Of(sniper->targetedAnimal);
+    const auto face = [&] { return tiger->ToWorld(tiger.Body().head.center); };
+    playtest::RaiseScope(hunt);
+    playtest::AimScope(hunt, face);
+    hunt.Release();
+    hunt.SecondsUntil([] { return Hunt::Shows("StuckDart"); });
+    hunt.Step();
+    const Ref<Object> stuck = FindObject("StuckDart");
+    EXPECT_LT(Distance(stuck->Position(), face()), 1.5f * tiger.Body().head.radius);
+    EXPECT_GT(Distance(stuck->Child(0)->Position(), face()), 1.5f * tiger.Body().head.radius);
 }
 
 TEST(DartSniper, ADartArrivesWhenItsWholeDistanceGrows) {

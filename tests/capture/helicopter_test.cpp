@@ -27,7 +27,7 @@ void ShootChaser(Hunt& hunt) {
 }
 
 TEST(Helicopter, ShotsAtGroundTreeAndSkyReArmWithoutATick) {
-    for (const auto& [mark, height] : {std::pair("Ground", 200.f), {"Tree", 480.f}, {"Sky", 960.f}}) {
+    for (const auto& [mark, height] : {std::pair("Ground", 200.f), {"Tree", 620.f}, {"Sky", 960.f}}) {
         SCOPED_TRACE(mark);
         Hunt hunt(50);
         hunt.Wait(1);

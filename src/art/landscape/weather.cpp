@@ -7,7 +7,7 @@ namespace tolvo::art {
 namespace {
 
 constexpr Vec3 kBox{12, 12, 12};
-constexpr float kBoxDistance = 8.5f;  // From a camera with a field of view of 60 degrees.
+constexpr float kBoxDistance = 10;  // From a camera with a field of view of 60 degrees.
 constexpr float kFarthestBox = 32;
 constexpr float kEndless = 1e6f;
 
@@ -37,7 +37,7 @@ ParticleSettings Leaves(std::vector<Color> colors, int count) {
 std::optional<ParticleSettings> WeatherOf(Environment environment) {
     switch (environment) {
         case Environment::Rain:
-            return {{.sprite = Sprite("effects/drop"), .colors = {Rgb(0xE4F2FF, 0.55f)}, .burst = 380, .coneAngle = 1,
+            return {{.sprite = Sprite("effects/drop"), .colors = {Rgb(0xE4F2FF, 0.4f)}, .burst = 380, .coneAngle = 1,
                      .speed = {10, 13}, .size = {0.016f, 0.024f}, .stretch = 0.04f}};
         case Environment::Snow:
             return {{.sprite = Sprite("effects/drop"), .colors = {Rgb(0xFFFFFF, 0.9f)}, .burst = 340,

@@ -69,10 +69,12 @@ Shape WatchTower(float deckHeight) {
         const float low = (i + 0.15f) / levels, high = (i + 0.92f) / levels;
         frame += Beam(leg(low, -1), leg(high, 1), 0.15f).MirroredX().Paint(paint::kWood);
     }
-    const Shape railing = Box({2.9f, 0.12f, 0.14f}, 0.04f).At(0, 0.85f, 1.4f) +
-                          Box({0.2f, 0.8f, 0.05f}).At(-0.92f, 0.4f, 1.4f).Repeated(5, {0.46f, 0, 0});
-    const Shape cabin = Box({3, 0.22f, 3}, 0.06f).Paint(paint::kWood).At(0, -0.11f, 0) +
-                        railing.Paint(paint::kCutWood).Around(4) +
+    const Shape lashing = Torus(0.05f, 0.014f, 8, 4).AlongX().Repeated(3, {0.028f, 0, 0}).Paint(paint::kCream);
+    const Shape railing =
+        Rod({-1.4f, 0.85f, 1.4f}, {1.4f, 0.85f, 1.4f}, 0.05f).Paint(paint::kRed) +
+        Box({0.09f, 0.82f, 0.06f}).Paint(paint::kWood).At(-1.05f, 0.41f, 1.4f).Repeated(8, {0.3f, 0, 0}) +
+        lashing.At(0.42f, 0.85f, 1.4f).MirroredX();
+    const Shape cabin = Box({3, 0.22f, 3}, 0.06f).Paint(paint::kWood).At(0, -0.11f, 0) + railing.Around(4) +
                         Box({0.16f, 2.6f, 0.16f}).Paint(paint::kDarkWood).At(1.4f, 1.3f, 1.4f).Around(4) +
                         Box({4, 1.3f, 4}, 0.12f).Tapered(0.06f, 0.06f).Paint(paint::kRed).At(0, 3.25f, 0);
     return frame.Around(4) + cabin.At(0, deckHeight, 0) +

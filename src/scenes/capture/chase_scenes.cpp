@@ -11,6 +11,7 @@
 #include "platform/physics/body.h"
 #include "scenes/capture/capture_scenes.h"
 #include "scenes/capture/gear.h"
+#include "scenes/capture/glade.h"
 #include "scenes/capture/patients.h"
 #include "scenes/capture/shooting.h"
 #include "scenes/capture/views.h"
@@ -27,6 +28,7 @@ using namespace capture;
 constexpr float kRunSpeed = 20;
 constexpr Vec3 kAlongTrack{0, 90, 0};
 constexpr float kBlockLength = 60;
+constexpr float kOpeningReach = 2.2f;  // How much farther off than the jeep the opening may stand.
 
 // The jeep, and the player's place on it, which does not turn with it.
 struct Ride {
@@ -69,9 +71,11 @@ Shape Verge(Environment environment, float width) {
 
 // The track lies along the x axis, and the jeep drives beside it at `distance`.
 void LayTrack(const LevelStage& stage, float magnification, float distance) {
-    const Strip strip = EndlessStrip(
-        {}, stage.environment,
-        {.halfWidth = 3.5f, .nearSide = distance / magnification + 3, .blockLength = kBlockLength, .blockCount = 4});
+    const Strip strip = EndlessStrip({}, stage.environment,
+                                     {.halfWidth = 3.5f,
+                                      .nearSide = kOpeningReach * distance / magnification,
+                                      .blockLength = kBlockLength,
+                                      .blockCount = 4});
     const auto blocks = strip.root.Add<shell::EnvironmentBlocksManager>();
     const MeshPtr verge = Verge(stage.environment, distance / magnification);
     for (const Node& block : strip.blocks) {
@@ -87,26 +91,34 @@ void LayTrack(const LevelStage& stage, float magnification, float distance) {
     stage.UseEnvironment(strip.root);
 }
 
-Ride DriveBeside(Vec3 lookAt, float distance) {
-    constexpr float kTruckScale = 3;
-    constexpr Vec3 kSeat{-4.5f, 8.2f, -2.6f};
-    const Node truck = Truck({})
-                           .root.Named("Jeep")
-                           .Tagged("Player")
-                           .Scaled(kTruckScale)
-                           .At({lookAt.x - kSeat.x, 0, -distance - kSeat.z});
+// It drives ahead of the animals, so that they come towards the player and share a tall picture.
+Ride DriveAhead(Vec3 seat) {
+    constexpr float kStandingHeight = 3.5f;  // Of an eye above the road, on the bed of an unscaled truck.
+    constexpr Vec3 kStandingPlace{0.45f, kStandingHeight, -1.2f};
+    const float scale = seat.y / kStandingHeight;
+    const Vec3 toSeat = Euler(kAlongTrack) * kStandingPlace * scale;
+    const TruckParts parts = Truck({});
+    const Node truck = parts.root.Named("Jeep").Tagged("Player").Scaled(scale).At(seat - toSeat);
+    const Shape guard =
+        Tube(art::Spline({{-1.1f, 0, 1.5f},
+                          {-1.1f, 0.75f, 1.3f},
+                          {-1.1f, 0.8f, 0},
+                          {-1.1f, 0.8f, -1.2f},
+                          {-0.8f, 0.8f, -1.5f},
+                          {0.8f, 0.8f, -1.5f},
+                          {1.1f, 0, -1.5f}}),
+             0.04f)
+            .Paint(paint::kTeal) +
+        Rod({-1.1f, 0, 0}, {-1.1f, 0.8f, 0}, 0.03f).Paint(paint::kSteel).Repeated(3, {0, 0, -0.6f}) +
+        Rod({-0.7f, 0, -1.5f}, {-0.7f, 0.8f, -1.5f}, 0.03f).Paint(paint::kSteel).Repeated(3, {0.6f, 0, 0});
+    Prop(parts.bed, "Guard", guard, Glossy());
     for (const auto& part : truck->GetAllInChildren<MeshRenderer>()) part->castShadows = false;
-    AddKinematicBody(truck);
-    AsTrigger(truck.OnLayer(kIgnoreRaysLayer).Add<SphereCollider>(0.5f));
+    AddKinematicBody(truck.OnLayer(kPerchLayer));
+    AsTrigger(truck.Child("Bumper").Tagged("Player").OnLayer(kIgnoreRaysLayer).Add<SphereCollider>(0.5f));
     const Ref<ChaseMovement> jeep = MakeRunner(truck);
     jeep->isJeep = jeep->reducesSpeed = true;
     const Node rig = Create({}, "Seat");
-    Shadow(rig, truck, kSeat);
-    const Shape band = Cylinder(0.17f, 0.5f, 0, 10).AlongX();
-    const Shape rail = (band.Paint(paint::kCream) + band.Paint(paint::kTeal).At(0.5f, 0, 0) +
-                        Rod({0, 0, 0}, {0, -1, 0}, 0.07f).Paint(paint::kIron))
-                           .Repeated(8, kRight);
-    Prop(rig, "Rail", rail, Glossy()).At({-4, -2.75f, 5.6f})->Get<MeshRenderer>()->castShadows = false;
+    Shadow(rig, truck, toSeat);
     return {jeep, rig};
 }
 
@@ -114,45 +126,48 @@ Ride DriveBeside(Vec3 lookAt, float distance) {
 
 void BuildBulletCamera(Scene& scene) {
     constexpr float kMagnification = 3;
-    constexpr Vec3 kEye{0, 6, -36};
     const LevelStage stage(scene);
-    const float side = stage.level < 40 ? 1 : -1;
-    const Site site{.radius = 4.5f,
-                    .approach = {0, -15},
-                    .ponds = {Corridor({-9, 7 + side}, {9, 7 - side}, 2)},
-                    .seed = stage.level};
-    Magnify(stage.Landscape(site).root, kMagnification);
-
     const Creature animal = Patient(stage, scene, kMagnification).OnTrigger("Hit", Motion::FallAsleep);
+    const Vec3 target = kUp * animal.Body().chest.center.y;
+    const float span = SpanOf(animal);
+    const Vec3 station = StationFor(target, target + Vec3(0, 0.24f, -1), span);
+    const Opening opening{station, target, span};
+    LayOutGlade(stage, {.eye = station, .openTo = {opening.Start()}});
     Wander(animal, 8, stage.level < 40 ? 2.6f : 3.6f);
-    const Node rig = Create(scene, "Hide").At(kEye);
-    const Node eye = OpeningCamera(rig, kZero, animal);
+    GlanceAt(animal, station);
+    SleepFacing(animal, station);
+    const Node rig = Create(scene, "Hide").At(station);
+    const Node eye = OpeningCamera(rig, opening);
     const auto sniper = AddBulletSniper<SniperController>(scene.Hud(), rig, eye, animal, "Hold to aim, let go to fire");
     stage.RestartThrough(sniper, &SniperController::Restart);
 
-    const auto target = animal.Add<AnimalAnimatorControl>();
-    target->stunParticle = HeadStars(animal);
-    target->fadePanel = Node(Curtain(scene.Hud(), 0.4f)->object).Hidden();
+    const auto sleeper = animal.Add<AnimalAnimatorControl>();
+    sleeper->stunParticle = HeadStars(animal);
+    sleeper->fadePanel = Node(Curtain(scene.Hud(), 0.4f)->object).Hidden();
 }
 
 void BuildChase(Scene& scene) {
     constexpr float kMagnification = 2.6f;
-    constexpr float kDistance = 44;
-    constexpr float kLead = 9.5f;
+    // In spans of the hunter.
+    constexpr Vec3 kSeat{3.5f, 1.8f, -2.9f};
+    constexpr Vec3 kLead{1.4f, 0, -0.62f};
     const LevelStage stage(scene);
-    LayTrack(stage, kMagnification, kDistance);
 
     const std::string hunter = stage.row.species == "rhino" ? "big_dinosaur" : "tiger";
-    const Creature predator = Creature(scene, hunter, {.height = StageHeight(hunter, kMagnification)})
-                                  .WithColliders("Animal")
-                                  .WithMood(Mood::Angry)
-                                  .OnTrigger("Die", Motion::FallAsleep);
-    const float preyHeight = StageHeight(stage.row.species, kMagnification);
+    const Creature predator =
+        Creature(scene, hunter, {.skin = hunter == "tiger" ? 0 : 1, .height = StageHeight(hunter, kMagnification)})
+            .WithColliders("Animal")
+            .WithMood(Mood::Angry)
+            .OnTrigger("Die", Motion::FallAsleep);
+    const float span = SpanOf(predator);
+    LayTrack(stage, kMagnification, -kSeat.z * span);
+    const Anatomy& preyBuild = AnatomyOf(stage.row.species);
+    const float preyHeight = 0.9f * span * std::min(1.f, preyBuild.Height() / preyBuild.Length());
     const Creature prey = stage.Animal(scene, {.height = preyHeight})
-                              .At({kLead, 0, 0})
+                              .At(kLead * span)
                               .WithColliders()
                               .OnTrigger("Die", Motion::Celebrate);
-    const Creature young = stage.Animal(scene, {.detail = Detail::Crowd, .height = preyHeight * 0.6f}).At({-12, 0, 6});
+    const Creature young = stage.Animal(scene, {.detail = Detail::Crowd, .height = preyHeight * 0.6f}).At({-14, 0, 8});
     const Ref<ChaseMovement> chaser = RunningAnimal(predator);
     const Ref<ChaseMovement> chased = RunningAnimal(prey);
     chaser->isTiger = chaser->speedVaries = chaser->reducesSpeed = true;
@@ -161,8 +176,11 @@ void BuildChase(Scene& scene) {
     chased->animationStart = 0.4f;
     RunningAnimal(young)->npc = true;
 
-    const Ride ride = DriveBeside(predator->ToWorld(predator.Body().chest.center), kDistance);
-    const Node eye = OpeningCamera(ride.rig, kZero, predator);
+    const Ride ride = DriveAhead(kSeat * span);
+    const Node eye = OpeningCamera(ride.rig, {.station = kSeat * span,
+                                              .subject = predator->ToWorld(predator.Body().chest.center),
+                                              .span = 1.35f * span,
+                                              .climb = 1.4f});
     const auto sniper = AddBulletSniper<SniperController>(
         scene.Hud(), ride.rig, eye, predator,
         hunter == "tiger" ? "Hold to aim at the tiger" : "Hold to aim at the dinosaur");
@@ -174,19 +192,21 @@ void BuildChase(Scene& scene) {
 
     const auto completion = stage.CompleteInPlace({}, kMagnification);
     const Node middle = Create(scene, "Middle");
-    Shadow(middle, prey, {-kLead * 0.4f, preyHeight * 0.45f, 0});
+    Shadow(middle, prey, kUp * preyHeight * 0.75f - kLead * (0.3f * span));
     Shadow(completion->confetti, prey, kUp * preyHeight);
     chaser->levelThree = chased->levelThree = completion;
-    prey.GetAnimator()->GetState("Celebrate").onEnter.Add(EndingCamera(middle, {17, 5, -13}), &Object::Show);
+    prey.GetAnimator()
+        ->GetState("Celebrate")
+        .onEnter.Add(EndingCamera(middle, Vec3(1.7f, 0.9f, -2.2f) * span), &Object::Show);
 }
 
 void BuildLionAndZebra(Scene& scene) {
-    constexpr float kMagnification = 3.6f;
+    constexpr float kMagnification = 4.6f;
     // Nearer than this, a net thrown ahead of its mark would never come close enough to close.
-    constexpr float kDistance = 66;
-    constexpr float kLead = 13;
+    constexpr Vec3 kSeat{48, 19, -48};
+    constexpr float kLead = 15;
     const LevelStage stage(scene);
-    LayTrack(stage, kMagnification, kDistance);
+    LayTrack(stage, kMagnification, -kSeat.z);
 
     const Creature lion = Creature(scene, "lion", {.height = StageHeight("lion", kMagnification)})
                               .WithColliders("Animal")
@@ -202,8 +222,8 @@ void BuildLionAndZebra(Scene& scene) {
     chased->confeteeObj = Effect(zebra, Fx::Confetti, kMagnification).At(kUp * zebra.Body().Height()).Hidden();
     chased->fadePanelObj = Node(Curtain(scene.Hud(), 0.5f)->object).Hidden();
 
-    const Vec3 between{kLead / 2 + 0.5f, 3.5f, 0};
-    const Ride ride = DriveBeside(between, kDistance);
+    const Vec3 between{kLead / 2 + 2.6f, 4.5f, 0};
+    const Ride ride = DriveAhead(kSeat);
     const Node eye = ViewCamera(ride.rig, "MainCamera", Shot::Main, 35).Facing(between);
     chaser->zebraLevel = chased->zebraLevel = ride.jeep->zebraLevel = true;
     const auto sniper =

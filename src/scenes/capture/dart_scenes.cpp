@@ -6,9 +6,11 @@
 #include "capture/dart/patrol.h"
 #include "capture/dart/trap.h"
 #include "capture/net/trap_shooter_bear_wolf.h"
+#include "capture/staging.h"
 #include "platform/physics/collider.h"
 #include "scenes/capture/capture_scenes.h"
 #include "scenes/capture/gear.h"
+#include "scenes/capture/glade.h"
 #include "scenes/capture/patients.h"
 #include "scenes/capture/shooting.h"
 #include "scenes/capture/views.h"
@@ -26,15 +28,21 @@ using Ledger = shell::LevelLeadger;
 constexpr float kMagnification = 3;
 constexpr Vec3 kEye = DartSniper::SnipperInitialPosition;
 constexpr Vec3 kGlade{40.69f, -11, -128.22f};
-constexpr float kTrappedHeading = 148;
+constexpr float kTrappedHeading = 124;
+constexpr float kDartRange = 28;
 constexpr float kOpeningTime = 2.1f;
 constexpr float kTrapOpeningTime = 3.1f;
+constexpr float kLookDown = 0.24f;  // The slope of the line of sight.
 
 // From a tower the eye stays where the rifle belongs, and the glade lies lower.
-constexpr float kTowerDrop = 20;
-constexpr float kTowerRange = 40;
-constexpr float kTowerHeading = 20;
-constexpr float kEyeAboveDeck = 5;
+constexpr float kTowerRange = 4.8f;  // In spans of the animal.
+constexpr float kTowerSlope = 0.52f;
+constexpr float kTowerHeading = 32;
+constexpr float kTowerScale = 2;
+constexpr float kEyeAboveDeck = 4.2f;
+// The flight past the tower lasts until the view from it has begun to widen.
+constexpr float kFlightOverlap = 0.2f;
+constexpr Vec3 kFlightStart{15.5f, 2, -32};
 // The elevator's limits of aim, and its places for the tiger's tower, are given in spaces of their own.
 constexpr float kTowerAimMiddle = -126.5f;
 constexpr float kTigerHeading = 12.5f;
@@ -46,20 +54,6 @@ bool IsTowerLevel(const LevelStage& stage) {
     return (stage.level + 1) % shell::kLevelsPerWorld == 0;
 }
 
-Vec2 OnPlan(Vec3 offset) {
-    return Vec2(offset.x, offset.z) / kMagnification;
-}
-
-// The glade, with open ground towards the eye and along the darts' way, and a pond behind the animal.
-void LayOutGlade(const LevelStage& stage, Vec3 glade, Vec3 dartStart) {
-    const float side = stage.level % 2 == 0 ? 1 : -1;
-    Site site{.center = glade, .radius = 4.2f, .approach = OnPlan(kEye - glade) * 1.25f, .seed = stage.level};
-    site.clearings = {Corridor({}, OnPlan(dartStart - glade), 1.5f)};
-    site.trails = {Corridor({-1.2f * side, -13}, {1.4f * side, -7}, 0.9f), Corridor({1.4f * side, -7}, {0, -1}, 0.9f)};
-    if (stage.level % 3 == 0) site.ponds = {Corridor({-7 * side, 8}, {-2.5f * side, 9}, 2.4f)};
-    Magnify(stage.Landscape(site).root, kMagnification);
-}
-
 LevelMode ModeOfLevel() {
     if (Ledger::BearLevel()) return LevelMode::trap;
     const bool snared = Ledger::TigerLevel() || Ledger::TigerL1() || Ledger::TigerL12() || Ledger::BearRingTrapLevel();
@@ -67,15 +61,15 @@ LevelMode ModeOfLevel() {
 }
 
 // Later levels are harder: the animal wanders farther and faster.
-void SetMoving(const Creature& animal, const LevelStage& stage, Vec3 glade) {
+void SetMoving(const Creature& animal, const LevelStage& stage, Vec3 glade, float heading) {
     const float progress = static_cast<float>(stage.level) / shell::kLevelCount;
     if (stage.row.species == "elephant" || stage.row.species == "goat") {
-        const std::vector<Vec3> corners{glade + Vec3(7, 0, -2), glade + Vec3(5, 0, 3), glade + Vec3(-7, 0, -2),
-                                        glade + Vec3(-5, 0, 3)};
+        std::vector<Vec3> corners{{9, 0, 1.5f}, {6, 0, -2.5f}, {-9, 0, 1.5f}, {-6, 0, -2.5f}};
+        for (Vec3& corner : corners) corner = glade + Euler(0, heading, 0) * corner;
         animal.Add<elephantcontroller>()->ElephantWaypointsObject =
             Waypoints(animal.WithMood(Mood::Sad), corners, Lerp(1.8f, 2.8f, progress));
     } else {
-        Wander(animal, Lerp(5.f, 7.f, progress), Lerp(1.5f, 3, progress), "ForwardTurn");
+        Wander(animal, Lerp(7.f, 8.f, progress), Lerp(1.4f, 2.8f, progress), heading, "ForwardTurn");
     }
 }
 
@@ -101,20 +95,24 @@ void AddExtras(GameController& sniper, Vec3 glade) {
     });
 }
 
+// It sets out behind the tower, and passes it on the way down to the animal.
+Node FlightPastTower(float heading, const Creature& animal, float seconds) {
+    const Node subject = Heart(animal);
+    const Vec3 from = kEye + Euler(0, heading, 0) * kFlightStart;
+    return CutSceneCamera(from, Lerp(kEye, subject->Position(), 0.5f), subject, kWideView, seconds + kFlightOverlap);
+}
+
 // Returns the mount of the scope.
-Node RaiseTower(shell::ElevatorController& elevator, Node eye, Vec3 glade, float heading) {
+Node RaiseTower(shell::ElevatorController& elevator, Node eye, const Creature& animal, float heading, float opening) {
     const Vec3 ahead = Euler(0, heading, 0) * kForward;
-    const Vec3 foot = Vec3(kEye.x, glade.y, kEye.z) - ahead * 1.9f;
+    const Vec3 foot = {kEye.x, animal->Position().y, kEye.z};
     const Node plot = Create({}, "TowerPlot").At(foot).Turned({0, heading, 0});
-    elevator.watchTower = Prop(plot, "WatchTower", WatchTower((kTowerDrop - kEyeAboveDeck) / kMagnification))
-                              .Scaled(kMagnification)
+    elevator.watchTower = Prop(plot, "WatchTower", WatchTower((kEye.y - foot.y - kEyeAboveDeck) / kTowerScale))
+                              .Scaled(kTowerScale)
+                              .OnLayer(kPerchLayer)
                               .Hidden();
+    elevator.CutSceneCam = FlightPastTower(heading, animal, opening);
     if (!Ledger::TigerL12()) {
-        const Node lookout = Create({}, "Lookout").At(Lerp(kEye, glade, 0.12f) - kUp * 3.f);
-        const Vec3 aside = Euler(0, heading, 0) * kRight;
-        elevator.CutSceneCam = CutSceneCamera(foot - ahead * 40.f + aside * 15.f + kUp * 12.f,
-                                              foot - ahead * 27.f + aside * 6.f + kUp * 29.f, lookout, 60, 1.4f)
-                                   .Hidden();
         return Create({}, "ScopeMount").At(kEye + ahead * 4.f).Turned({0, heading - kTowerAimMiddle, 0});
     }
     plot.Turned({0, heading - kTigerTowerYaw, 0});
@@ -130,31 +128,40 @@ void BuildDartSniper(Scene& scene) {
     const LevelStage stage(scene);
     const bool tower = IsTowerLevel(stage);
     const bool slantwise = tower && !Ledger::TigerL12();
-    const float heading = Ledger::TigerL12() ? kTigerHeading : kTowerHeading;
-    const Vec3 glade = tower ? kEye + Euler(0, heading, 0) * kForward * kTowerRange - kUp * kTowerDrop : kGlade;
-
-    const Creature animal = Patient(stage, scene, kMagnification).At(glade).Turned({0, kTrappedHeading, 0});
+    const float heading = !tower ? 0 : slantwise ? kTowerHeading : kTigerHeading;
+    const Creature animal = Patient(stage, scene, kMagnification).Turned({0, kTrappedHeading + heading, 0});
+    const float span = SpanOf(animal);
+    const Vec3 glade = tower ? kEye + Euler(0, heading, 0) * Vec3(0, -kTowerSlope, 1) * (kTowerRange * span) : kGlade;
+    animal.At(glade);
     const Vec3 target = glade + kUp * animal.Body().chest.center.y;
     const float slant = GameController::kTowerDartOffset;
     const Vec3 dartStart =
-        slantwise ? target + Vec3(-slant, 12, -slant / std::tan(Radians(GameController::kTowerDartAngles.y)))
-                  : Vec3(target.x, Lerp(target.y, kEye.y, 0.7f), kEye.z + 8);
-    LayOutGlade(stage, glade, dartStart);
+        slantwise ? target + Vec3(-slant, 17, -slant / std::tan(Radians(GameController::kTowerDartAngles.y)))
+                  : Vec3(target.x, target.y + (tower ? 11 : 5), target.z - kDartRange);
+    const Opening opening{.station = tower ? kEye : StationFor(target, target + Vec3(0, kLookDown, -1), span),
+                          .subject = target,
+                          .span = span,
+                          .seconds = ModeOfLevel() == LevelMode::nail ? kOpeningTime : kTrapOpeningTime};
+    const Vec3 farthest = tower ? kEye + Euler(0, heading, 0) * kFlightStart : opening.Start();
+    LayOutGlade(stage, {.center = glade, .eye = opening.station, .openTo = {dartStart, farthest}});
+    GlanceAt(animal, opening.station);
 
     const auto sniper = Create(scene, "GameController").Add<GameController>();
     if (ModeOfLevel() == LevelMode::nail) {
-        SetMoving(animal, stage, glade);
+        SetMoving(animal, stage, glade, heading);
+        SleepFacing(animal, dartStart);
     } else {
         sniper->trapObj = LayTrapFor(animal)->object;
     }
     const auto controller = animal.Add<AnimalController>();
-    Introduce(controller, stage, ModeOfLevel());
+    Introduce(controller, stage, ModeOfLevel(), heading);
     AddExtras(*sniper, glade);
 
-    const Node eye = OpeningCamera(scene, kEye, animal, sniper->trapObj ? kTrapOpeningTime : kOpeningTime);
+    const Node eye =
+        tower ? ViewCamera(scene, "MainCamera", Shot::Main).At(kEye).Facing(target) : OpeningCamera(scene, opening);
     const auto elevator = Create(scene, "Elevator").Add<shell::ElevatorController>();
-    const Node mount =
-        tower ? RaiseTower(*elevator, eye, glade, heading) : Create(scene, "ScopeMount").At(kEye + kForward * 6.f);
+    const Node mount = tower ? RaiseTower(*elevator, eye, animal, heading, opening.seconds)
+                             : Create(scene, "ScopeMount").At(kEye + kForward * 6.f);
     EquipDartSniper(*sniper, scene.Hud(), {eye, mount, animal, dartStart, target, controller->TranculizerAmount + 1});
     if (Ledger::TigerL12()) elevator->objects = {eye, sniper->ZoomedCamera};
     elevator->dragCam = sniper->ZoomedCamera->Get<DragCamera>();
@@ -166,12 +173,14 @@ void BuildDartSniper(Scene& scene) {
 
 void BuildBearAndWolves(Scene& scene) {
     const LevelStage stage(scene);
-    const Vec3 bearSpot = kGlade + Vec3(-4.5f, 0, 0);
-    const Vec3 wolfSpot = kGlade + Vec3(6.5f, 0, -1);
-    const Creature bear = Patient(stage, scene, kMagnification).At(bearSpot).Turned({0, kTrappedHeading - 10, 0});
+    const Vec3 bearSpot = kGlade + Vec3(-3.4f, 0, -2);
+    const Vec3 wolfSpot = kGlade + Vec3(4.6f, 0, 6.5f);
+    const Creature bear = Patient(stage, scene, kMagnification).At(bearSpot).Turned({0, kTrappedHeading + 8, 0});
     const Vec3 target = bearSpot + kUp * bear.Body().chest.center.y;
-    const Vec3 dartStart{target.x, target.y + 1, kEye.z + 8};
-    LayOutGlade(stage, kGlade, dartStart);
+    const Vec3 dartStart{target.x, target.y + 5, target.z - kDartRange};
+    const Vec3 station = kGlade + Vec3(0, 13, -24);
+    LayOutGlade(stage, {.center = kGlade, .radius = 15, .eye = station, .openTo = {dartStart}, .animalsReach = 6});
+    GlanceAt(bear, station);
 
     const auto sniper = Create(scene, "BearWolfController").Add<BearWolfController>();
     sniper->trapObj = LayTrapFor(bear)->object;
@@ -181,22 +190,22 @@ void BuildBearAndWolves(Scene& scene) {
     NetOn(bear, "die");
     sniper->bearPoint = controller->cameraLookObject;
 
-    const Node between = Create(scene, "Between").At(kGlade + Vec3(1, 3, 0));
-    const Node eye = ViewCamera(scene, "MainCamera", Shot::Main, 45).At(kEye).Facing(between->Position());
-    MakeAimable(eye, 40, {24, 12})->SetEnabled(false);
-    CutSceneCamera(kGlade + Vec3(-15, 5, -21), kGlade + Vec3(3, 6, -30), between, 62, 3.5f);
+    const Node between = Create(scene, "Between").At(kGlade + Vec3(0, 2.5f, 0));
+    const Node eye = ViewCamera(scene, "MainCamera", Shot::Main, 45).At(station).Facing(between->Position());
+    MakeAimable(eye, kWideView, {24, 12})->SetEnabled(false);
+    CutSceneCamera(kGlade + Vec3(3, 7, -27), station, between, kWideView, 4.1f);
     const Node mount = Create(scene, "ScopeMount").At(kEye + kForward * 6.f);
     EquipDartSniper(*sniper, scene.Hud(), {eye, mount, bear, dartStart, target, controller->TranculizerAmount + 1});
 
     const auto wolf = [&](int skin, Vec3 offset) {
         const Creature made =
-            Creature(scene, "wolf", {.skin = skin, .height = 4.6f}).At(wolfSpot + offset).Turned({0, 238, 0});
+            Creature(scene, "wolf", {.skin = skin, .height = 4.6f}).At(wolfSpot + offset).Turned({0, 218, 0});
         made.WithMood(Mood::Angry).GetAnimator()->GetState("Idle").To(skin == 0 ? "Roar" : "Attack").AtExitTime(0.5f);
         NetOn(made, "trapped");
         return made;
     };
-    const Creature nearWolf = wolf(0, {1.2f, 0, -2.8f});
-    const Creature farWolf = wolf(1, {-1.6f, 0, 2.8f});
+    const Creature nearWolf = wolf(0, {1.3f, 0, -2.2f});
+    const Creature farWolf = wolf(1, {-2, 0, 2.6f});
     const Node pack = Create(scene, "Wolves").At(wolfSpot + kUp * 2.3f).Tagged("Finish");
     pack.Add<BoxCollider>(Vec3(7, 4.8f, 8));
 

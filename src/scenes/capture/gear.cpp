@@ -14,9 +14,13 @@ namespace {
 
 using namespace art;
 
-constexpr Vec3 kRest{0.17f, -0.37f, 0.92f};
+constexpr Vec3 kRest{0.19f, -0.4f, 1};
 constexpr Vec3 kRestAngles{-9, -13, -4};
 constexpr Vec3 kAtEye{0, -0.14f, 0.55f};
+// Where darts lodge: how far from the hips to the chest, how far off the middle of the side, and how they lean.
+constexpr float kFurthestForward = 0.3f;
+constexpr std::array<Vec3, 3> kScatter{{{0, 0.3f, -0.55f}, {0, 0.75f, -0.2f}, {0, -0.1f, -0.8f}}};
+constexpr Vec3 kDartLean{0, 0.35f, -0.35f};
 constexpr Color kGlove = Rgb(0xF6C99A);
 constexpr Color kSleeve = Rgb(0x3FA66B);
 constexpr Color kNetRope = Rgb(0xF7DE9C);
@@ -64,6 +68,40 @@ Ref<Animator> AnimateReload(Node hand) {
     return animator;
 }
 
+class Lodged : public Component {};
+
+// A place on the side of the body that the shot came from, as near to `hit` as it can be without nearing the head.
+Node SoftSpot(const Creature& animal, Vec3 hit, Vec3 shooter) {
+    const Anatomy& body = animal.Body();
+    const Node torso = animal.BoneNode(Bone::Body);
+    // Each dart takes a place of its own, so that two shots at one mark do not show as one.
+    const std::size_t earlier = animal->GetAllInChildren<Lodged>().size();
+    const Vec3 spine = body.chest.center - body.hips.center;
+    const float along = glm::dot(animal->ToLocal(hit) - body.hips.center, spine) / glm::dot(spine, spine);
+    const Vec3 inside =
+        torso->ToWorld(body.hips.center + spine * Clamp(along, 0, kFurthestForward) - body.joints[Bone::Body]);
+    const float side = animal->ToLocal(shooter).x < 0 ? -1 : 1;
+    const Vec3 outwards = animal->Rotation() * Normalized(Vec3(side, 0, 0) + kScatter[earlier % kScatter.size()]);
+    const Ray ray{inside + outwards * (2 * body.chest.radius), -outwards};
+    const Node spot = animal.RaycastSkin(ray) ? animal.PointAlong(ray, "Lodged") : torso.Child("Lodged");
+    spot.Add<Lodged>();
+    spot->SetRotation(LookRotation(-outwards - animal->Rotation() * kDartLean));
+    return spot;
+}
+
+class Lodging : public Component {
+    void LateUpdate() override {
+        if (!spot && object->GetInParents<Animator>()) {
+            spot = SoftSpot(Creature::Of(object), object->Position(), Camera::OnScreen().front()->object->Position());
+        }
+        if (!spot) return;
+        object->SetPosition(spot->Position());
+        object->SetRotation(spot->Rotation());
+    }
+
+    Ref<Object> spot;
+};
+
 // The radius of the bell at a share of its height.
 float BellRadius(float height) {
     return std::sqrt(1 - std::pow(height, 5.f));
@@ -86,10 +124,10 @@ HeldGun HoldRifle(Node eye) {
     return HoldGun(eye, RangerRifle);
 }
 
-// Its funnel would hide the animals if it were held as high as a rifle.
+// It is held low and aslant, so that the net on its arms shows and does not hide the animals.
 HeldGun HoldNetGun(Node eye) {
-    const HeldGun gun = HoldGun(eye, [](Place hands) { return NetLauncher(hands).Scaled(0.85f); });
-    gun.root.At({0.04f, -0.15f, 0.16f});
+    const HeldGun gun = HoldGun(eye, [](Place hands) { return NetLauncher(hands).Scaled(0.9f); });
+    gun.root.At({0.05f, -0.12f, 0.2f});
     return gun;
 }
 
@@ -115,6 +153,10 @@ Node FlyingDart(Place place, float length) {
     streak->startColor = kWhite.WithAlpha(0.6f);
     streak->endColor = kWhite.WithAlpha(0);
     return root;
+}
+
+void LodgeGently(Node dart) {
+    dart.Add<Lodging>();
 }
 
 Shape NetDome(Vec3 size) {
@@ -181,7 +223,16 @@ Node HeadStars(const Creature& animal) {
 }
 
 Node Heart(const Creature& animal) {
-    return animal.Child("Heart").At(animal.Body().chest.center);
+    if (const Node made = animal->FindChild("Heart")) return made;
+    const Anatomy& body = animal.Body();
+    const Node heart = animal.Child("Heart").At(Lerp(body.hips.center, body.chest.center, 0.7f));
+    // A sleeper lies low with its head stretched out, and the cameras that watch this point must keep all of it in
+    // view.
+    const Vec3 asleep{0, body.chest.radius, Lerp(body.chest.center.z, body.head.center.z, 0.3f)};
+    animal.GetAnimator()->GetState("FallAsleep").onEnter.Add([=] {
+        tween::MoveLocalTo(heart, asleep, 1).Eased(Ease::InOutSine);
+    });
+    return heart;
 }
 
 float StageHeight(std::string_view species, float magnification) {

@@ -18,6 +18,9 @@ Node Dart(Place place, float length);
 // The same with a streak behind it. Its first child is the part that spins.
 Node FlyingDart(Place place, float length);
 
+// Once `dart` hangs on an animal it shows in the shoulder or the haunch, wherever the shot landed: never in the face.
+void LodgeGently(Node dart);
+
 // Knotted rope in the shape of a bell, standing on the origin.
 art::Shape NetDome(Vec3 size);
 // What a net gun shoots: a bundle that opens to `span` across.
@@ -27,7 +30,7 @@ void NetOn(const art::Creature& animal, const std::string& trigger);
 
 // Hidden stars around an animal's head.
 Node HeadStars(const art::Creature& animal);
-// A point in the animal's chest that does not bob with its gait.
+// A point behind the animal's shoulder, to aim at, that does not bob with its gait.
 Node Heart(const art::Creature& animal);
 // The height that a species is given in a set magnified so many times. Small ones gain most, to be worth aiming at.
 float StageHeight(std::string_view species, float magnification);

@@ -12,9 +12,11 @@
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "scenes/capture/capture_scenes.h"
 #include "scenes/capture/gear.h"
+#include "scenes/capture/glade.h"
 #include "scenes/capture/views.h"
 #include "scenes/shell/weapons.h"
 #include "shell/level_leadger.h"
@@ -26,11 +28,12 @@ namespace {
 using namespace art;
 using namespace HeliShooting;
 
-constexpr float kAnimalScale = 1.25f;
+constexpr float kAnimalScale = 1.35f;
 constexpr Vec2 kTrackRadii{24, 13};
 constexpr int kTrackCorners = 10;
-constexpr float kLead = 5.2f;
-constexpr Vec3 kCameraOffset{0, 9.5f, -27};
+constexpr int kWaysidePlants = 40;
+constexpr float kLead = 4.6f;
+constexpr Vec3 kCameraOffset{0, 8.2f, -23};
 constexpr float kCameraPitch = 15.5f;
 constexpr float kDartLength = 0.9f;
 constexpr float kRotorVolume = 0.5f;
@@ -69,6 +72,17 @@ void LayPlain(const LevelStage& stage) {
     for (int i = 0; i < kTrackCorners; ++i) site.trails.push_back(Corridor(TrackCorner(i), TrackCorner(i + 1), 2));
     site.ponds = {Corridor({-6, 0}, {3, 1}, 4)};
     stage.Landscape(site).ground.Tagged("ground").Add<Ground>();
+    std::vector<MeshPtr> plants;
+    for (int kind = 0; kind < 3; ++kind) plants.push_back(Undergrowth(stage.environment, kind));
+    for (int i = 0; i < kWaysidePlants; ++i) {
+        const float angle = kTau * static_cast<float>(i) / kWaysidePlants;
+        const Vec2 spot = Vec2(std::sin(angle), std::cos(angle)) * (kTrackRadii + (i % 2 == 0 ? 4.f : 7.f));
+        Prop({}, "Wayside", plants[i % plants.size()])
+            .At({spot.x, 0, spot.y})
+            .Scaled(1.8f)
+            ->Get<MeshRenderer>()
+            ->castShadows = false;
+    }
     const MeshPtr tree = Acacia(PaletteOf(stage.environment).foliage, Fidelity::Near);
     for (const Vec3& spot : {Vec3(11, 0, -3), Vec3(-13, 0, -4), Vec3(3, 0, 18)})
         SolidProp({}, "Tree", tree).At(spot).Scaled(0.9f);
@@ -80,7 +94,12 @@ Ref<Kind> Run(const Creature& animal, float distance, float speed) {
     OnTrack(animal, distance, speed);
     const Ref<Kind> runner = animal.Add<Kind>();
     runner->animator = animal.GetAnimator();
-    runner->absorbedBullet = [](Place place) { return Dart(place, kDartLength * 10); };
+    runner->absorbedBullet = [](Place place) {
+        // The runner shrinks it to a tenth.
+        const Node stuck = Create(place, "StuckDart");
+        LodgeGently(Dart(stuck, kDartLength * 10));
+        return stuck;
+    };
     const Node stars = HeadStars(animal);
     runner->animator->GetState("FallAsleep").onEnter.Add([=] {
         animal.WithMood(Mood::Auto);
@@ -99,6 +118,22 @@ Node FiredDart(Place place) {
     bullet->rotatingTransform = FlyingDart(root, kDartLength)->Child(0);
     bullet->cameraTransform = ViewCamera(root, "BulletCamera", Shot::Flight).At({0.4f, 0.65f, -3.6f});
     return root;
+}
+
+// A look at the sleeping hunter, and then a flight beside the one that got away.
+void FilmEnding(const Creature& predator, const Creature& prey) {
+    constexpr float kLookTime = 1.7f;
+    constexpr float kCatchUpTime = 1;
+    const Node subject = Create({}, "EndingSubject");
+    const Node camera = EndingCamera(subject, {2, 6, -9});
+    predator.GetAnimator()->GetState("FallAsleep").onEnter.Add([=, from = Heart(predator), to = Heart(prey)] {
+        subject.Add<EachFrame>([=, start = Time::SinceSceneLoad() + kLookTime] {
+            const float moved = SmoothStep(start, start + kCatchUpTime, Time::SinceSceneLoad());
+            subject->SetPosition(Lerp(from->Position(), to->Position(), moved));
+        });
+        subject->SetPosition(from->Position());
+        camera->Show();
+    });
 }
 
 // The doorway of the helicopter as the gunner sees it: its frame, a skid and the tips of the rotor.
@@ -151,7 +186,8 @@ void BuildHelicopter(Scene& scene) {
     Run<Chaser>(predator.WithMood(Mood::Angry), 0, speed);
     Run<Escaper>(prey, kLead, speed);
     const Node between = Create(scene, "Between");
-    OnTrack(between, kLead * 0.62f, speed)->pacedBy = prey.GetAnimator();
+    between.Add<EachFrame>([=] { between->SetPosition(Lerp(predator->Position(), prey->Position(), 0.62f)); });
+    FilmEnding(predator, prey);
 
     const Node camera =
         ViewCamera(scene, "MainCamera", Shot::Main, Gun::kIdleView).At(Vec3(-30, 14, -26) + kCameraOffset);

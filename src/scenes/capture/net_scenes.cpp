@@ -13,6 +13,7 @@
 #include "platform/tween/designed_tween.h"
 #include "scenes/capture/capture_scenes.h"
 #include "scenes/capture/gear.h"
+#include "scenes/capture/glade.h"
 #include "scenes/capture/patients.h"
 #include "scenes/capture/shooting.h"
 #include "scenes/capture/views.h"
@@ -64,15 +65,6 @@ void EscapeOnCue(const Creature& prey) {
     animator->applyRootMotion = true;
 }
 
-// The bushes that the player crouches behind.
-void PlantCover(const LevelStage& stage, Vec3 eye) {
-    const Color leaves = PaletteOf(stage.environment).foliage;
-    const Shape cover = Bush(leaves, 1, Fidelity::Near).Scaled(0.36f).At(-0.5f, 0, 1.62f) +
-                        Bush(leaves, 2, Fidelity::Near).Scaled(0.27f).At(0.52f, 0, 1.75f) +
-                        Rock(PaletteOf(stage.environment).rock, 3, Fidelity::Near).Scaled(0.15f).At(-0.12f, 0, 1.45f);
-    Prop({}, "Cover", cover.Scaled(eye.y)).At({eye.x, 0, eye.z * 1.05f})->Get<MeshRenderer>()->castShadows = false;
-}
-
 Template ClothNet(float size) {
     constexpr float kCornerMass = 0.7f;
     constexpr float kFolded = 0.06f;
@@ -111,14 +103,14 @@ Template ClothNet(float size) {
     };
 }
 
-// The animal asleep under a net, in a corner of the set with a camera of its own.
+// The animal asleep under a tidy net, with a camera of its own.
 Node WrappedAnimal(const LevelStage& stage, Vec3 spot, float height) {
     const Node tableau = Create({}, "WrappedAnimal").At(spot).Hidden();
-    const Creature sleeper = stage.Animal(tableau, {.motion = Motion::Sleep, .height = height}).Turned({0, 150, 0});
+    const Creature sleeper = stage.Animal(tableau, {.motion = Motion::Sleep, .height = height}).Turned({0, 138, 0});
     const Bounds body = sleeper.Body().bounds;
     Prop(sleeper, "Net", NetDome(body.Size() * Vec3(1.5f, 0.85f, 1.35f))).At({0, 0, body.Center().z});
     HeadStars(sleeper)->Show();
-    ViewCamera(tableau, "Camera", Shot::CutScene).At(Vec3(0, 1.1f, -2.7f) * height).Facing(spot + kUp * height * 0.5f);
+    ViewCamera(tableau, "Camera", Shot::CutScene).At(Vec3(0, 1.4f, -2.7f) * height).Facing(spot + kUp * height * 0.5f);
     return tableau;
 }
 
@@ -129,33 +121,29 @@ void BuildNetTrap(Scene& scene) {
     const Hunter hunter = HunterOf(stage);
     const float size = StageHeight(hunter.species, kMagnification);
     const float side = stage.level % 4 == 1 ? 1 : -1;  // Where the prey is.
-    const Vec3 eyeSpot = Vec3(0, 1.5f, -4.9f) * size;
-    Magnify(
-        stage.Landscape({.radius = size * 1.2f, .approach = {0, eyeSpot.z / kMagnification - 3}, .seed = stage.level})
-            .root,
-        kMagnification);
+    const Vec3 eyeSpot = Vec3(0, 1.45f, -3.05f) * size;
+    LayOutGlade(stage,
+                {.radius = size * 2.6f, .magnification = kMagnification, .eye = eyeSpot, .animalsReach = size * 0.9f});
 
     const float preyHeight = std::min(StageHeight(stage.row.species, kMagnification), size) * 0.82f;
     const Creature prey = stage.Animal(scene, {.motion = Motion::Eat, .height = preyHeight})
-                              .At(Vec3(side * 0.68f, 0, -0.6f) * size)
+                              .At(Vec3(side * 0.4f, 0, -0.4f) * size)
                               .Turned({0, 180 - side * 28, 0})
                               .WithColliders("Extra");
     const Creature predator = Creature(scene, hunter.species, {.height = size})
-                                  .At(Vec3(-side * 1.1f, 0, 1.5f) * size)
+                                  .At(Vec3(-side * 0.85f, 0, 1.4f) * size)
                                   .Facing(prey->Position())
                                   .WithColliders("Animal")
                                   .WithMood(Mood::Angry);
-    Stalk(predator, prey, size * 2.05f);
+    Stalk(predator, prey, size * 1.65f);
     EscapeOnCue(prey);
     for (const Creature& animal : {predator, prey}) NetOn(animal, "die");
 
-    const Node between = Create(scene, "Between").At(Vec3(side * 0.05f, 0.25f, 0) * size);
+    const Node between = Create(scene, "Between").At(Vec3(0, 0.35f, 0) * size);
     const Node eye = ViewCamera(scene, "MainCamera", Shot::Main).At(eyeSpot).Facing(between->Position()).Hidden();
     MakeAimable(eye, 40, {22, 13})->SetEnabled(false);
-    const Vec3 overPrey = Vec3(side, 1.2f, -3) * size;
+    const Vec3 overPrey = Vec3(side * 0.5f, 0.8f, -2.7f) * size;
     CutSceneCamera(overPrey, eyeSpot, between, 60, 5.05f);
-
-    PlantCover(stage, eyeSpot);
 
     const auto shooter = Create(scene, "TrapShooter").Add<TrapShooterLevelManager>();
     EquipNetGun(*shooter, scene.Hud(), eye, predator);
@@ -170,27 +158,27 @@ void BuildNetTrap(Scene& scene) {
     shooter->confeteeObj = Effect(prey, Fx::Confetti, kMagnification).At(kUp * preyHeight).Hidden();
     shooter->levelThree = stage.CompleteInPlace(prey->Position() + kUp * size, kMagnification);
     WhenShown(shooter->confeteeObj,
-              [ending = EndingCamera(Heart(prey), Vec3(side * 1.3f, 0.7f, -2.3f) * size)] { ending->Show(); });
+              [ending = EndingCamera(prey.Child("Crown").At(kUp * preyHeight * 0.85f),
+                                     Vec3(side * 0.75f, 0.35f, -1.9f) * size)] { ending->Show(); });
     stage.RestartThrough(shooter, &TrapShooterLevelManager::Restart);
 }
 
 void BuildClothNet(Scene& scene) {
-    constexpr Vec3 kEye{0, 5.5f, -22};
-    constexpr Vec3 kEndingSpot{-34, 0, 4};
+    constexpr Vec3 kEye{0, 6, -15};
+    constexpr Vec3 kEndingSpot{0, 0, -2};
     const LevelStage stage(scene);
-    const Vec2 ending = Vec2(kEndingSpot.x, kEndingSpot.z) / kMagnification;
-    const Site site{.radius = 4.6f,
-                    .approach = {0, -14},
-                    .clearings = {Corridor(ending, ending - Vec2(0, 6), 2.6f)},
-                    .seed = stage.level};
-    Magnify(stage.Landscape(site).root, kMagnification);
+    LayOutGlade(stage, {.radius = 9,
+                        .magnification = kMagnification,
+                        .eye = kEye,
+
+                        .animalsReach = 2.5f});
 
     const float height = StageHeight(stage.row.species, kMagnification) * 0.9f;
     const Creature animal =
         stage.Animal(scene, {.height = height}).WithColliders("target").OnTrigger("die", Motion::FallAsleep);
     const float side = stage.level < 30 ? 1 : -1;
-    animal.Add<TrapLionController>()->ElephantWaypointsObject =
-        Waypoints(animal, {{-7 * side, 0, -1.5f}, {-5 * side, 0, 3}, {7 * side, 0, -1.5f}, {3.5f * side, 0, 2.5f}}, 1);
+    animal.Add<TrapLionController>()->ElephantWaypointsObject = Waypoints(
+        animal, {{-5.5f * side, 0, -1}, {-4 * side, 0, 2.5f}, {5.5f * side, 0, -1}, {2.2f * side, 0, 1.5f}}, 1);
     Create(scene, "Walkable").Add<NavArea>(MeshPtr(Disc(12)));
 
     const auto game = Create(scene, "GamePlay").Add<GamePlay>();
@@ -209,15 +197,14 @@ void BuildClothNet(Scene& scene) {
     }
 
     const Vec3 middle = kUp * height * 0.5f;
-    const Node eye = ViewCamera(scene, "MainCamera", Shot::Main, 26)
-                         .At(kEye)
-                         .Facing(Lerp(middle, game->target[0]->Position(), 0.4f));
-    PlantCover(stage, kEye);
+    const Node eye = ViewCamera(scene, "MainCamera", Shot::Main, 38).At(kEye);
+    eye.Add<EachFrame>([=] { eye->LookAt(middle + kRight * (0.9f * animal->Position().x)); });
+
     game->cutSceneCam = eye->Get<Camera>();
     game->gun = HoldNetGun(eye).root.Hidden();
     game->netParent = game->Gun = eye.Child("Muzzle").At({0, -0.7f, 2.2f});
-    const Node scope = ViewCamera(scene, "Scope", Shot::Scope, 42).At(kEye).Facing(middle).Hidden();
-    MakeAimable(scope, 42, {24, 8});
+    const Node scope = ViewCamera(scene, "Scope", Shot::Scope, 50).At(kEye).Facing(middle).Hidden();
+    MakeAimable(scope, 50, {26, 12});
     scope.Add<Crosshair>();
     game->cam = scope->Get<Camera>();
 
@@ -227,6 +214,10 @@ void BuildClothNet(Scene& scene) {
     game->fadePannel = Curtain(scene.Hud(), 0.5f, true);
     game->fadePannel->SetEnabled(false);
     game->dummyLionObj = WrappedAnimal(stage, kEndingSpot, height);
+    WhenShown(game->dummyLionObj, [=] {
+        animal->Hide();
+        for (const auto& part : FindFirst<Net>()->object->GetAllInChildren<MeshRenderer>()) part->SetEnabled(false);
+    });
     stage.CompleteInPlace(kEndingSpot + kUp * height, kMagnification)->object->name = "LevelThree";
     stage.RestartThrough(game, &GamePlay::Restart);
 }

@@ -15,6 +15,7 @@
 #include "platform/physics/navigation.h"
 #include "platform/physics/rope.h"
 #include "platform/render/line_renderer.h"
+#include "platform/tween/tween.h"
 #include "scenes/capture/gear.h"
 #include "scenes/capture/views.h"
 #include "shell/level_leadger.h"
@@ -29,10 +30,30 @@ constexpr float kWalkInSpeed = 3.4f;
 constexpr float kWalkInTime = 1.4f;
 constexpr float kTriggerRadius = 0.1f;
 constexpr Color kSnareRope = paint::kBlue;
+constexpr float kGlance = 34;         // Degrees that the neck turns at most.
+constexpr float kSleepingSlant = 52;  // Degrees between a sleeper's nose and its audience.
+// The clinic's things are made for close-ups, in which a limb is about this thick.
+constexpr float kCloseUpGirth = 0.42f;
+
+Shape Enlarged(Shape (*make)(float), float radius) {
+    return make(kCloseUpGirth).Scaled(radius / kCloseUpGirth);
+}
+
+// Degrees to the animal's right.
+float BearingOf(Vec3 place, const Creature& animal) {
+    const Vec3 seen = animal->ToLocal(place);
+    return Degrees(std::atan2(seen.x, seen.z));
+}
+
+Shape Stocks(float radius) {
+    const Shape band = Cylinder(radius * 1.04f, radius * 0.16f, 0, 8).Paint(paint::kIron).At(0, -0.24f * radius, 0);
+    return Cylinder(radius, radius * 0.9f, 0, 8).Faceted().Paint(paint::kWood) +
+           band.Repeated(2, kUp * (0.48f * radius));
+}
 
 void ShowTrouble(const Creature& animal, const LevelStage& stage) {
     const Anatomy& body = animal.Body();
-    const float size = body.Height() * 0.42f;
+    const float size = body.hips.radius * 1.9f;
     const auto onFlanks = [&](const Shape& trouble) {
         const MeshPtr mesh = trouble.Turned(0, 180, 0).Scaled(size);
         for (const Spot flank : {Spot::FlankLeft, Spot::FlankRight}) Prop(animal.Point(flank), "Trouble", mesh);
@@ -41,21 +62,24 @@ void ShowTrouble(const Creature& animal, const LevelStage& stage) {
         {"thorn", Thorn}, {"splinter", Splinter}, {"stick", Stick}, {"glass", GlassShard}, {"hook", FishHook}};
     for (const auto& [task, shape] : lodged) {
         if (stage.CountTasks(task) == 0) continue;
-        Prop(animal.Point(Spot::FlankRight), "Trouble",
-             (Sore(0.2f) + shape().Turned(35, -25, 0)).Turned(0, 180, 0).Scaled(size));
+        const Vec3 haunch = animal->ToWorld(Lerp(body.hips.center, body.chest.center, 0.2f));
+        Prop(animal.PointAlong({haunch + animal->Right() * body.Length(), -animal->Right()}), "Trouble",
+             (Sore(0.2f) + shape().Turned(35, 25, 0)).Turned(0, 180, 0).Scaled(size));
     }
-    if (stage.CountTasks("syringe") + stage.CountTasks("scalpel") + stage.CountTasks("bird") > 0) onFlanks(Sore(0.18f));
+    if (stage.CountTasks("syringe") + stage.CountTasks("scalpel") + stage.CountTasks("bird") > 0) {
+        onFlanks(Sore(0.06f).Scaled(1, 1, 1.6f).At(0, 0.085f, 0).Around(3, kForward));
+    }
     if (stage.CountTasks("mite") + stage.CountTasks("suction") > 0) {
         onFlanks(Sore(0.2f) + (MiteBody() + MiteLegs()).Scaled(0.55f).At(0, 0.11f, -0.04f).Around(3, kForward));
     }
     if (stage.CountTasks("tyre") > 0) {
         const Vec3 joint = body.joints[Bone::Neck];
-        const Shape tyre = Tyre(body.neck.radius * 1.1f).Turned(LookRotation(body.joints[Bone::Head] - joint));
+        const Shape tyre =
+            Enlarged(Tyre, body.neck.radius * 1.1f).Turned(LookRotation(body.joints[Bone::Head] - joint));
         Prop(animal.BoneNode(Bone::Neck), "Trouble", tyre).At(body.neck.center - joint);
     }
     if (stage.CountTasks("hammer") > 0) {
-        const Shape shackle = IronRingHalf(body.frontShin.radius * 1.15f).Around(2, kForward).Turned(90, 0, 0);
-        Prop(animal.BoneNode(Bone::FrontShinRight), "Trouble", shackle)
+        Prop(animal.BoneNode(Bone::FrontShinRight), "Trouble", Stocks(body.frontShin.radius * 1.55f))
             .At(body.frontShin.center - body.joints[Bone::FrontShinRight]);
     }
 }
@@ -73,10 +97,14 @@ Shape LevelRing(const Shape& half) {
 
 // A pair of jaws that lie open and snap shut.
 Node LegTrap(Node site, float radius) {
-    const Node trap = Prop(site, "LegTrap", TrapBase(radius), Glossy()).At({0, radius * 0.12f, 0}).Turned({0, 60, 0});
+    constexpr float kTrapRadius = 0.7f;
+    const Node trap = Prop(site, "LegTrap", TrapBase(kTrapRadius), Glossy())
+                          .At({0, radius * 0.12f, 0})
+                          .Turned({0, 20, 0})
+                          .Scaled(radius / kTrapRadius);
     Clip open("Open", 0.3f), close("Close", 0.12f);
     for (const float side : {1.f, -1.f}) {
-        const Node jaw = Prop(trap, "Jaw", TrapJaw(radius, side), Glossy());
+        const Node jaw = Prop(trap, "Jaw", TrapJaw(kTrapRadius, side), Glossy());
         const Vec3 flat{side * 86, 0, 0};
         open.Rotation(jaw, {{0, flat}});
         close.Rotation(jaw, {{0, flat}, {0.12f, {side * 30, 0, 0}, Ease::OutBack}});
@@ -90,7 +118,7 @@ Node LegTrap(Node site, float radius) {
 // A noose on the ground, tied to a stake. Sprung, it is a ring on the leg and a rope that the animal tugs at.
 void Snare(capture::Trap& trap, const Creature& animal, float radius) {
     const Ball shin = animal.Body().frontShin;
-    const Vec3 stakeFoot{radius * 2.7f, 0, radius * 0.7f};
+    const Vec3 stakeFoot{radius * 2.3f, 0, -radius * 1.1f};
     const Vec3 knot = stakeFoot + kUp * radius * 0.75f;
     const Node snare = Prop(trap.object, "Snare", Stake(radius * 1.35f).At(stakeFoot)).Hidden();
     snare.Add<Animator>();
@@ -103,7 +131,8 @@ void Snare(capture::Trap& trap, const Creature& animal, float radius) {
 
     const float snug = shin.radius * 1.15f;
     const bool spiked = shell::LevelLeadger::BearRingTrapLevel();
-    const Shape ring = LevelRing(spiked ? IronRingHalf(snug) + RingSpikes(snug) : RopeRingHalf(snug));
+    const Shape ring =
+        LevelRing(spiked ? Enlarged(IronRingHalf, snug) + Enlarged(RingSpikes, snug) : Enlarged(RopeRingHalf, snug));
     const Node onLeg = Prop(animal.BoneNode(Bone::FrontShinRight), "Ring", ring);
     trap.ringPos = onLeg.At(shin.center - animal.Body().joints[Bone::FrontShinRight]).Hidden();
 
@@ -155,7 +184,8 @@ Creature Patient(const LevelStage& stage, Place place, float magnification) {
     return animal;
 }
 
-void Introduce(const Ref<capture::AnimalController>& controller, const LevelStage& stage, LevelMode mode) {
+void Introduce(const Ref<capture::AnimalController>& controller, const LevelStage& stage, LevelMode mode,
+               float heading) {
     const Creature animal = Creature::Of(controller->object).OnTrigger("Death", Motion::FallAsleep);
     controller->levelMode = mode;
     controller->TranculizerAmount = std::max(stage.CountTasks("dart") - 1, 0);
@@ -163,23 +193,41 @@ void Introduce(const Ref<capture::AnimalController>& controller, const LevelStag
     controller->cameraLookObject = Heart(animal);
     controller->headparticles = HeadStars(animal);
     const Node closeUp = Create({}, "CloseUp");
-    Shadow(closeUp, controller->cameraLookObject, Vec3(0, 0.15f, -1.1f) * animal.Body().Height());
+    Shadow(closeUp, controller->cameraLookObject, Euler(0, heading, 0) * Vec3(0, 0.6f, -2.1f) * SpanOf(animal));
     controller->infectedBodyArea = closeUp;
     capture::BulletScript::OnDeath.Add(controller, [animal] { animal.WithMood(Mood::Auto).WithEyes(Eyes::Shut); });
 }
 
-void Wander(const Creature& animal, float reach, float speed, const std::string& trigger) {
+void GlanceAt(const Creature& animal, Vec3 audience) {
+    const auto glancing = animal.Add<EachFrame>([=] {
+        animal.Hold(Bone::Neck, {0, kGlance * std::sin(Radians(BearingOf(audience, animal))), 0}, 0.2f);
+    });
+    animal.GetAnimator()->GetState("FallAsleep").onEnter.Add([=] {
+        glancing->SetEnabled(false);
+        animal.Release(Bone::Neck, 0.5f);
+    });
+}
+
+void SleepFacing(const Creature& animal, Vec3 audience) {
+    animal.GetAnimator()->GetState("FallAsleep").onEnter.Add([=] {
+        const float bearing = BearingOf(audience, animal);
+        tween::Spin(animal, kUp * (bearing - std::copysign(kSleepingSlant, bearing)), 0.8f).Eased(Ease::InOutSine);
+    });
+}
+
+void Wander(const Creature& animal, float reach, float speed, float heading, const std::string& trigger) {
     // A flat figure of eight, so that it turns round with its face to the player.
     constexpr int kCorners = 16;
     std::vector<Vec3> path;
     for (int i = 0; i < kCorners; ++i) {
         const float phase = kTau * static_cast<float>(i) / kCorners;
-        path.push_back(animal->LocalPosition() + Vec3(std::sin(phase), 0, 0.24f * std::sin(2 * phase)) * reach);
+        path.push_back(animal->LocalPosition() +
+                       Euler(0, heading, 0) * Vec3(std::sin(phase), 0, 0.15f * std::sin(2 * phase)) * reach);
     }
     const Ref<Animator> animator = animal.WithMood(Mood::Sad).GetAnimator();
     const auto follower = animal.Add<SplineFollower>(tolvo::Spline(path, true, true), speed);
     // It sets out to the right, with its hurt side showing.
-    follower->distance = follower->path.Length() * 0.79f;
+    follower->distance = follower->path.Length() * 0.83f;
     follower->pacedBy = animator;
     animal.AddState("Wander", Motion::Limp).onExit.Add([follower](float) { follower->follow = false; });
     if (trigger.empty()) {
@@ -207,7 +255,7 @@ Ref<capture::Trap> LayTrapFor(const Creature& animal) {
     AddKinematicBody(site);
     AsTrigger(site.Add<SphereCollider>(kTriggerRadius));
     const Ref<capture::Trap> trap = site.Add<capture::Trap>();
-    trap->trapObj = LegTrap(site, radius * 1.4f);
+    trap->trapObj = LegTrap(site, radius * 1.15f);
     Snare(*trap, animal, radius);
 
     const Node wound = animal.Child("Wound").At(paw - kForward * (2 * kTriggerRadius));

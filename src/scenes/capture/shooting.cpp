@@ -18,16 +18,19 @@ namespace {
 using namespace capture;
 
 constexpr float kDartLength = 1.9f;
+constexpr float kStuckDartShare = 0.26f;  // Of the span of the animal.
 constexpr float kDartSpin = 540;
-constexpr Vec3 kRidingCamera{0.75f, 0.85f, -4.6f};
-constexpr Vec3 kRidingAngles{3, -3, 0};
+constexpr Vec3 kRidingCamera{0.45f, 1.05f, -4.8f};
+constexpr Vec3 kRidingAngles{4, -1.5f, 0};
 constexpr float kScopeAhead = 6;
 constexpr Vec2 kScopeSwing{22, 14};
-constexpr float kAnimalsFromCamera = 2.4f;  // Where a riding camera is left behind, in spans of the animal.
+constexpr float kAnimalsFromCamera = 2.5f;  // Where a riding camera is left behind, in spans of the animal.
 constexpr float kBulletFrames = 75;
 
 Node RidingCamera(Node dart) {
-    return ViewCamera(dart, "DartCamera", Shot::Flight).At(kRidingCamera).Turned(kRidingAngles);
+    const Node camera = ViewCamera(dart, "DartCamera", Shot::Flight).At(kRidingCamera).Turned(kRidingAngles);
+    camera->Get<Camera>()->mask &= ~LayerBit(kPerchLayer);
+    return camera;
 }
 
 void Furnish(Sniper& sniper, Node hud, const HeldGun& rifle) {
@@ -49,6 +52,7 @@ Ref<BulletScript> ReadyDart(const DartRange& range) {
     dart->bulletTrans = dart->bulletObj->Child(0);
     dart->rotationSpeed = kDartSpin;
     dart->cam = RidingCamera(frame);
+    Watch(dart->cam, Heart(range.animal));
     return dart;
 }
 
@@ -69,6 +73,8 @@ void EquipDartSniper(DartSniper& sniper, Node hud, const DartRange& range) {
     sniper.MainCamera = range.eye;
     Furnish(sniper, hud, HoldRifle(range.eye));
     sniper.Snipper->Hide();
+    // The sniper puts its rifle back at a fixed place, and the eye may have crept nearer than that.
+    sniper.Snipper->Add<EachFrame>([rifle = sniper.Snipper] { rifle->SetLocalPosition(kZero); });
     const float distance = Distance(range.scopeMount->Position(), range.target);
     sniper.ZoomedCamera = ScopeCamera(range.scopeMount, ViewOf(range.animal, distance), kScopeSwing);
 
@@ -82,7 +88,11 @@ void EquipDartSniper(DartSniper& sniper, Node hud, const DartRange& range) {
     sniper.LastDart = last->object;
     sniper.bulletCam = last->cam;
     sniper.BulletCamDistance = SpanOf(range.animal) * kAnimalsFromCamera;
-    sniper.DummyDart = [](Place place) { return Dart(place, kDartLength).Hidden(); };
+    sniper.DummyDart = [length = kStuckDartShare * SpanOf(range.animal)](Place place) {
+        const Node stuck = Create(place, "StuckDart").Hidden();
+        LodgeGently(Dart(stuck, length));
+        return stuck;
+    };
     sniper.DummyCamPosition = range.scopeMount;
 
     ShowAmmunition(sniper, hud, range.darts);
@@ -103,22 +113,24 @@ Ref<Controller> AddBulletSniper(Node hud, Node rig, Node eye, const art::Creatur
     sniper->gunCamera = GunCamera(eye);
     sniper->lookobjpos = Heart(animal);
     sniper->OnBoardingPannel = art::HoldHint(hud, hint).Hidden();
-    const float distance = animal->Position().z - eye->Position().z;
+    const float depth = animal->Position().z - eye->Position().z;
+    const float distance = Distance(animal->Position(), eye->Position());
     const Node mount = rig.Child("ScopeMount");
     mount->SetPosition(eye->Position() + kForward * kScopeAhead);
-    sniper->ZoomedCamera = ScopeCamera(mount, ViewOf(animal, distance - kScopeAhead), kScopeSwing);
+    sniper->ZoomedCamera = ScopeCamera(mount, ViewOf(animal, depth - kScopeAhead), kScopeSwing);
 
     const Node bullet = Create({}, "Bullet").Hidden();
     const Ref<BulletController> flight = bullet.Add<BulletController>();
     flight->bulletTransform = Dart(bullet, kDartLength);
+    LodgeGently(flight->bulletTransform);
     flight->bulletCamera = RidingCamera(bullet)->Get<Camera>();
     flight->bulletCamera->SetEnabled(false);
     flight->mainCamera = sniper->mainCamera;
     flight->gunCamera = sniper->gunCamera;
     flight->rotationSpeed = kDartSpin;
     flight->forwardSpeed = distance / kBulletFrames;
-    flight->camDistance = SpanOf(animal) * kAnimalsFromCamera + kRidingCamera.z;
-    flight->endCamFOV = ViewOf(animal, distance) * 1.1f;
+    flight->camDistance = (SpanOf(animal) * kAnimalsFromCamera + kRidingCamera.z) * depth / distance;
+    flight->endCamFOV = ViewOf(animal, distance) * 1.05f;
     sniper->bulletController = flight;
     return sniper;
 }

@@ -4,6 +4,7 @@
 #include "capture/staging.h"
 #include "platform/input/input.h"
 #include "platform/render/lighting.h"
+#include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "shell/itwana.h"
 #include "shell/small/wiring.h"
@@ -16,8 +17,48 @@ constexpr float kFarPlane = 2400;
 // Pixels that the picture moves for each pixel that the finger does.
 constexpr float kAimGain = 1.3f;
 constexpr float kKickShare = 0.12f;  // Of the field of view.
-constexpr float kAnimalsInView = 3;
+// The height of a picture, in spans of its subject.
+constexpr float kSpansInScope = 2.8f;
+constexpr float kSpansAtStart = 2.9f;
+constexpr float kSpansInCloseUp = 2.25f;
+constexpr float kSpansInWideView = 3.6f;
 constexpr float kEndingGlideTime = 1.1f;
+
+float DistanceShowing(float height, float fieldOfView) {
+    return height / (2 * std::tan(Radians(fieldOfView / 2)));
+}
+
+// From the station, to where a lens shows so much height of the subject.
+Vec3 StandBack(const Opening& opening, float height, float fieldOfView) {
+    const Vec3 back = opening.station - opening.subject;
+    return (Normalized(back) * DistanceShowing(height, fieldOfView) - back) * Vec3(1, opening.climb, 1);
+}
+
+// Moves a camera so that its subject shrinks less than the widening lens would have it.
+class Dolly : public Component {
+public:
+    explicit Dolly(Opening plan) : opening(plan) {}
+
+private:
+    void Start() override { station = object->LocalPosition(); }
+    void LateUpdate() override {
+        const Vec3 sight = opening.subject - opening.station;
+        const float view = object->Get<Camera>()->fieldOfView;
+        const float crept = SmoothStep(0, opening.seconds, Time::SinceSceneLoad());
+        const float close = opening.span * Lerp(kSpansAtStart, kSpansInCloseUp, crept);
+        const float wide = Length(sight) / DistanceShowing(1, capture::kWideView);
+        const float height = Lerp(close, wide, InverseLerp(capture::kCloseUpView, capture::kWideView, view));
+        const Vec3 looked = object->Position() + object->Forward() * Length(sight - away);
+        away = StandBack(opening, height, view);
+        object->SetLocalPosition(station + away);
+        object->LookAt(looked);
+        if (view >= capture::kWideView) SetEnabled(false);
+    }
+
+    Opening opening;
+    Vec3 station;
+    Vec3 away;
+};
 
 // It starts after the landscape has set the light.
 class ThinnerHaze : public Component {
@@ -41,17 +82,6 @@ private:
     Vec3 offset;
 };
 
-// Late, so that it is aimed after the tween has moved it.
-class Watching : public Component {
-public:
-    explicit Watching(Ref<Object> watched) : subject(watched) {}
-
-private:
-    void LateUpdate() override { object->LookAt(subject->Position()); }
-
-    Ref<Object> subject;
-};
-
 }  // namespace
 
 float SpanOf(const art::Creature& animal) {
@@ -59,7 +89,7 @@ float SpanOf(const art::Creature& animal) {
 }
 
 float ViewOf(const art::Creature& animal, float distance) {
-    return 2 * Degrees(std::atan(SpanOf(animal) * kAnimalsInView / (2 * distance)));
+    return 2 * Degrees(std::atan(SpanOf(animal) * kSpansInScope / (2 * distance)));
 }
 
 Node ViewCamera(Place place, std::string name, Shot shot, float fieldOfView) {
@@ -74,12 +104,19 @@ Node ViewCamera(Place place, std::string name, Shot shot, float fieldOfView) {
     return node;
 }
 
-Node OpeningCamera(Place place, Vec3 position, const art::Creature& subject, float seconds) {
-    const Vec3 chest = subject->ToWorld(subject.Body().chest.center);
-    const Node camera = ViewCamera(place, "MainCamera", Shot::Main).At(position).Facing(chest);
-    camera->Get<Camera>()->fieldOfView = ViewOf(subject, Distance(camera->Position(), chest));
-    tween::To(camera->Get<Camera>(), &Camera::fieldOfView, capture::kCloseUpView, seconds).Eased(Ease::InQuart);
+Node OpeningCamera(Place place, const Opening& opening) {
+    const Node camera = ViewCamera(place, "MainCamera", Shot::Main, capture::kCloseUpView);
+    camera->SetPosition(opening.station);
+    camera.Facing(opening.subject).Add<Dolly>(opening);
     return camera;
+}
+
+Vec3 Opening::Start() const {
+    return station + StandBack(*this, span * kSpansAtStart, capture::kCloseUpView);
+}
+
+Vec3 StationFor(Vec3 subject, Vec3 towards, float span) {
+    return subject + Normalized(towards - subject) * DistanceShowing(span * kSpansInWideView, capture::kWideView);
 }
 
 Ref<Camera> GunCamera(Node mainCamera) {
@@ -122,7 +159,7 @@ Node ScopeCamera(Place place, float fieldOfView, Vec2 swing) {
 Node CutSceneCamera(Vec3 from, Vec3 to, Ref<Object> subject, float fieldOfView, float seconds) {
     const Node camera =
         ViewCamera({}, "CutSceneCamera", Shot::CutScene, fieldOfView).At(from).Facing(subject->Position());
-    camera.Add<Watching>(subject);
+    Watch(camera, subject);
     WhenShown(camera,
               [=] { tween::MoveTo(camera, to, seconds).Eased(Ease::InOutSine).OnComplete([=] { camera->Hide(); }); });
     return camera;
@@ -130,15 +167,21 @@ Node CutSceneCamera(Vec3 from, Vec3 to, Ref<Object> subject, float fieldOfView, 
 
 Node EndingCamera(Ref<Object> subject, Vec3 offset) {
     const Node camera = ViewCamera({}, "EndingCamera", Shot::CutScene).Hidden();
-    camera.Add<Watching>(subject);
+    camera->Get<Camera>()->mask &= ~LayerBit(kPerchLayer);
     WhenShown(camera, [=] {
         const Vec3 from = Camera::Main()->object->Position();
         camera->SetPosition(from);
-        tween::Value(camera, 0, 1, kEndingGlideTime, [=](float t) {
-            camera->SetPosition(Lerp(from, subject->Position() + offset, t));
-        }).Eased(Ease::InOutCubic);
+        camera.Add<EachFrame>([=, start = Time::SinceSceneLoad()] {
+            const float glided = SmoothStep(start, start + kEndingGlideTime, Time::SinceSceneLoad());
+            camera->SetPosition(Lerp(from, subject->Position() + offset, glided));
+            camera->LookAt(subject->Position());
+        });
     });
     return camera;
+}
+
+void Watch(Node camera, Ref<Object> subject) {
+    camera.Add<EachFrame>([=] { camera->LookAt(subject->Position()); });
 }
 
 void Magnify(Node landscape, float factor) {

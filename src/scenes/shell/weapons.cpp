@@ -26,7 +26,8 @@ Shape Pipe(float radius, float from, float to, float height, Color color) {
 Node RangerRifle(Place place) {
     const Shape scope =
         Pipe(0.03f, -0.2f, 0.06f, 0.14f, paint::kIron) + Pipe(0.048f, 0.04f, 0.13f, 0.14f, paint::kTeal) +
-        Pipe(0.04f, -0.23f, -0.17f, 0.14f, paint::kTeal) + Pipe(0.038f, 0.12f, 0.135f, 0.14f, paint::kGlass) +
+        Pipe(0.04f, -0.23f, -0.17f, 0.14f, paint::kTeal) + Pipe(0.029f, -0.234f, -0.22f, 0.14f, paint::kGlass) +
+        Pipe(0.038f, 0.12f, 0.135f, 0.14f, paint::kGlass) +
         Box({0.03f, 0.07f, 0.03f}).Paint(paint::kIron).At(0, 0.09f, -0.12f).Repeated(2, {0, 0, 0.12f});
     const Shape barrel = Pipe(0.042f, -0.2f, 0.12f, 0.04f, paint::kYellow) +
                          Pipe(0.024f, 0.1f, 0.46f, 0.045f, paint::kSteel) +
@@ -35,16 +36,24 @@ Node RangerRifle(Place place) {
 }
 
 Node NetLauncher(Place place) {
-    const Shape funnel = Cone(0.075f, 0.17f, 0.24f).AlongZ().Paint(paint::kOrange).At(0, 0.08f, 0.3f) +
-                         Torus(0.168f, 0.022f).AlongZ().Paint(paint::kCream).At(0, 0.08f, 0.42f);
-    const Shape net =
-        (Tube(Arc(0.15f, 0, 180), 0.009f).Scaled(1, 0.55f, 1).Around(5) + Torus(0.1f, 0.009f).At(0, 0.06f, 0))
-            .AlongZ()
-            .Paint(paint::kRope)
-            .At(0, 0.08f, 0.42f);
-    const Shape tank = Pipe(0.08f, -0.22f, 0.2f, 0.08f, paint::kTeal) +
-                       Pipe(0.088f, -0.14f, -0.1f, 0.08f, paint::kYellow).Repeated(2, {0, 0, 0.2f});
-    return Prop(place, "NetLauncher", Stock(paint::kIron) + tank + funnel + net, Glossy());
+    // Four splayed barrels hold the weights, and the net is strung between them like a web.
+    constexpr float kHeight = 0.06f;
+    constexpr Vec3 kBreech{0.02f, 0.02f, 0.16f};
+    constexpr Vec3 kMuzzle{0.15f, 0.15f, 0.44f};
+    const auto onBarrel = [&](float share) { return Lerp(kBreech, kMuzzle, share); };
+    const auto between = [&](float share) { return onBarrel(share) * Vec3(0, 0.86f, 1); };
+    Shape web = Rod(between(0.1f), between(0.95f), 0.005f, 4);
+    for (const float share : {0.35f, 0.55f, 0.75f, 0.95f}) {
+        web += Rod(onBarrel(share), between(share), 0.005f, 4).MirroredX();
+    }
+    const Shape quarter = web.Paint(paint::kCream) + Rod(kBreech, kMuzzle, 0.012f).Paint(paint::kIron) +
+                          Sphere(0.032f, 10).Paint(paint::kOrange).At(kMuzzle);
+    const Shape body = Pipe(0.05f, -0.22f, 0.14f, kHeight, paint::kTeal) +
+                       Pipe(0.062f, 0.11f, 0.19f, kHeight, paint::kYellow) +
+                       Pipe(0.056f, -0.14f, -0.1f, kHeight, paint::kYellow) +
+                       Capsule(0.032f, 0.2f, 10).AlongZ().Paint(paint::kRed).At(0, kHeight + 0.072f, -0.04f);
+    return Prop(place, "NetLauncher", Stock(paint::kDarkWood) + body + quarter.Around(4, kForward).At(0, kHeight, 0),
+                Glossy());
 }
 
 Node DartBow(Place place) {

@@ -1,5 +1,6 @@
 #include "playtest/walkthroughs/aiming.h"
 
+#include "art/creatures/creature.h"
 #include "capture/helicopter/crosshair.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -27,7 +28,11 @@ void Track(Player& player, const std::function<Vec2()>& sight, const std::functi
 }  // namespace
 
 Vec3 MiddleOf(std::string_view tag) {
-    return FindWithTag(tag)->Get<Collider>()->WorldBounds().Center();
+    const Ref<Object> part = FindWithTag(tag);
+    const bool ofAnimal = static_cast<bool>(part->GetInParents<Animator>());
+    const Ref<Object> trunk =
+        ofAnimal ? art::Creature::Of(part).BoneNode(art::Bone::Body)->FindChild("Collider") : part;
+    return trunk->Get<Collider>()->WorldBounds().Center();
 }
 
 void RaiseScope(Player& player) {

@@ -7,7 +7,7 @@ namespace tolvo::playtest {
 
 inline constexpr Vec2 kThumbRest{270, 330};
 
-// The middle of the first collider with this tag, which on an animal is its body.
+// The middle of the collider with this tag, or of the trunk of the animal that it belongs to.
 Vec3 MiddleOf(std::string_view tag);
 // Presses and waits until the view through a scope is up.
 void RaiseScope(Player& player);

@@ -1,9 +1,9 @@
+#include "art/creatures/creature.h"
 #include "capture/bullet/sniper_controller.h"
 #include "capture/cloth/game_play.h"
 #include "capture/dart/dart_sniper.h"
 #include "capture/helicopter/runners.h"
 #include "capture/net/trap_shooter.h"
-#include "platform/physics/collider.h"
 #include "playtest/walkthrough.h"
 #include "playtest/walkthroughs/aiming.h"
 
@@ -56,10 +56,10 @@ void ThrowClothNet(Player& player) {
 
 void ShootFromHelicopter(Player& player) {
     using namespace HeliShooting;
-    const Ref<Collider> body = Chaser::Instance->object->GetInChildren<Collider>();
+    const Ref<Object> body = art::Creature::Of(Chaser::Instance->object).BoneNode(art::Bone::Body);
     while (GameManager::IsIn(GameState::Aim_Idle)) {
         player.Wait(kLookAround);
-        AimCrosshair(player, [&] { return body->WorldBounds().Center(); });
+        AimCrosshair(player, [&] { return body->Position(); });
         player.Moment("action");
         player.Release();
         player.Await("the dart to land", [] { return !GameManager::IsIn(GameState::Shot_Fired); });
