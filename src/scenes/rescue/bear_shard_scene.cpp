@@ -60,9 +60,9 @@ void BuildBearShard(Scene& scene) {
     game->stitchSound = SoundOn(root, "stitching");
     game->stitchSound->loop = true;
     game->bearSound = SoundOn(root, "call_short_faced_bear");
-    game->removeGlassTutorial = art::DragHint(set.hud, "Drag up to lift the glass out", {150, -220}, {150, -20});
+    game->removeGlassTutorial = art::DragHint(set.hud, "Drag up to lift the glass out", {-40, -230}, {-40, -50});
     game->stitchTutorial =
-        art::DragHint(set.hud, "Drag down to pull the stitches tight", {150, -20}, {150, -220}).Hidden();
+        art::DragHint(set.hud, "Drag down to pull the stitches tight", {-40, -50}, {-40, -230}).Hidden();
 
     set.patient->isWorkedOn = Input::Held;
     game->onGlassRemoved.Add([=] {

@@ -26,6 +26,9 @@ constexpr int kFireLayer = 9;
 constexpr float kFireLineZ = 1.2f;
 constexpr float kFireLineWidth = 5.7f;
 constexpr Vec3 kPen{0, 0, 4.8f};
+constexpr std::array<std::array<Vec3, 2>, 3> kBeats{{{{{-1.7f, 0, 1.2f}, {1.7f, 0, 1.2f}}},
+                                                     {{{-2.3f, 0, -0.6f}, {-0.4f, 0, -1.1f}}},
+                                                     {{{2.3f, 0, -0.6f}, {0.4f, 0, -1.1f}}}}};
 constexpr Vec3 kSafety{-0.4f, 0, -0.6f};
 constexpr std::array<Vec3, 3> kPlaces{{{0, 0, 0}, {-1.3f, 0, -0.8f}, {1.2f, 0, -0.6f}}};
 constexpr Vec3 kHoseStart{0, 0, -2.7f};
@@ -53,11 +56,14 @@ Shape Brushwood(float width) {
         .Tinted(Rgb(0x8A7468));
 }
 
-Creature BuildTrapped(Scene& scene, const LevelStage& stage, int index, const std::vector<Ref<Object>>& points) {
+// Each has a beat of its own, since agents pass through each other.
+void BuildTrapped(Scene& scene, const LevelStage& stage, int index) {
+    std::vector<Ref<Object>> points;
+    for (const Vec3& offset : kBeats.at(index)) points.push_back(Create(scene, "MovePoint").At(kPen + offset));
     const float height = index == 0 ? 2.5f : 1.6f;
     const Creature animal =
         stage.Animal(scene, {.detail = index == 0 ? Detail::Normal : Detail::Crowd, .height = height});
-    animal.At(points.at(index)->Position()).Turned({0, 180, 0}).WithMood(Mood::Sad);
+    animal.At(points.front()->Position()).Turned({0, 180, 0}).WithMood(Mood::Sad);
     const auto movement = animal.Add<KangrooMovement>();
     movement->anim = animal.GetAnimator();
     movement->anim->FromAny("Run").WhenAbove("Speed", 1.5f);
@@ -66,7 +72,7 @@ Creature BuildTrapped(Scene& scene, const LevelStage& stage, int index, const st
     movement->agent = animal.Add<NavAgent>();
     movement->agent->angularSpeed = 400;
     movement->movePoints = points;
-    movement->minDistance = 0.6f;
+    movement->minDistance = 0.3f;
     movement->runSpeed = 2.2f + 0.3f * index;
     movement->walkSpeed = 1.2f;
     // All are sent to one spot, so each is steered to its own place beside it.
@@ -77,7 +83,6 @@ Creature BuildTrapped(Scene& scene, const LevelStage& stage, int index, const st
         movement->Idle();
         animal.WithMood(Mood::Happy);
     });
-    return animal;
 }
 
 Hose BuildHose(Scene& scene) {
@@ -101,7 +106,7 @@ Hose BuildHose(Scene& scene) {
 
     const Node inlet = nozzle.Child("Inlet").At(-kForward * 0.3f);
     const Node pipe = Create(scene, "Pipe");
-    pipe.Add<Rope>(inlet->Position(), Vec3{1.2f, 0.9f, -7.2f})->slack = 1.15f;
+    pipe.Add<Rope>(inlet->Position(), Vec3{0.6f, 1.2f, -9})->slack = 1.08f;
     pipe.Add<RopePin>(1.f);
     inlet.Add<Halv::ConnectObjectToRopeDynamically>()->ropePin = pipe.Add<RopePin>(0.f);
     const auto line = pipe.Add<LineRenderer>();
@@ -166,11 +171,7 @@ void BuildFire(Scene& scene) {
     Prop(scene, "Rocks", PenOfRocks());
     const Node camera = MainCamera(scene, {0, 7.2f, -11}, {0, 0.9f, 1.9f}, 45);
 
-    std::vector<Ref<Object>> points;
-    for (const Vec3& offset :
-         {Vec3{0, 0, 0}, Vec3{-1.8f, 0, -0.7f}, Vec3{1.8f, 0, -0.5f}, Vec3{-1, 0, 1.5f}, Vec3{1.2f, 0, 1.4f}})
-        points.push_back(Create(scene, "MovePoint").At(kPen + offset));
-    for (int index = 0; index < 3; ++index) BuildTrapped(scene, stage, index, points);
+    for (int index = 0; index < 3; ++index) BuildTrapped(scene, stage, index);
 
     const Hose hose = BuildHose(scene);
     const auto doused = Create(scene, "Fires out").Add<TurtlesCounter>();

@@ -56,6 +56,7 @@ void BuildPumaEye(Scene& scene) {
 
     const Vec3 resting = eye->Position() + Vec3{-0.05f, -1.2f, -1.3f} * head;
     const Node bag = Prop(scene, "IcePack", IcePack().Scaled(head * 0.75f), Glossy()).At(resting);
+    bag->Get<MeshRenderer>()->castShadows = false;
     const auto frost = Emitter(eye, Fx::Impact, head * 0.5f);
     const auto pat = SoundOn(root, "thud");
     const auto dab = [=] {
@@ -75,7 +76,7 @@ void BuildPumaEye(Scene& scene) {
 
     const Node healed = Create(scene, "Healed").Hidden();
     healed.Add<shell::WinEvents>();
-    Effect(healed, Fx::Hearts, head).At(face - kUp * (0.5f * head));
+    Effect(healed, Fx::Hearts, head).At(face + Vec3{0, 0.4f, 1.5f} * head);
     Cue(healed, 2, [game] { game->LoadNextScene(); })->Show();
     game->onDoneEvents.Add([=] {
         touch->Hide();

@@ -100,14 +100,6 @@ void RegisterShellScenes() {
     Scenes::Register("Tolvo Splash", BuildSplash, 0);
     Scenes::Register("Level3", BuildCompletion);
     Scenes::Register("Developer", BuildDeveloperPanel);
-    // TODO: remove once every level has its scene. Until then start-up needs something to open.
-    const auto catalogue = StaticSceneFlow::Load("current");
-    for (const auto& row : catalogue->animals) {
-        Scenes::Register(row.levelName, [](Scene& scene) {
-            LevelStage(scene).Landscape();
-            Create(scene, "Main Camera").Tagged("MainCamera").At({0, 3, -8}).Add<Camera>();
-        });
-    }
 }
 
 }  // namespace tolvo::scenes
