@@ -20,7 +20,7 @@ constexpr Costume kCostumes[]{
     {"cast/monkey", kToast, kYellow, true}, {"cast/panda", kSlate, kGreen},
     {"cast/bunny", kMilk, kPurple},         {"cast/fox", kOrange, kBlue, true},
     {"cast/mouse", kMouseFur, kRed, true},  {"cast/polar_bear", kMilk, kRed},
-    {"cast/dog", kToast, kBlue, true},      {"cast/penguin", kPenguinCoat, kMilk},
+    {"cast/dog", kToast, kBlue},      {"cast/penguin", kPenguinCoat, kMilk},
     {"cast/cat", kCatFur, kSlate, true},    {"cast/girl", kSkin, kPink},
 };
 

@@ -41,7 +41,7 @@ Collage SmallRainbow() {
     return Collage().Add("special/rainbow", {.scale = Vec2(0.74f)});
 }
 
-Pasting InDish(const std::vector<int>& colors, int index) {
+Pasting InPie(const std::vector<int>& colors, int index) {
     return {.palette = kFruitPalettes[colors[index]], .turn = -360.f * index / colors.size()};
 }
 
@@ -102,26 +102,24 @@ Sprite Watermelon(int hits) {
     return WithPips(melon, hits, -92, 1.8f);
 }
 
-Sprite Fountain(int color, int stage) {
+Sprite Bush(int color, int stage) {
+    constexpr std::array<Vec2, 4> kFruitPlaces{{{0, 2}, {-27, 3}, {27, 3}, {0, 29}}};
     const bool honey = color == kFruitCount;
-    const Palette juice = honey ? kHoney : kFruitPalettes[color];
-    const float spout = 0.2f + 0.13f * stage;
-    const Collage fountain =
-        Collage()
-            .Add("piece/fountain", {.palette = juice})
-            .Add("piece/spout", {.palette = juice, .at = {0, 3 + 36 * spout}, .scale = Vec2(spout)})
-            .Add(honey ? "piece/honey_drop" : FruitPicture(color), {.at = {0, -16}, .scale = Vec2(0.38f)});
-    return WithPips(fountain, 4 - stage, -41, 0.85f);
+    Collage bush = Collage().Add("piece/bush", {.palette = honey ? kHoney : kFruitPalettes[color]});
+    for (int fruit = 0; fruit < stage; ++fruit) {
+        bush.Add(honey ? "piece/honey_drop" : FruitPicture(color), {.at = kFruitPlaces.at(fruit), .scale = Vec2(0.36f)});
+    }
+    return WithPips(bush, static_cast<int>(kFruitPlaces.size()) - stage, -38, 0.85f);
 }
 
-Sprite CandyDish(const std::vector<int>& colors) {
-    Collage dish = Collage().Add("piece/candy_dish");
-    for (int i = 0; i < std::ssize(colors); ++i) dish.Add("piece/candy_socket", InDish(colors, i));
-    return dish;
+Sprite FruitPie(const std::vector<int>& colors) {
+    Collage pie = Collage().Add("piece/pie");
+    for (int i = 0; i < std::ssize(colors); ++i) pie.Add("piece/pie_hollow", InPie(colors, i));
+    return pie;
 }
 
-Sprite CandySegment(const std::vector<int>& colors, int index) {
-    return Collage().Add("piece/candy_segment", InDish(colors, index));
+Sprite PieFruit(const std::vector<int>& colors, int index) {
+    return Collage().Add("piece/pie_fruit", InPie(colors, index));
 }
 
 std::vector<Sprite> FruitIcons() {

@@ -21,11 +21,11 @@ Sprite BombRainbow();
 Sprite Sugar(int hits);
 Sprite Muffin(int hits);
 Sprite Watermelon(int hits);
-// `kFruitCount` is the honey fountain; stages run from 1 to 4.
-Sprite Fountain(int color, int stage);
-// The dish of a colour sugar, and the lit segment for one of its colours.
-Sprite CandyDish(const std::vector<int>& colors);
-Sprite CandySegment(const std::vector<int>& colors, int index);
+// What a fountain looks like: it bears one more fruit at each stage from 1 to 4. `kFruitCount` is the honey one.
+Sprite Bush(int color, int stage);
+// What a colour sugar looks like, and the fruit that fills its hollow for one of the colours.
+Sprite FruitPie(const std::vector<int>& colors);
+Sprite PieFruit(const std::vector<int>& colors, int index);
 
 // Icons in the order of the goals' item lists.
 std::vector<Sprite> FruitIcons();

@@ -184,7 +184,7 @@ Template Crumble(Palette bits) {
     };
 }
 
-Template FountainLeaves() {
+Template BushLeaves() {
     return [](Place place) {
         const Node leaves = Effect(place, "leaves");
         Clip rustle("animation", 0.7f);

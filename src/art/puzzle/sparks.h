@@ -28,8 +28,8 @@ Template Flyer(Sprite item, Palette trail, float scale = 0.8f);
 Template LeafTrail();
 // Something breaking apart, as a skeleton with the clip "animation".
 Template Crumble(Palette bits);
-// A fountain's leaves, which rustle in the clip "animation".
-Template FountainLeaves();
+// A bush's leaves, which rustle in the clip "animation".
+Template BushLeaves();
 // Rains over the whole screen while it is shown; in world units.
 Node Confetti(Place place);
 

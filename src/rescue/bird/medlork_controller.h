@@ -41,7 +41,7 @@ private:
     void LevelUp();
 
     Ref<AudioSource> aSource;
-    HapticPulse pulse{HapticTypes::LightImpact};
+    HapticPulse pulse{HapticTypes::LightImpact, nullptr, HapticPulse::kSlowPeriod};
 };
 
 }  // namespace tolvo::rescue

@@ -120,7 +120,7 @@ void GameControl::Arrive(bool atDog) {
 void GameControl::Jolt() {
     PlaySound(&SoundManager::StopTruckSound);
     mainCamTransform->SetParent({});
-    tween::Punch(mainCamTransform, tween::Property::Position, kJolt, kJoltTime);
+    tween::Punch(mainCamTransform, tween::Property::Position, kJolt, kJoltTime).Eased(Ease::InOutSine);
     Vibrate(HapticTypes::HeavyImpact);
 }
 

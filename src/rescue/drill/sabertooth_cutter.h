@@ -31,7 +31,7 @@ public:
     Ref<AudioSource> drillOff;
 
 private:
-    static constexpr float kPulsePeriod = 0.25f;
+    
 
     void OnCreate() override;
     void Start() override;
@@ -39,7 +39,7 @@ private:
     void SwitchOn();
     void SwitchOff();
 
-    HapticPulse pulse{HapticTypes::LightImpact, nullptr, kPulsePeriod};
+    HapticPulse pulse{HapticTypes::LightImpact, nullptr, HapticPulse::kSlowPeriod};
 };
 
 }  // namespace tolvo::rescue

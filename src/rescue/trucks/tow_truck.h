@@ -46,7 +46,7 @@ private:
     void Update() override;
     void EaseTowards(Ref<Object> bodyPose, float pitch);
 
-    HapticPulse haptic{HapticTypes::LightImpact, nullptr, 0.25f};
+    HapticPulse haptic{HapticTypes::LightImpact, nullptr, HapticPulse::kSlowPeriod};
     bool finished = false;
 };
 

@@ -112,13 +112,13 @@ Template ColorSugar(std::initializer_list<const char*> names) {
     std::vector<int> colors;
     for (const char* name : names) colors.push_back(FruitNamed(name));
     return [colors](Place place) {
-        const Node dish = Cutout(place, "ColorSugar", CandyDish(colors), "Tile", 0)->object;
-        const auto sugar = dish.Add<sugarColor>();
+        const Node pie = Cutout(place, "ColorSugar", FruitPie(colors), "Tile", 0)->object;
+        const auto sugar = pie.Add<sugarColor>();
         for (int i = 0; i < std::ssize(colors); ++i) {
             const std::string name(kColorItems[colors[i]]);
-            sugar->piece_sugar.push_back(Cutout(dish, name, CandySegment(colors, i), "Tile", 1));
+            sugar->piece_sugar.push_back(Cutout(pie, name, PieFruit(colors, i), "Tile", 1));
         }
-        return dish;
+        return pie;
     };
 }
 
@@ -160,7 +160,7 @@ void StockBlockers(TileSpawner& pieces) {
     pieces.waterMelon = Series(1, 4, Watermelon);
     constexpr int kStages = GameConstants::numberStateFountain;
     pieces.fountainSprite =
-        Series(0, kStages * (kFruitCount + 1), [](int i) { return Fountain(i / kStages, i % kStages + 1); });
+        Series(0, kStages * (kFruitCount + 1), [](int i) { return Bush(i / kStages, i % kStages + 1); });
     pieces.coconutSprite = {Drawing("piece/coconut_whole"), Drawing("piece/coconut_half")};
     pieces.cowSprite = {Drawing("piece/hay")};
     pieces.beeSprite = Drawing("piece/bee");
@@ -250,7 +250,7 @@ void AddEffects(const Wiring& board) {
     board.driver->muffinEff = Crumble(kMilk);
     board.driver->_lock = Crumble(kIce);
     board.driver->leavesEff3 = LeafTrail();
-    board.driver->leavesEff = FountainLeaves();
+    board.driver->leavesEff = BushLeaves();
 }
 
 }  // namespace tolvo::scenes::board

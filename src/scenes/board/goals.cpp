@@ -240,8 +240,8 @@ void AddBoss(const Wiring& board) {
 
 void AddCrackerGoal(const Wiring& board) {
     const Node mode = board.root.Child("Crackers").Hidden();
-    const auto [mouse, bubble] = Regular(mode, Role::Mouse, Cracker(1));
-    const auto goal = mouse.Add<Clear_JuiceScript>();
+    const auto [dog, bubble] = Regular(mode, Role::Dog, Cracker(1));
+    const auto goal = dog.Add<Clear_JuiceScript>();
     goal->Bg_item = bubble.node;
     goal->countCrack = bubble.count;
     goal->crackerSpaw = Flyer(Cracker(1), kYellow, 1.4f);
@@ -258,9 +258,9 @@ void AddCrackerGoal(const Wiring& board) {
 
 void AddPopsicleGoal(const Wiring& board) {
     const Node mode = board.root.Child("Popsicles").Hidden();
-    const auto [bear, bubble] = Regular(mode, Role::PolarBear, SquarePopsicle().WithPivot({0.5f, 0.5f}));
-    const auto goal = bear.Add<PopsicleController>();
-    goal->ObjectPopsicle = bear;
+    const auto [penguin, bubble] = Regular(mode, Role::Penguin, SquarePopsicle().WithPivot({0.5f, 0.5f}));
+    const auto goal = penguin.Add<PopsicleController>();
+    goal->ObjectPopsicle = penguin;
     goal->item = bubble.node;
     goal->countPopsicle = bubble.count;
     goal->mapController = board.map;

@@ -82,15 +82,15 @@ Node FriendRow(Place place) {
 }
 
 void AddInvitePanel(Node canvas, Ref<AllPanel> menu) {
-    const Node panel = Popup(canvas, "InvitePanel", {400, 520}, "Invite");
+    const Node panel = Popup(canvas, "InvitePanel", kMenuSize - 2.f * Vec2(0, kMenuIn.y), "Invite");
     panel.Add<FBInvitePanel>();
     menu->invitePanel = panel;
     menu->friendItem = FriendRow;
-    menu->friendListBoard = art::Column(panel, "Friends", 6).At({0, 40});
-    art::Writing(panel, "Select all").At({-70, -120}).Sized({160, 40});
+    menu->friendListBoard = art::Column(panel, "Friends", 6).At({0, 50});
+    art::Writing(panel, "Select all").At({-70, -180}).Sized({160, 40});
     menu->selectAll =
-        art::Toggle(panel, false).At({80, -120}).Named("SelectAll").OnChanged([menu](bool) { menu->SellectAll(); });
-    art::Button(panel, "Send", theme::kGreen, {220, 68}).At({0, -194}).OnClick(menu, &AllPanel::SendButton);
+        art::Toggle(panel, false).At({80, -180}).Named("SelectAll").OnChanged([menu](bool) { menu->SellectAll(); });
+    art::Button(panel, "Send", theme::kGreen, {220, 68}).At({0, -260}).OnClick(menu, &AllPanel::SendButton);
     CloseButton(panel).Named("CloseInvite").OnClick(PlayClick).OnClick(menu, &AllPanel::CloseButtonOther, panel);
 
     const Ref<Object> inShop = menu->shop->Get<PopupStartController>()->inviteButton;

@@ -58,9 +58,9 @@ Node Burst(Place place) {
 
 void AddPie(Node window, Ref<TipController> book) {
     const std::vector colors{2, 5, 1, 0, 4};
-    book->sugar = art::Picture(window, CandyDish(colors), kCellSize);
+    book->sugar = art::Picture(window, FruitPie(colors), kCellSize);
     for (int slice = 0; slice < std::ssize(colors); ++slice) {
-        book->sugarPieces[slice] = art::Picture(book->sugar, CandySegment(colors, slice), kCellSize);
+        book->sugarPieces[slice] = art::Picture(book->sugar, PieFruit(colors, slice), kCellSize);
     }
     book->sugarColorEff = art::Picture(window, Drawing("effect/ring", kPink), kCellSize * 3.f);
 }
@@ -84,18 +84,16 @@ void AddProps(Node window, Ref<TipController> book) {
 
 std::array<Sprite, TipController::kPages> TitlePictures() {
     return {Drawing("effect/rocket"),
-            Cracker(1),
-            RowBreaker(4),
-            Drawing("piece/popsicle"),
+            Portrait("dog"), RowBreaker(4), Portrait("penguin"),
             Muffin(1),
             Portrait("cow"),
-            Fountain(4, 3),
+            Bush(4, 3),
             Drawing("piece/bee"),
             Collage().Add("fruit/red", {.scale = Vec2(0.8f)}).Add("piece/cage"),
             Drawing("piece/coconut_half"),
             Drawing("piece/ice_cube"),
             Drawing("piece/yogurt_cup"),
-            CandyDish({2, 5, 1, 0, 4}),
+            FruitPie({2, 5, 1, 0, 4}),
             ColorFloor(5)};
 }
 
