@@ -123,7 +123,11 @@ void DailyRewardedController::GetReward(int numberbutton) {
     match3::SoundController::sound->rewardedPlay();
     Prefs::SetString("PlayDate", Calendar::Format(Calendar::Now()));
     const DailyReward reward = RewardOf(dateCount);
-    reward.type == DailyReward::kCoins ? AddToWallet(reward.quantity) : AddBoosters(reward.type, reward.quantity);
+    if (reward.type == DailyReward::kCoins) {
+AddToWallet(reward.quantity);
+} else {
+AddBoosters(reward.type, reward.quantity);
+}
     ShowCoins(_coins);
     Dress(dateCount, DayState::Claimed);
 

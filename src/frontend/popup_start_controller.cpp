@@ -44,7 +44,7 @@ void PopupStartController::BuyButtonClick() {
     Log("coins: {}     price: {}", Coins(), chosen.price);
     if (Coins() >= chosen.price) {
         Log("buy");
-        AddToWallet(-chosen.price);
+        Pay(chosen.price);
         AddBoosters(chosen.booster, chosen.count);
         ShowHoldings();
         bg2->Get<Bg2Controller>()->checkPriceItem();

@@ -7,7 +7,7 @@
 namespace tolvo::frontend {
 namespace {
 
-constexpr std::string_view kWalletKey = "coins";
+
 
 std::string StockKey(int booster) {
     return "numberitem" + std::to_string(booster);
@@ -15,13 +15,7 @@ std::string StockKey(int booster) {
 
 }  // namespace
 
-int Coins() {
-    return Prefs::GetInt(kWalletKey);
-}
 
-void AddToWallet(int amount) {
-    Prefs::AddInt(kWalletKey, amount);
-}
 
 void ShowCoins(Ref<ui::Text> label) {
     if (label) label->text = WithThousands(Coins());

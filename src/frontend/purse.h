@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scene/ref.h"
+#include "shell/wallet.h"
 
 namespace tolvo::ui {
 class Text;
@@ -12,9 +13,10 @@ namespace tolvo::frontend {
 
 inline constexpr int kRowBreaker = 1, kColumnBreaker = 2, kBreaker = 3;
 
-int Coins();
-// A negative amount spends.
-void AddToWallet(int amount);
+using shell::AddToWallet;
+using shell::Coins;
+using shell::Pay;
+
 // An empty label is skipped.
 void ShowCoins(Ref<ui::Text> label);
 

@@ -132,7 +132,7 @@ bool SpinsBT::SetStarsCount() {
     if (Spins::stateSpins == Spins::Cost::Stars) {
         starsCount->text = std::to_string(Prefs::AddInt(kStarsKey, -Spins::kPrice));
     } else if (Spins::stateSpins == Spins::Cost::Coins && Coins() >= kCoinsNeeded) {
-        AddToWallet(-Spins::kPrice);
+        Pay(Spins::kPrice);
         ShowCoins(allpanel->buyCoinsController->CoinNumbers);
     } else {
         return false;

@@ -17,9 +17,12 @@
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
 #include "turns/map_controller.h"
+#include "shell/wallet.h"
 
 namespace tolvo::match3 {
 namespace {
+
+using shell::Coins;
 
 constexpr int kOfferPrice = 20;
 constexpr int kOfferMoves = 5;
@@ -40,9 +43,7 @@ Tween Bounce(Ref<Object> dialog, float height) {
     return Slide(dialog, height, kBounceTime).Eased(Ease::OutBounce);
 }
 
-int Coins() {
-    return Prefs::GetInt("coins");
-}
+
 
 std::string LevelKey(std::string_view record) {
     return fmt::format("{}{}", record, Contance::NUMBER_LEVEL);
@@ -167,7 +168,7 @@ void PopupGame::_Coins() {
 void PopupGame::Button_Yes_BuyMove() {
     // The dialog bounces on its way out, and must not be answered twice meanwhile.
     if (Coins() < kOfferPrice || !std::exchange(offerOpen, false)) return;
-    textCoins_dialogBuyMove->text = WithThousands(Prefs::AddInt("coins", -kOfferPrice));
+    textCoins_dialogBuyMove->text = WithThousands(shell::Pay(kOfferPrice));
     GameManager::MOVE += kOfferMoves;
     Contance::GAME_LOSE = false;
     Driver().UpdateMoveDisplay();

@@ -11,6 +11,7 @@
 #include "platform/time/time.h"
 #include "platform/tween/designed_tween.h"
 #include "rescue/common/feedback.h"
+#include "shell/wallet.h"
 
 namespace tolvo::parks {
 namespace {
@@ -80,7 +81,7 @@ void AnimalManager::ShowLabels() {
     const bool atMax = stages >= kMostUpgrades;
     levelText->text = atMax ? "UPGRADE\nlevel Max" : "UPGRADE\n Level " + std::to_string(stages + 1);
     currencyValue->object->SetActive(!atMax);
-    currency->text = WithThousands(Wallet());
+    currency->text = WithThousands(Coins());
 }
 
 void AnimalManager::ShowButtons(int animal) {
@@ -108,7 +109,7 @@ void AnimalManager::Upgrade() {
     PlayClick();
     rescue::Vibrate(HapticTypes::HeavyImpact);
     const int stages = IslandLevel(selectedLevelIndex);
-    if (stages >= kMostUpgrades || Wallet() < kUpgradePrice) return;
+    if (stages >= kMostUpgrades || Coins() < kUpgradePrice) return;
     Pay(kUpgradePrice);
     rescue::PlaySound(&SoundManager::Confetee);
     PlayClip(upgradeLevel);

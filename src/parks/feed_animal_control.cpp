@@ -20,7 +20,7 @@ constexpr float kShadowDistance = 40;
 constexpr float kBowlDelay = 1;
 constexpr float kSwishDelay = 0.75f;
 constexpr float kCelebrationTime = 2;
-constexpr float kHapticPeriod = 0.2f;
+
 
 bool IsAnimal(int choice) {
     return choice >= 0 && choice < std::ssize(FeedAnimalControl::kEnclosures);
@@ -99,10 +99,6 @@ void FeedAnimalControl::Restart() {
     Scenes::Reload();
 }
 
-void FeedAnimalControl::ContinuesHaptic() {
-    if ((timer -= Time::Delta()) > 0) return;
-    timer = kHapticPeriod;
-    rescue::Vibrate(HapticTypes::HeavyImpact);
-}
+
 
 }  // namespace tolvo::parks

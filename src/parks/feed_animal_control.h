@@ -8,6 +8,7 @@
 #include "parks/bowl_parts.h"
 #include "platform/physics/body.h"
 #include "platform/render/particle_system.h"
+#include "rescue/common/haptic_pulse.h"
 
 namespace tolvo::parks {
 
@@ -34,7 +35,7 @@ public:
     void PlayAnimalAnimation();
     void Restart();
     // To call every frame, for a steady throb.
-    void ContinuesHaptic();
+    void ContinuesHaptic() { haptic.Run(); }
 
     std::vector<FeedInfo> animals;  // By enclosure; only the chosen one has to be filled in.
     int animalIndex = 0;
@@ -57,7 +58,7 @@ private:
     const FeedInfo& Enclosure() const { return animals.at(animalIndex); }
 
     std::vector<Ref<Body>> foodPieces;
-    float timer = 0;
+    rescue::HapticPulse haptic{shell::HapticTypes::HeavyImpact};
 };
 
 }  // namespace tolvo::parks

@@ -2,20 +2,16 @@
 // checklist, the two end panels and the counting up of a reward.
 #pragma once
 
-#include <vector>
-
 #include "platform/ui/graphics.h"
-#include "shell/tasks.h"
+#include "shell/task_canvas.h"
 
 namespace tolvo::parks {
 
-class FeedingCanvas : public Component {
+class FeedingCanvas : public shell::TaskCanvas {
 public:
     static inline Ref<FeedingCanvas> instance;
     static constexpr int kReward = 100;
 
-    // The first call, which is its own, only primes the checklist.
-    void OnTaskComplete();
     void LevelComplete();
     void LevelFailed();
     void DisableLC() { panel_LC->Hide(); }
@@ -23,19 +19,9 @@ public:
     void Restart() {}
     void LoadSceneAfterWait() {}
 
-    Ref<Object> panel_LC, panel_LF, loading, tickTrans, TaskUI;
-    Ref<ui::Text> coinText, levelText, levelBonusTxt;
-    std::vector<Ref<ui::Image>> taskImg;  // The checklist's slots; each one's parent is its frame.
-    std::vector<shell::Tasks> tasks;      // Only the first is shown.
-
 private:
     void OnCreate() override { instance = this; }
     void Start() override;
-    Routine Tick();
-    Routine CountCoins(int amount, float duration);
-
-    int tickIndex = 0;
-    int taskCount = 0;
 };
 
 }  // namespace tolvo::parks

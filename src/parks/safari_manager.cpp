@@ -11,6 +11,7 @@
 #include "shell/itwana.h"
 #include "shell/pelmora_game_constants.h"
 #include "shell/sound_manager.h"
+#include "shell/wallet.h"
 
 namespace tolvo::parks {
 namespace {
@@ -126,7 +127,7 @@ void SafariManager::Update() {
     const bool atMax = bought > kLastNumberedUpgrade;
     levelText->text = atMax ? "Level Max" : "UPGRADE\n Level " + std::to_string(bought + 1);
     currencyValue->SetActive(!atMax);
-    currency->text = WithThousands(Wallet());
+    currency->text = WithThousands(Coins());
     ShowPrice();
 }
 
@@ -138,7 +139,7 @@ void SafariManager::ShowPrice() {
 }
 
 bool SafariManager::CanPay() const {
-    return selectedIndex < BriskConstant::UnlockedAnimalCount() && (firstTime || Wallet() >= kUpgradePrice);
+    return selectedIndex < BriskConstant::UnlockedAnimalCount() && (firstTime || Coins() >= kUpgradePrice);
 }
 
 void SafariManager::Upgrade() {

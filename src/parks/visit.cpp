@@ -49,13 +49,7 @@ void SetIslandLevel(int island, int stages) {
     Prefs::SetInt(IslandKey(island), stages);
 }
 
-int Wallet() {
-    return Prefs::GetInt("coins");
-}
 
-void Pay(int price) {
-    Prefs::SetInt("coins", std::max(Wallet(), price) - price);
-}
 
 void PlayClip(Sound clip) {
     if (shell::SoundManager::instance) shell::SoundManager::instance->PlayOneShot(clip);

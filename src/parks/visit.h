@@ -34,9 +34,7 @@ inline constexpr int kIslandStages = 3;
 int IslandLevel(int island);
 void SetIslandLevel(int island, int stages);
 
-int Wallet();
-// The wallet stops at 0.
-void Pay(int price);
+
 
 // Silent where there is no sound manager.
 void PlayClip(Sound clip);

@@ -7,7 +7,6 @@
 #include "platform/services/format.h"
 #include "platform/services/log.h"
 #include "platform/time/time.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/graphics.h"
 #include "shell/adds_manager.h"
 #include "shell/analaytics.h"
@@ -15,6 +14,7 @@
 #include "shell/pelmora_game_constants.h"
 #include "shell/scene_loader.h"
 #include "shell/sound_manager.h"
+#include "shell/wallet.h"
 
 namespace tolvo::shell {
 namespace {
@@ -23,10 +23,6 @@ constexpr int kWatchTowerLevels[] = {4, 9, 14, 24, 29, 34, 44, 49, 64};
 constexpr int kRedesignedLevels[] = {24, 39, 59};
 constexpr float kWatchTowerIntro = 2.7f;
 constexpr float kObjectiveTime = 2;
-constexpr float kTickPause = 1;
-constexpr float kTickFlight = 0.75f;
-constexpr float kFrameSwell = 1.25f;
-constexpr float kFrameSwellTime = 0.5f;
 
 bool IsCurrentLevelIn(std::span<const int> levels) {
     return std::ranges::count(levels, LevelLeadger::Level()) > 0;
@@ -68,7 +64,7 @@ void LevelManager::Start() {
 void LevelManager::StartGame() {
     levelNo = CurrentTaskSet();
     levelText->text = fmt::format("Level {}", std::int64_t{LevelLeadger::InfiniteLevel()} + 1);
-    coinText->text = WithThousands(Prefs::GetInt("coins"));
+    coinText->text = WithThousands(Coins());
     levelBonusTxt->text = "GET 2X!";
     if (loading) loading->Hide();
     OnTaskComplete();
@@ -93,59 +89,6 @@ void LevelManager::Update() {
 
 void LevelManager::OnDestroy() {
     if (paused) Time::SetScale(1);
-}
-
-int LevelManager::TasksTotal() const {
-    return static_cast<int>(tasks.at(levelNo).taskImg.size());
-}
-
-void LevelManager::OnTaskComplete() {
-    LogError("On Complete Task");
-    if (tickIndex == 0) {
-        tickIndex = 1;
-    } else {
-        ++tasksDone;
-        StartRoutine(Tick());
-    }
-
-    const Tasks& set = tasks.at(levelNo);
-    for (int i = 0; i < TasksTotal(); ++i) {
-        const Ref<ui::Image> slot = taskImg.at(i);
-        if (i >= taskCount) {
-            slot->sprite = set.taskImg[i];
-            slot->object->Show();
-        }
-        slot->object->Parent()->Show();
-        Log("{}", slot->object->Parent()->name);
-    }
-    if (taskCount < std::ssize(set.SelectedImages)) taskImg.at(taskCount)->sprite = set.SelectedImages[taskCount];
-}
-
-Routine LevelManager::Tick() {
-    tickTrans->Show();
-    co_await Seconds(kTickPause);
-    Tween flight;
-    if (const auto slot = Slot(tickIndex - 1)) flight = tween::MoveTo(tickTrans, slot->object->Position(), kTickFlight);
-    co_await Seconds(kTickFlight);
-    flight.Cancel();
-    tickTrans->Hide();
-    tickTrans->SetLocalPosition(kZero);
-    if (const auto slot = Slot(tickIndex - 1)) slot->object->Hide();
-    CountTask();
-    ++tickIndex;
-}
-
-void LevelManager::CountTask() {
-    if (const auto slot = Slot(taskCount)) {
-        tween::ScaleTo(slot->object->Parent(), Vec3(kFrameSwell), kFrameSwellTime).While(this).OnComplete([this] {
-            if (const auto last = Slot(taskCount - 1)) tween::ScaleTo(last->object->Parent(), kOne, kFrameSwellTime);
-        });
-    }
-    ++taskCount;
-}
-
-Ref<ui::Image> LevelManager::Slot(int index) const {
-    return index >= 0 && index < std::ssize(taskImg) ? taskImg[index] : nullptr;
 }
 
 void LevelManager::EnableSafariBtn() {

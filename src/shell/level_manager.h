@@ -10,12 +10,10 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
 #include "shell/static_scene_flow.h"
-#include "shell/tasks.h"
+#include "shell/task_canvas.h"
 
 namespace tolvo::ui {
 class Graphic;
-class Image;
-class Text;
 }  // namespace tolvo::ui
 
 namespace tolvo::shell {
@@ -25,7 +23,7 @@ class EnvironmentUI;
 class UnlockItemManager;
 class coinsAnimation;
 
-class LevelManager : public Component, public Catalogues {
+class LevelManager : public TaskCanvas, public Catalogues {
 public:
     static inline Ref<LevelManager> instance;
     // The task set that the redesigned levels share. Every other level's set has the level's own number.
@@ -34,8 +32,7 @@ public:
     static int FeedingLevel() { return Prefs::GetInt("FeedingLevel"); }
     static void SetFeedingLevel(int value) { Prefs::SetInt("FeedingLevel", value); }
 
-    // For the mini-games.
-    void OnTaskComplete();
+    // For the mini-games, besides `OnTaskComplete`.
     void EnableSafariBtn();
     // Opens the reward panel 1.5 s later. It books nothing: that is `LevelThree`'s work.
     void LevelComplete();
@@ -44,9 +41,6 @@ public:
     void Begining();
     void Restart();
 
-    // Tasks reported so far, whether or not their ticks have landed.
-    int TasksDone() const { return tasksDone; }
-    int TasksTotal() const;
     // From the moment the level is known to be won or lost.
     bool IsOver() const { return over; }
     void MarkOver() { over = true; }
@@ -70,20 +64,14 @@ public:
     // Preloads the next level and holds it until the reward has been counted.
     Routine LoadScene();
 
-    int levelNo = 0;  // The task set in use.
-    std::vector<Tasks> tasks;
-    std::vector<Ref<ui::Image>> taskImg;  // The checklist's slots; each one's parent is its frame.
-    int taskCount = 0;
-    int tickIndex = 0;  // 0 until primed, then one more than the slot that the next tick flies to.
     bool canClick = false;
-    Ref<Object> tickTrans, TaskUI, Objectives, envBarMM;
-    Ref<ui::Text> objectiveTxt, levelText, coinText, levelBonusTxt;
-    Ref<Object> loading;
+    Ref<Object> Objectives, envBarMM;
+    Ref<ui::Text> objectiveTxt;
     Template loadingobj;
     Ref<Object> levelSelectionObj, notificationObj, settingsPanelObj, settingsBtnObj;
     std::vector<int> levelSequence;
 
-    Ref<Object> panel_LC, panel_LF, envBarLC, doubleCoinsButtonLC, newWorldButtonLC, tempNothanks;
+    Ref<Object> envBarLC, doubleCoinsButtonLC, newWorldButtonLC, tempNothanks;
     Ref<EnvironmentUI> envUi;
     // Run when a panel opens and there is no video to offer.
     Event<> SkipBtnAction, DoubleCoinsBtnAction, UnlockWorldBtnAction;
@@ -101,9 +89,6 @@ private:
     void OnDestroy() override;
 
     Routine ShowObjectiveLate();
-    Routine Tick();
-    void CountTask();
-    Ref<ui::Image> Slot(int index) const;
     void RemoveCanvas();
     void ReopenLevel();
 
@@ -115,7 +100,6 @@ private:
     Routine CountCoins(int amount, float duration);
     void LLAfterCoint();
 
-    int tasksDone = 0;
     bool over = false;
     bool rewardChosen = false;
     bool paused = false;

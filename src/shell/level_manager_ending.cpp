@@ -19,7 +19,11 @@ constexpr int kNewWorldReward = 0;
 constexpr float kPanelDelay = 1.5f;
 constexpr float kBarStepDelay = 1.1f;
 constexpr float kRevealDelay = 0.3f;
-constexpr float kLingerAfterCount = 1.5f;
+
+
+std::string BonusLabel(float shareLeft) {
+    return "GET 2X! " + TwoDigits(RoundToInt(kDoubleReward * shareLeft));
+}
 
 bool HasVideo() {
     return AddsManager::instance->rewardedVideoAvailability;
@@ -102,18 +106,8 @@ void LevelManager::AddCoinsAnimation(int noOfCoinsToAdd, float duration) {
 }
 
 Routine LevelManager::CountCoins(int amount, float duration) {
-    SoundManager::instance->Coins();
-    const int start = Prefs::GetInt("coins");
-    const int target = Prefs::AddInt("coins", amount);
-    for (float elapsed = 0; elapsed < duration;) {
-        coinText->text = WithThousands(start + RoundToInt((target - start) * elapsed / duration));
-        elapsed += Time::Delta();
-        levelBonusTxt->text = "GET 2X! " + TwoDigits(RoundToInt(kDoubleReward * (1 - Clamp01(elapsed / duration))));
-        co_await NextFrame();
-    }
-    coinText->text = WithThousands(target);
-    co_await Seconds(kLingerAfterCount);
-    panel_LC->Hide();
+    Routine counting = CountReward(amount, duration, BonusLabel);
+    co_await counting;
     RemoveCanvas();
     LLAfterCoint();
 }
