@@ -124,10 +124,10 @@ void DailyRewardedController::GetReward(int numberbutton) {
     Prefs::SetString("PlayDate", Calendar::Format(Calendar::Now()));
     const DailyReward reward = RewardOf(dateCount);
     if (reward.type == DailyReward::kCoins) {
-AddToWallet(reward.quantity);
-} else {
-AddBoosters(reward.type, reward.quantity);
-}
+        AddToWallet(reward.quantity);
+    } else {
+        AddBoosters(reward.type, reward.quantity);
+    }
     ShowCoins(_coins);
     Dress(dateCount, DayState::Claimed);
 

@@ -7,15 +7,11 @@
 namespace tolvo::frontend {
 namespace {
 
-
-
 std::string StockKey(int booster) {
     return "numberitem" + std::to_string(booster);
 }
 
 }  // namespace
-
-
 
 void ShowCoins(Ref<ui::Text> label) {
     if (label) label->text = WithThousands(Coins());

@@ -14,10 +14,10 @@
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
+#include "shell/wallet.h"
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
 #include "turns/map_controller.h"
-#include "shell/wallet.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -42,8 +42,6 @@ Tween Slide(Ref<Object> dialog, float height, float seconds) {
 Tween Bounce(Ref<Object> dialog, float height) {
     return Slide(dialog, height, kBounceTime).Eased(Ease::OutBounce);
 }
-
-
 
 std::string LevelKey(std::string_view record) {
     return fmt::format("{}{}", record, Contance::NUMBER_LEVEL);

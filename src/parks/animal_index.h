@@ -9,7 +9,6 @@ namespace tolvo::parks {
 class AnimalIndex : public Component {
 public:
     void OnTriggerEnter(Ref<Collider> other) override;
-    bool HasReachedJungle() const { return reachedJungle; }
 
     int index = 0;
 

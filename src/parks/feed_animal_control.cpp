@@ -21,7 +21,6 @@ constexpr float kBowlDelay = 1;
 constexpr float kSwishDelay = 0.75f;
 constexpr float kCelebrationTime = 2;
 
-
 bool IsAnimal(int choice) {
     return choice >= 0 && choice < std::ssize(FeedAnimalControl::kEnclosures);
 }
@@ -98,7 +97,5 @@ void FeedAnimalControl::Restart() {
     PlayClick();
     Scenes::Reload();
 }
-
-
 
 }  // namespace tolvo::parks

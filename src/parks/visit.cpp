@@ -49,8 +49,6 @@ void SetIslandLevel(int island, int stages) {
     Prefs::SetInt(IslandKey(island), stages);
 }
 
-
-
 void PlayClip(Sound clip) {
     if (shell::SoundManager::instance) shell::SoundManager::instance->PlayOneShot(clip);
 }

@@ -34,8 +34,6 @@ inline constexpr int kIslandStages = 3;
 int IslandLevel(int island);
 void SetIslandLevel(int island, int stages);
 
-
-
 // Silent where there is no sound manager.
 void PlayClip(Sound clip);
 // Sets off the delayed sound on or below the animal.

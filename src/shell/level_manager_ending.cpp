@@ -20,7 +20,6 @@ constexpr float kPanelDelay = 1.5f;
 constexpr float kBarStepDelay = 1.1f;
 constexpr float kRevealDelay = 0.3f;
 
-
 std::string BonusLabel(float shareLeft) {
     return "GET 2X! " + TwoDigits(RoundToInt(kDoubleReward * shareLeft));
 }

@@ -17,11 +17,16 @@ constexpr Palette kSkin{0xffeedd, 0xffd6b4, 0xf0b088, 0xa8623a};
 
 // In the order of `Role`.
 constexpr Costume kCostumes[]{
-    {"cast/monkey", kToast, kYellow, true}, {"cast/panda", kSlate, kGreen},
-    {"cast/bunny", kMilk, kPurple},         {"cast/fox", kOrange, kBlue, true},
-    {"cast/mouse", kMouseFur, kRed, true},  {"cast/polar_bear", kMilk, kRed},
-    {"cast/dog", kToast, kBlue},      {"cast/penguin", kPenguinCoat, kMilk},
-    {"cast/cat", kCatFur, kSlate, true},    {"cast/girl", kSkin, kPink},
+    {"cast/monkey", kToast, kYellow, true},
+    {"cast/panda", kSlate, kGreen},
+    {"cast/bunny", kMilk, kPurple},
+    {"cast/fox", kOrange, kBlue, true},
+    {"cast/mouse", kMouseFur, kRed, true},
+    {"cast/polar_bear", kMilk, kRed},
+    {"cast/dog", kToast, kBlue},
+    {"cast/penguin", kPenguinCoat, kMilk},
+    {"cast/cat", kCatFur, kSlate, true},
+    {"cast/girl", kSkin, kPink},
 };
 
 constexpr float kStrikingSize = 1.6f;

@@ -107,7 +107,8 @@ Sprite Bush(int color, int stage) {
     const bool honey = color == kFruitCount;
     Collage bush = Collage().Add("piece/bush", {.palette = honey ? kHoney : kFruitPalettes[color]});
     for (int fruit = 0; fruit < stage; ++fruit) {
-        bush.Add(honey ? "piece/honey_drop" : FruitPicture(color), {.at = kFruitPlaces.at(fruit), .scale = Vec2(0.36f)});
+        bush.Add(honey ? "piece/honey_drop" : FruitPicture(color),
+                 {.at = kFruitPlaces.at(fruit), .scale = Vec2(0.36f)});
     }
     return WithPips(bush, static_cast<int>(kFruitPlaces.size()) - stage, -38, 0.85f);
 }

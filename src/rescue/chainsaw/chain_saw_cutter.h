@@ -19,8 +19,8 @@ public:
 
     void LevelUp(float delay) { After(delay, &ChainSawCutter::OnLevelUp); }
     void OnLevelUp();
-// Unlike the other tools, this one does not vibrate.
-void ContinuesHaptic() {}
+    // Unlike the other tools, this one does not vibrate.
+    void ContinuesHaptic() {}
 
     Ref<Object> onboarding;
     Ref<Object> particles;

@@ -10,8 +10,8 @@ class HapticPulse {
 public:
     using Effect = void (SoundManager::*)();
 
-static constexpr float kPeriod = 0.2f;
-static constexpr float kSlowPeriod = 0.25f;
+    static constexpr float kPeriod = 0.2f;
+    static constexpr float kSlowPeriod = 0.25f;
 
     explicit HapticPulse(HapticTypes pulseStrength, Effect pulseEffect = nullptr, float seconds = kPeriod)
         : strength(pulseStrength), effect(pulseEffect), period(seconds) {}

@@ -31,8 +31,6 @@ public:
     Ref<AudioSource> drillOff;
 
 private:
-    
-
     void OnCreate() override;
     void Start() override;
     void Update() override;

@@ -84,7 +84,9 @@ void AddProps(Node window, Ref<TipController> book) {
 
 std::array<Sprite, TipController::kPages> TitlePictures() {
     return {Drawing("effect/rocket"),
-            Portrait("dog"), RowBreaker(4), Portrait("penguin"),
+            Portrait("dog"),
+            RowBreaker(4),
+            Portrait("penguin"),
             Muffin(1),
             Portrait("cow"),
             Bush(4, 3),
