@@ -37,5 +37,11 @@ endforeach()
 
 add_test(NAME RealWindow COMMAND ${PROJECT_SOURCE_DIR}/tests/real_window ${PROJECT_BINARY_DIR})
 
-tolvo_sources(benchmarks bench)
+file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 tolvo_program(bench SOURCES ${benchmarks} LINKS tolvo_playtest benchmark::benchmark_main)
+tolvo_sources(measures bench/game)
+tolvo_program(bench_game SOURCES ${measures} LINKS tolvo_playtest)
+pkg_check_modules(BARE REQUIRED IMPORTED_TARGET sdl2 glesv2)
+add_executable(bare_window bench/bare_window/main.cpp)
+target_link_libraries(bare_window PRIVATE PkgConfig::BARE)
+add_dependencies(bench_game bare_window tolvo)

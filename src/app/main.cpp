@@ -35,6 +35,7 @@ void StepToAPicture(Engine& engine) {
 
 void RunLoop(Engine& engine, Window& window) {
     double stepsOwed = 1;
+    int scenesShown = 0;
     for (Clock::time_point last = Clock::now(); window.PumpEvents() && !Device::WantsToQuit();) {
         const Clock::time_point now = Clock::now();
         stepsOwed += Duration(now - std::exchange(last, now)).count() * Time::TargetFrameRate();
@@ -48,6 +49,8 @@ void RunLoop(Engine& engine, Window& window) {
         } while (--stepsOwed >= 1);
         window.Draw();
         window.Present();
+        if (std::exchange(scenesShown, Scenes::LoadCount()) != Scenes::LoadCount())
+            Log("showing \"{}\"", Scenes::Current());
     }
 }
 
