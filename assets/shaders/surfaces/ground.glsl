@@ -41,15 +41,17 @@ vec4 Surface(vec4 base) {
     float seams = max(Inside(min(joint.x, joint.y) - 0.02, pixel), Inside(-glade - 0.3, pixel));
     color = mix(color, uParameters[2].rgb * (1.0 - 0.1 * paved * seams), Inside(glade + wobble * 1.6, pixel));
 
-    for (int i = 0; i < int(uParameters[4].w); ++i) {
+    // Tested at its foot: the software rasteriser runs the body once more for a test at the head.
+    int i = 0;
+    do {
         vec4 line = uParameters[6 + 2 * i];
         vec2 offset = here - line.xy;
         float along = clamp(dot(offset, line.zw) / max(dot(line.zw, line.zw), 1e-4), 0.0, 1.0);
         float edge = length(offset - line.zw * along) - uParameters[7 + 2 * i].x + wobble;
         bool trail = i < int(uParameters[3].w);
         color = mix(color, trail ? uParameters[3].rgb : uParameters[4].rgb,
-                    Inside(trail ? edge : edge - uParameters[5].x, pixel));
-    }
+                    Inside(trail ? edge : edge - uParameters[5].x, pixel) * min(uParameters[4].w, 1.0));
+    } while (++i < int(uParameters[4].w));
     float flecks = Flecks(turf * 1.3, pixel * uParameters[0].w) * (1.0 - paved * step(glade, 0.0));
     return vec4(base.rgb * color * (1.0 + flecks * vec3(0.04, 0.028, 0.02)), 1.0);
 }

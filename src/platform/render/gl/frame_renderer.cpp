@@ -61,13 +61,30 @@ void SetSolidState() {
     glEnable(GL_CULL_FACE);
 }
 
-void Clear(Viewport area, std::optional<Color> color) {
+void Scissor(Viewport area) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.corner.x, area.corner.y, area.size.x, area.size.y);
+}
+
+void Clear(Viewport area, std::optional<Color> color) {
+    Scissor(area);
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
     glDisable(GL_SCISSOR_TEST);
+}
+
+std::optional<Color> BackgroundOf(const Camera& camera) {
+    if (camera.clear == Camera::Clear::DepthOnly) return {};
+    return camera.clear == Camera::Clear::Sky ? Lighting::Current().sky.horizon.WithAlpha(1) : camera.background;
+}
+
+// The rows of the viewport in which some ray points above the horizon.
+Viewport AboveHorizon(Viewport viewport, const Mat4& viewToWorld) {
+    if (viewToWorld[1].y <= 0) return viewport;
+    const float lowest = -(viewToWorld[2].y + std::abs(viewToWorld[0].y)) / viewToWorld[1].y;
+    const int below = static_cast<int>(Clamp01((lowest + 1) / 2) * static_cast<float>(viewport.size.y));
+    return {viewport.corner + glm::ivec2{0, below}, viewport.size - glm::ivec2{0, below}};
 }
 
 }  // namespace
@@ -135,11 +152,11 @@ void FrameRenderer::DrawView(const View& view, Target& target, bool isFirst) {
     glViewport(viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y);
     const bool leavesGaps = camera.clear == Camera::Clear::DepthOnly || viewport.size != target.picture.size;
     if (isFirst && leavesGaps) Clear({{}, target.picture.size}, camera.target ? kClear : kBlack);
-    Clear(viewport, camera.clear == Camera::Clear::Color ? std::optional(camera.background) : std::nullopt);
+    Clear(viewport, BackgroundOf(camera));
 
     DrawSolids(view);
     DrawOutlines(view);
-    if (camera.clear == Camera::Clear::Sky) DrawSky(view);
+    if (camera.clear == Camera::Clear::Sky) DrawSky(view, viewport);
     DrawBlended(view, viewport, !view.solids.empty());
     ApplyFilters(camera, target, viewport);
 }
@@ -256,15 +273,19 @@ void FrameRenderer::CoverViewport() {
     ++stats.drawCalls;
 }
 
-void FrameRenderer::DrawSky(const View& view) {
+// Below the horizon the sky is of one colour, which the clear has laid already.
+void FrameRenderer::DrawSky(const View& view, Viewport viewport) {
     const Camera& camera = view.camera;
     const float slope = std::tan(Radians(camera.fieldOfView) / 2);
+    const Mat4 viewToWorld = Compose(kZero, camera.object->Rotation(), {slope * camera.Aspect(), slope, 1});
     Program& program = programs.Use("cover", "#define SKY\n");
-    program.Set("uViewToWorld", Compose(kZero, camera.object->Rotation(), {slope * camera.Aspect(), slope, 1}));
+    program.Set("uViewToWorld", viewToWorld);
     program.Set("uZenith", Vec3(ToVec4(Lighting::Current().sky.zenith)));
     program.Set("uHorizon", Vec3(ToVec4(Lighting::Current().sky.horizon)));
     glEnable(GL_DEPTH_TEST);
+    Scissor(AboveHorizon(viewport, viewToWorld));
     CoverViewport();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void FrameRenderer::DrawBlended(const View& view, Viewport viewport, bool hasDepth) {

@@ -27,7 +27,7 @@ private:
     void DrawShadowMap();
     void DrawSolids(const View& view);
     void DrawOutlines(const View& view);
-    void DrawSky(const View& view);
+    void DrawSky(const View& view, Viewport viewport);
     void DrawBlended(const View& view, Viewport viewport, bool hasDepth);
     void DrawLit(const View& view, std::span<const MeshItem> items);
     void SetLighting(Program& program, const View& view);
