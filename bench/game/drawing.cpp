@@ -2,6 +2,7 @@
 
 #include "figures.h"
 #include "measures.h"
+#include "platform/audio/audio.h"
 #include "platform/time/time.h"
 #include "tour.h"
 
@@ -105,12 +106,16 @@ bool JudgePictures(const std::map<std::string, ScenePictures>& scenes) {
 }  // namespace
 
 bool MeasureDrawing(playtest::Player& player, const playtest::CampaignOptions& levels) {
+    // The clips that a sound device loads belong to the memory.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::OpenDevice();
     PictureLog log(player);
     bool met = PlayLap(player, levels);
     const double firstPeak = PeakMebibytes();
     met &= PlayLap(player, levels);
     const double secondPeak = PeakMebibytes();
     VisitOtherScenes(player);
+    Audio::CloseDevice();
 
     PrintTable(log.scenes);
     met &= JudgePictures(log.scenes);

@@ -38,7 +38,7 @@ TEST_F(CreatureTest, EverySpeciesIsWatertightAndWithinItsBudget) {
     const Per<Detail, std::size_t> budgets{{1400, 4000, 12000}};
     for (const std::string& species : SpeciesNames()) {
         for (const Detail detail : AllOf<Detail>()) {
-            const InkedMesh& mesh = ModelOf(species).meshes[detail];
+            const InkedMesh mesh = LoadModel(species, detail).meshes[detail];
             EXPECT_LE(mesh.indices.size() / 3, budgets[detail]) << species;
             EXPECT_EQ(CountOpenEdges(mesh), 0) << species;
         }

@@ -94,6 +94,33 @@ TEST_F(Drawing, APictureIsUprightOnSpritesAndOnMeshes) {
     }
 }
 
+// About sixty of these fill the atlas: first in the course of many pictures, and then within one.
+TEST_F(Drawing, PicturesStayThemselvesWhenTheAtlasOverflows) {
+    const auto plain = [](Color color) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < 250 * 250; ++i) {
+            for (const float channel : {color.r, color.g, color.b, 1.f}) rgba.push_back(RoundToInt(channel * 255));
+        }
+        return Sprite::FromPixels(250, 250, std::move(rgba));
+    };
+    const auto show = [&](Color color, float y, int order) {
+        return Create({}, "Picture").At({0, y, 0}).Add<SpriteRenderer>(plain(color), "Default", order);
+    };
+    show(kRed, 3, 0);
+    const auto changing = show(kGreen, 0, 1);
+    for (int i = 0; i < 80; ++i) {
+        changing->sprite = plain(i % 2 ? kGreen : kBlue);
+        ASSERT_EQ(Seen({0, 3, 0}), kRed) << i;
+        ASSERT_EQ(Seen(), i % 2 ? kGreen : kBlue) << i;
+    }
+    for (int i = 0; i < 150; ++i) show(kBlue, -3, 2);
+    for (int picture = 0; picture < 3; ++picture) {
+        EXPECT_EQ(Seen({0, 3, 0}), kRed);
+        EXPECT_EQ(Seen(), kGreen);
+        EXPECT_EQ(Seen({0, -3, 0}), kBlue);
+    }
+}
+
 TEST_F(Drawing, CamerasDrawInDepthOrderThroughTheirMasksAndViewports) {
     Flat(kRed, kZero)->object->layer = 8;
     const auto inset = Create({}, "Inset").At({0, 0, -10}).Add<Camera>();

@@ -21,27 +21,28 @@ std::string SurfaceFor(PatternKind kind) {
 
 }  // namespace
 
-const Model& ModelOf(std::string_view species) {
-    static std::map<std::string, Model, std::less<>> models;
-    if (const auto found = models.find(species); found != models.end()) return found->second;
-    const std::string bytes = Assets::Read(fmt::format("creatures/{}.creature", species));
-    return models.emplace(species, Model::FromBytes(bytes)).first->second;
+Model LoadModel(std::string_view species, Detail detail, float height) {
+    Model model = Model::FromBytes(Assets::Read(fmt::format("creatures/{}.creature", species)), detail);
+    if (height > 0) model.Resize(height);
+    return model;
 }
+
+Breed::Breed(std::string_view ofSpecies, float atHeight)
+    : model(LoadModel(ofSpecies, Detail::Normal, atHeight)), skeleton(model), stances(skeleton), species(ofSpecies), height(atHeight) {}
 
 std::shared_ptr<Breed> Breed::Of(std::string_view species, float height) {
     static std::map<std::pair<std::string, float>, std::weak_ptr<Breed>> breeds;
     std::weak_ptr<Breed>& known = breeds[{std::string(species), height}];
     if (const auto breed = known.lock()) return breed;
-    Model model = ModelOf(species);
-    if (height > 0) model.Resize(height);
-    const auto breed = std::make_shared<Breed>(std::move(model));
+    const auto breed = std::make_shared<Breed>(species, height);
     known = breed;
     return breed;
 }
 
 MeshPtr Breed::MeshFor(Detail detail, int skin) {
     MeshPtr& mesh = meshes[{detail, skin}];
-    if (!mesh) mesh = Share(model.ToMesh(detail, skin));
+    if (mesh) return mesh;
+    mesh = Share(detail == Detail::Normal ? model.ToMesh(detail, skin) : LoadModel(species, detail, height).ToMesh(detail, skin));
     return mesh;
 }
 

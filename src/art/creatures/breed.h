@@ -9,23 +9,26 @@
 
 namespace tolvo::art {
 
-// At its natural size; loaded once. Throws for an unknown species.
-const Model& ModelOf(std::string_view species);
+// Read afresh, with the one mesh: all the species' meshes would take 30 MB. A height of 0 is the natural one.
+// Throws for an unknown species.
+Model LoadModel(std::string_view species, Detail detail, float height = 0);
 
 class Breed {
 public:
-    // Made on demand, and kept for as long as a creature needs it. A height of 0 is the natural one.
+    // Made on demand, and kept for as long as a creature needs it.
     static std::shared_ptr<Breed> Of(std::string_view species, float height);
-    explicit Breed(Model resized) : model(std::move(resized)), skeleton(model), stances(skeleton) {}
+    Breed(std::string_view ofSpecies, float atHeight);
 
     MeshPtr MeshFor(Detail detail, int skin);
     Material MaterialFor(int skin) const;
 
-    const Model model;
+    const Model model;  // With the mesh of normal detail.
     const Skeleton skeleton;
     const Stances stances;
 
 private:
+    std::string species;
+    float height;
     std::map<std::pair<Detail, int>, MeshPtr> meshes;
 };
 

@@ -81,7 +81,9 @@ std::vector<std::string> SpeciesNames() {
 }
 
 const Anatomy& AnatomyOf(std::string_view species) {
-    return ModelOf(species).anatomy;
+    static std::map<std::string, Anatomy, std::less<>> known;
+    if (const auto found = known.find(species); found != known.end()) return found->second;
+    return known.emplace(species, LoadModel(species, Detail::Crowd).anatomy).first->second;
 }
 
 Creature::Creature(Place place, std::string_view species, CreatureOptions options) {

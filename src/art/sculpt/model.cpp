@@ -35,10 +35,11 @@ void WriteList(std::string& bytes, const std::vector<T>& items) {
 }
 
 template <class T>
-void ReadList(std::string_view& bytes, std::vector<T>& items) {
+void ReadList(std::string_view& bytes, std::vector<T>& items, bool keep) {
     std::uint32_t count = 0;
     Read(bytes, count);
     const std::string_view data = Take(bytes, count * sizeof(T));
+    if (!keep) return;
     items.resize(count);
     std::ranges::copy(data, reinterpret_cast<char*>(items.data()));
 }
@@ -68,6 +69,8 @@ void Model::Resize(float height) {
 Mesh Model::ToMesh(Detail detail, int skin) const {
     const InkColors& palette = coat.skins.at(skin);
     Mesh mesh{.indices = meshes[detail].indices};
+    mesh.vertices.reserve(meshes[detail].vertices.size());
+    mesh.skin.reserve(meshes[detail].vertices.size());
     for (const InkedVertex& vertex : meshes[detail].vertices) {
         const Color color = palette[vertex.ink] * Lerp(kCreaseTint, kWhite, vertex.openness);
         mesh.vertices.push_back({vertex.position, vertex.normal, {vertex.stripe, vertex.cover}, color});
@@ -88,13 +91,13 @@ std::string Model::ToBytes() const {
     return bytes;
 }
 
-Model Model::FromBytes(std::string_view bytes) {
+Model Model::FromBytes(std::string_view bytes, Detail wanted) {
     Model model;
     Read(bytes, model.anatomy);
     Read(bytes, model.coat);
-    for (InkedMesh& mesh : model.meshes) {
-        ReadList(bytes, mesh.vertices);
-        ReadList(bytes, mesh.indices);
+    for (const Detail detail : AllOf<Detail>()) {
+        ReadList(bytes, model.meshes[detail].vertices, detail == wanted);
+        ReadList(bytes, model.meshes[detail].indices, detail == wanted);
     }
     return model;
 }

@@ -35,9 +35,9 @@ struct Model {
     // Its texture coordinates are each vertex's stripe and cover.
     Mesh ToMesh(Detail detail, int skin) const;
 
-    // The bytes are for this build only. Reading throws std::runtime_error if they are cut short.
+    // The bytes are for this build only. Reading takes the one mesh, and throws std::runtime_error if they are cut short.
     std::string ToBytes() const;
-    static Model FromBytes(std::string_view bytes);
+    static Model FromBytes(std::string_view bytes, Detail wanted);
 };
 
 // The four strongest of the weights.

@@ -14,6 +14,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr float kGainSlew = 1.f / 256;  // For a sample: quick, yet no click.
+constexpr Uint32 kLongestKept = 512 * 1024;  // In bytes. A longer clip is music, and is read again for each playing.
 
 // The mixer has no pitch, so each channel plays through an effect that reads the clip at its own rate.
 struct Channel {
@@ -54,6 +55,20 @@ void Resample(int, void* stream, int bytes, void* context) {
         channel.cursor += pitch;
     }
     channel.finished = (!channel.loop && channel.cursor >= count) || (channel.stopping && channel.gain == 0);
+}
+
+bool IsSounding(const Mix_Chunk& chunk) {
+    return std::ranges::any_of(channels, [&](const Channel& channel) {
+        return channel.busy && channel.samples.data() == reinterpret_cast<const Sint16*>(chunk.abuf);
+    });
+}
+
+void DropSilentMusic() {
+    std::erase_if(chunks, [](const auto& entry) {
+        if (!entry.second || entry.second->alen <= kLongestKept || IsSounding(*entry.second)) return false;
+        Mix_FreeChunk(entry.second);
+        return true;
+    });
 }
 
 }  // namespace
@@ -113,6 +128,7 @@ void Tidy() {
         if (!channels[i].busy || channels[i].held || !channels[i].finished) continue;
         Mix_HaltChannel(i);
         channels[i].busy = false;
+        DropSilentMusic();
     }
 }
 

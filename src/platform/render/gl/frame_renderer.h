@@ -37,7 +37,7 @@ private:
 
     FrameStats stats;
     Programs programs;
-    PictureCache pictures;
+    PictureCache pictures{[this] { painter.Flush(); }};
     MeshDrawer meshes;
     BatchPainter painter{programs, pictures, stats};
     Name noVertices{Name::Kind::VertexArray};

@@ -12,6 +12,8 @@ constexpr float kMostMagnification = 1.06f;
 constexpr float kMostMinification = 2.1f;  // Beyond this, filtering between four texels starts to sparkle.
 constexpr float kTiledSide = 256;
 constexpr int kIdleFrames = 600;
+constexpr float kIdleShareOfAtlas = 0.4f;  // How many pixels the large textures that are not in use may hold.
+constexpr float kShelfSlack = 1.3f;
 
 // With a rim of one pixel that repeats the edge, so that filtering never reaches a neighbour in the atlas.
 Bitmap PremultipliedWithRim(const Bitmap& straight) {
@@ -94,44 +96,68 @@ Target& PictureCache::TargetOf(const Sprite& sprite) {
 Region PictureCache::Place(const Bitmap& straight) {
     const Bitmap bitmap = PremultipliedWithRim(straight);
     const glm::ivec2 size{bitmap.width, bitmap.height};
-    std::shared_ptr<Texture> texture;
-    glm::ivec2 corner;
-    if (size.x > atlasSide / 2 || size.y > atlasSide / 6) {
-        texture = std::make_shared<Texture>(size, Texture::Use::Flat);
-    } else {
-        if (atlas && cursor.x + size.x > atlas->size.x) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-        if (!atlas || atlas->size.x != atlasSide || cursor.y + size.y > atlasSide) StartNewAtlas();
-        texture = atlas;
-        corner = cursor;
-        cursor.x += size.x;
-        shelfHeight = std::max(shelfHeight, size.y);
+    std::optional<glm::ivec2> room;
+    if (size.x <= atlasSide / 2 && size.y <= atlasSide / 6) {
+        if (!atlas || atlas->size.x != atlasSide) EmptyAtlas();
+        room = FindRoom(size);
+        // If one picture needs more than the whole atlas, emptying it again would never end.
+        if (!room && frame > emptiedAt + 1) {
+            EmptyAtlas();
+            room = FindRoom(size);
+        }
     }
+    const std::shared_ptr<Texture> texture = room ? atlas : std::make_shared<Texture>(size, Texture::Use::Flat);
+    const glm::ivec2 corner = room.value_or(glm::ivec2());
     texture->Upload(bitmap, corner);
     const Vec2 whole(texture->size);
     return {texture,
             {Vec2{corner.x + 1, corner.y + size.y - 1} / whole, Vec2{corner.x + size.x - 1, corner.y + 1} / whole}};
 }
 
-// The full one lives on while something is still drawn from it; EndFrame lets go of the rest.
-void PictureCache::StartNewAtlas() {
-    atlas = std::make_shared<Texture>(glm::ivec2(atlasSide), Texture::Use::Flat);
-    cursor = {};
-    shelfHeight = 0;
+// On a shelf of about its height, so that letters do not waste the room beside a large picture.
+std::optional<glm::ivec2> PictureCache::FindRoom(glm::ivec2 size) {
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& other) {
+        return other.height >= size.y && other.height <= size.y * kShelfSlack && other.filled + size.x <= atlasSide;
+    });
+    if (shelf == shelves.end()) {
+        const int bottom = shelves.empty() ? 0 : shelves.back().bottom + shelves.back().height;
+        if (bottom + size.y > atlasSide) return {};
+        shelf = shelves.insert(shelf, {bottom, size.y});
+    }
+    return glm::ivec2{std::exchange(shelf->filled, shelf->filled + size.x), shelf->bottom};
+}
+
+// The texture itself is kept: a second one would cost 16 MB, and a tenth of a second to map.
+void PictureCache::EmptyAtlas() {
+    beforeEmptying();
+    glyphs.clear();
+    for (auto& entry : entries)
+        std::erase_if(entry.second.rasters, [&](const Raster& raster) { return raster.region.texture == atlas; });
+    shelves.clear();
+    emptiedAt = frame;
+    if (!atlas || atlas->size.x != atlasSide) atlas = std::make_shared<Texture>(glm::ivec2(atlasSide), Texture::Use::Flat);
+}
+
+void PictureCache::DropIdleTextures(int idleSince) {
+    std::vector<Raster*> idle;
+    for (auto& entry : entries) {
+        for (Raster& raster : entry.second.rasters) {
+            if (raster.region.texture != atlas && raster.lastFrame < idleSince) idle.push_back(&raster);
+        }
+    }
+    std::ranges::sort(idle, std::greater(), &Raster::lastFrame);
+    int pixelsLeft = RoundToInt(kIdleShareOfAtlas * atlasSide * atlasSide);
+    for (Raster* raster : idle) {
+        pixelsLeft -= raster->region.texture->size.x * raster->region.texture->size.y;
+        if (pixelsLeft < 0) raster->region.texture.reset();
+    }
+    for (auto& entry : entries)
+        std::erase_if(entry.second.rasters, [](const Raster& raster) { return !raster.region.texture; });
 }
 
 void PictureCache::EndFrame(bool sceneChanged) {
     std::erase_if(entries, [](const auto& entry) { return entry.second.picture.expired(); });
-    if (sceneChanged || frame % kIdleFrames == 0) {
-        const int oldest = sceneChanged ? frame : frame - kIdleFrames;
-        std::erase_if(glyphs, [&](const auto& glyph) { return glyph.second.region.texture != atlas; });
-        for (auto& entry : entries) {
-            std::erase_if(entry.second.rasters, [&](const Raster& raster) {
-                const bool inOldAtlas =
-                    raster.region.texture != atlas && raster.region.texture->size == glm::ivec2(atlasSide);
-                return inOldAtlas || (raster.region.texture != atlas && raster.lastFrame < oldest);
-            });
-        }
-    }
+    if (sceneChanged || frame % kIdleFrames == 0) DropIdleTextures(sceneChanged ? frame : frame - kIdleFrames);
     ++frame;
 }
 

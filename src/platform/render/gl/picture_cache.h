@@ -23,6 +23,10 @@ struct GlyphRegion {
 
 class PictureCache {
 public:
+    // A full atlas is emptied and fills again with what is still shown. Before that, `drawPending` must draw whatever
+    // has been laid out from it.
+    explicit PictureCache(std::function<void()> drawPending) : beforeEmptying(std::move(drawPending)) {}
+
     // `scale` is how many pixels on screen a pixel of the sprite covers.
     Region Find(const Sprite& sprite, float scale);
     const GlyphRegion& FindGlyph(char32_t code, int pixelSize, int spread);
@@ -30,7 +34,7 @@ public:
     const Texture& Tiled(const Sprite& sprite);
     Target& TargetOf(const Sprite& sprite);
 
-    // Lets go of large textures that have not been drawn for a while.
+    // Lets go of the large textures that were drawn longest ago, beyond a few that are likely to return.
     void EndFrame(bool sceneChanged);
 
     int atlasSide = 2048;
@@ -47,16 +51,24 @@ private:
         std::unique_ptr<Texture> tiled;
         std::shared_ptr<Target> target;
     };
+    struct Shelf {
+        int bottom = 0;
+        int height = 0;
+        int filled = 0;
+    };
 
     Entry& EntryOf(const Sprite& sprite);
     Region Place(const Bitmap& straight);
-    void StartNewAtlas();
+    std::optional<glm::ivec2> FindRoom(glm::ivec2 size);
+    void EmptyAtlas();
+    void DropIdleTextures(int idleSince);
 
+    std::function<void()> beforeEmptying;
     std::unordered_map<const Picture*, Entry> entries;
     std::unordered_map<std::uint64_t, GlyphRegion> glyphs;
     std::shared_ptr<Texture> atlas;
-    glm::ivec2 cursor;
-    int shelfHeight = 0;
+    std::vector<Shelf> shelves;
+    int emptiedAt = 0;
     int frame = 0;
 };
 
