@@ -114,7 +114,7 @@ bool MeasureDrawing(playtest::Player& player, const playtest::CampaignOptions& l
     const double firstPeak = PeakMebibytes();
     met &= PlayLap(player, levels);
     const double secondPeak = PeakMebibytes();
-    VisitOtherScenes(player);
+    met &= VisitOtherScenes(player);
     Audio::CloseDevice();
 
     PrintTable(log.scenes);

@@ -73,8 +73,8 @@ Launches Launch(int times) {
 
 bool MeasureLaunch() {
     const Launches usual = Launch(kLaunches);
-    const bool met = AtMost("launch to level 0, in bare windows", usual.game / usual.bare, kMostTimesBare, "x",
-                            usual.Describe());
+    const bool met =
+        AtMost("launch to level 0, in bare windows", usual.game / usual.bare, kMostTimesBare, "x", usual.Describe());
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     const Launches first = Launch(3);
     Mention("  with no shader in the driver's cache", first.game / first.bare, "x", first.Describe());

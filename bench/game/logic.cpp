@@ -33,7 +33,7 @@ bool MeasureLogic(playtest::Player& player, const playtest::CampaignOptions& lev
     bool met = PlayLap(player, levels);
     const double played = Time::UnscaledNow();
     const double taken = watch.Elapsed() / 1000;
-    VisitOtherScenes(player);
+    met &= VisitOtherScenes(player);
 
     fmt::print("{:<22}{:>8}{:>9}{:>9}{:>9}\n", "logic, ms a frame", "frames", "median", "99 %", "most");
     for (const auto& [name, frames] : log.scenes) {

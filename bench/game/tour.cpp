@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "playtest/monkey.h"
 #include "shell/level_leadger.h"
@@ -46,7 +47,7 @@ bool PlayLap(Player& player, const playtest::CampaignOptions& levels) {
     return won;
 }
 
-void VisitOtherScenes(Player& player) {
+bool VisitOtherScenes(Player& player) {
     for (const std::string& scene : Scenes::Names()) {
         if (scene == "GamePlay") {
             SolvePuzzles(player);
@@ -59,6 +60,7 @@ void VisitOtherScenes(Player& player) {
             }
         }
     }
+    return Failures().empty();
 }
 
 }  // namespace tolvo::bench

@@ -10,8 +10,9 @@ namespace tolvo::bench {
 
 // Whether every level was won. It prints only those that were not.
 bool PlayLap(playtest::Player& player, const playtest::CampaignOptions& levels);
-// Solves each puzzle level, and lets the monkey loose on the map, the parks and the like.
-void VisitOtherScenes(playtest::Player& player);
+// Solves each puzzle level, and lets the monkey loose on the map, the parks and the like. False after a failure,
+// since a broken scene is a cheap one.
+bool VisitOtherScenes(playtest::Player& player);
 
 // The scene in which `figure` is greatest, and that figure.
 template <class Record, class Figure>

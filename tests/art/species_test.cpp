@@ -23,13 +23,13 @@ Json WithFox() {
 
 TEST(Species, ANewRowIsAllThatANewAnimalNeeds) {
     const std::string bytes = Sculpt(ParseSpecies(WithFox().dump()).at(0)).ToBytes();
-    const Model fox = Model::FromBytes(bytes);
+    const Model fox = Model::FromBytes(bytes, Detail::CloseUp);
     const Bounds bounds = fox.ToMesh(Detail::CloseUp, 0).ComputeBounds();
     EXPECT_NEAR(bounds.min.y, 0, 1e-4);
     EXPECT_NEAR(bounds.max.y, 0.8, 1e-4);
     EXPECT_EQ(fox.coat.skins[1][Ink::Coat], Rgb(0xFF8000)) << "later skins change only what they name";
     EXPECT_EQ(fox.coat.skins[2][Ink::Dark], fox.coat.skins[0][Ink::Dark]);
-    EXPECT_THROW(Model::FromBytes(bytes.substr(0, bytes.size() - 1)), std::runtime_error);
+    EXPECT_THROW(Model::FromBytes(bytes.substr(0, bytes.size() - 1), Detail::Crowd), std::runtime_error);
 }
 
 TEST(Species, ABadRowIsReportedByNameAndField) {

@@ -28,7 +28,11 @@ Model LoadModel(std::string_view species, Detail detail, float height) {
 }
 
 Breed::Breed(std::string_view ofSpecies, float atHeight)
-    : model(LoadModel(ofSpecies, Detail::Normal, atHeight)), skeleton(model), stances(skeleton), species(ofSpecies), height(atHeight) {}
+    : model(LoadModel(ofSpecies, Detail::Normal, atHeight)),
+      skeleton(model),
+      stances(skeleton),
+      species(ofSpecies),
+      height(atHeight) {}
 
 std::shared_ptr<Breed> Breed::Of(std::string_view species, float height) {
     static std::map<std::pair<std::string, float>, std::weak_ptr<Breed>> breeds;
@@ -42,7 +46,8 @@ std::shared_ptr<Breed> Breed::Of(std::string_view species, float height) {
 MeshPtr Breed::MeshFor(Detail detail, int skin) {
     MeshPtr& mesh = meshes[{detail, skin}];
     if (mesh) return mesh;
-    mesh = Share(detail == Detail::Normal ? model.ToMesh(detail, skin) : LoadModel(species, detail, height).ToMesh(detail, skin));
+    mesh = Share(detail == Detail::Normal ? model.ToMesh(detail, skin)
+                                          : LoadModel(species, detail, height).ToMesh(detail, skin));
     return mesh;
 }
 

@@ -35,7 +35,8 @@ struct Model {
     // Its texture coordinates are each vertex's stripe and cover.
     Mesh ToMesh(Detail detail, int skin) const;
 
-    // The bytes are for this build only. Reading takes the one mesh, and throws std::runtime_error if they are cut short.
+    // The bytes are for this build only. Reading takes the one mesh, and throws std::runtime_error if they are cut
+    // short.
     std::string ToBytes() const;
     static Model FromBytes(std::string_view bytes, Detail wanted);
 };

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
-constexpr float kGainSlew = 1.f / 256;  // For a sample: quick, yet no click.
+constexpr float kGainSlew = 1.f / 256;       // For a sample: quick, yet no click.
 constexpr Uint32 kLongestKept = 512 * 1024;  // In bytes. A longer clip is music, and is read again for each playing.
 
 // The mixer has no pitch, so each channel plays through an effect that reads the clip at its own rate.

@@ -135,7 +135,8 @@ void PictureCache::EmptyAtlas() {
         std::erase_if(entry.second.rasters, [&](const Raster& raster) { return raster.region.texture == atlas; });
     shelves.clear();
     emptiedAt = frame;
-    if (!atlas || atlas->size.x != atlasSide) atlas = std::make_shared<Texture>(glm::ivec2(atlasSide), Texture::Use::Flat);
+    if (!atlas || atlas->size.x != atlasSide)
+        atlas = std::make_shared<Texture>(glm::ivec2(atlasSide), Texture::Use::Flat);
 }
 
 void PictureCache::DropIdleTextures(int idleSince) {
