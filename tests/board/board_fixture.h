@@ -46,10 +46,7 @@ public:
             if (severity != LogLevel::Error || line == "Got Errors..." || line.find(kNowhere) != line.npos) return;
             errors.emplace_back(line);
         });
-        Json file = LevelOf(picture);
-        file.merge_patch(Json::parse(level));
-        std::filesystem::create_directory(folder.path + "/_New");
-        std::ofstream(folder.path + "/_New/MapOskerra1.json") << Json{{"data", {{"level", Json::array({file})}}}};
+        WriteLevel(folder.path, 1, picture, level);
         Prefs::SetInt("swapTutorial", 1);
         playtest::StartBoard(player, 1, 1);
         player.Await("the intro", [] { return Board().isProcessing; });
@@ -62,6 +59,15 @@ public:
         SetLogListener({});
         EXPECT_THAT(Failures(), testing::IsEmpty());
         EXPECT_THAT(errors, testing::IsEmpty());
+    }
+
+    static void WriteLevel(const std::string& assets, int number, const std::string& picture,
+                           const std::string& level) {
+        Json file = LevelOf(picture);
+        file.merge_patch(Json::parse(level));
+        std::filesystem::create_directory(assets + "/_New");
+        std::ofstream(fmt::format("{}/_New/MapOskerra{}.json", assets, number))
+            << Json{{"data", {{"level", Json::array({file})}}}};
     }
 
     static Ref<Grid> Cell(At at) { return Board().CellAt(at.column, at.row); }

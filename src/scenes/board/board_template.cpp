@@ -47,6 +47,7 @@ void Lift(Node element, int order) {
     const auto canvas = element.Add<ui::Canvas>();
     canvas->sortingLayer = "UI";
     canvas->sortingOrder = order;
+    canvas->throughSolids = true;  // A guest stays behind the dialogs.
 }
 
 // The goal characters stand between the view and the stall, at the orders 0 and 1.

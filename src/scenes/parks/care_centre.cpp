@@ -48,9 +48,8 @@ art::Shape Verge(int kind) {
     const float edge = kSlotSpacing / 2;
     const art::Shape stone = art::Cylinder(0.3f, 0.06f, 0, 7).Scaled(1.3f, 1, 1).Paint(Rgb(0xFFF3DA));
     return art::FlowerBed(art::PartyColor(kind + 3), kind).Scaled(0.8f).At(edge, 0, -0.65f) +
-           art::FlowerBed(art::PartyColor(kind + 1), kind).Scaled(1.25f).At(edge, 0, -5.9f) +
-           art::FlowerBed(kWhite, kind).At(0.1f, 0, -6.1f) + art::Bush().Scaled(0.9f).At(edge, 0, 2.9f) +
-           stone.At(0.1f, 0, -1.9f) + stone.Scaled(0.8f).At(-0.25f, 0, -2.6f) + stone.Scaled(0.6f).At(0.2f, 0, -3.15f);
+           art::Bush().Scaled(0.9f).At(edge, 0, 2.9f) + stone.At(0.1f, 0, -1.9f) +
+           stone.Scaled(0.8f).At(-0.25f, 0, -2.6f) + stone.Scaled(0.6f).At(0.2f, 0, -3.15f);
 }
 
 // Trees in blossom behind the houses, with pennants from one to the next.
@@ -62,7 +61,7 @@ void AddOrchard(Node set) {
                                        art::RoundTree(Rgb(0xFFC84A), 3, art::Fidelity::Near) + pennants};
     const Node orchard = set.Child("Orchard");
     for (int i = 0; i <= kSlotCount / 2 + 3; ++i) {
-        Dressing(orchard, "Tree", trees[i % trees.size()]).At({(i - 1.5f) * kSpacing, 0, 6});
+        Dressing(orchard, "Tree", trees[(i + 2) % trees.size()]).At({(i - 1.5f) * kSpacing, 0, 6});
     }
 }
 
@@ -192,7 +191,7 @@ void AddPlay(Node hud, Centre centre) {
     centre->playBtn = play;
     centre->play = holder;
 
-    centre->onboarding = art::TapHint(hud, "", {112, -268}).Hidden();
+    centre->onboarding = art::TapHint(hud, "", {118, -240}).Hidden();
 }
 
 void AddRescueButton(Node hud, Centre centre) {
@@ -224,9 +223,8 @@ void AddFrame(Node hud, Centre centre) {
         const int rescued = std::max(Pelmora::GameConstants::AnimalsUnlocked(), CareCenterManager::Patient());
         waiting.part->text = std::to_string(rescued - CareCenterManager::Patient());
     });
-    const Node tray =
-        art::Plate(frame, {512, 130}, theme::kCocoa.WithAlpha(0.55f), 40).Pin(ui::kBottom, {0, 22}).Blocking();
-    const Node bar = art::Row(tray, "Ways", 44).At({0, 58});
+    const Node tray = art::Panel(frame, {530, 190}, "", theme::kOrange).Pin(ui::kBottom, {0, 42});
+    const Node bar = art::Row(tray, "Ways", 42).At({0, 36});
     AddWay(bar, "island", "Islands", theme::kBlue, "SafariIslands");
     AddWay(bar, "feed", "Feeding", theme::kYellow, "FeedingPark");
     AddWay(bar, "forklift", "Forklift", theme::kPurple, "Forklift");

@@ -93,7 +93,7 @@ Ref<Animator> Diner(Node enclosure, const Row& row) {
     animator->FromAny("Celebrate").When("Celebrate");
     parks::AnimalFeedStateMachine::Watch(animator, "Celebrate");
     animator->GetState("Celebrate").onEnter.Add([animal] {
-        art::Effect(animal.WithMood(art::Mood::Happy), art::Fx::Hearts, 1.5f).At(kUp * animal.Body().Height());
+        art::Effect(animal.WithMood(art::Mood::Happy), art::Fx::Hearts, 0.7f).At(kUp * animal.Body().Height());
     });
     return animator;
 }
@@ -102,7 +102,7 @@ parks::FeedInfo Enclosure(Scene& scene, int number) {
     const Row row = Residents().at(number);
     const Color color = art::PartyColor(number);
     const Node enclosure = Create(scene, "Enclosure").Hidden();
-    art::Landscape(enclosure, HomeOf(row), {.radius = 5});
+    art::Landscape(enclosure, HomeOf(row), {.radius = 6, .seed = 2});
     art::Prop(enclosure, "Pen",
               art::FenceRing(4.2f, 170) + art::Hut(color).Turned(0, 15, 0).At(1.9f, 0, 5.2f) +
                   art::HayBale().Turned(0, -20, 0).At(-1.7f, 0, 2.6f) +

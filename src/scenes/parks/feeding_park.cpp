@@ -196,7 +196,7 @@ void AddHud(Node hud, Park park, Ref<CameraDrag> camera) {
     Title(hud, "Feeding park", theme::kGreen);
     BackButton(hud).OnClick(park, &AnimalManager::BackToForest);
     park->currency = WalletCounter(hud);
-    const auto line = art::Plate(hud, {400, 56}, theme::kSmoke, 28).Pin(ui::kBottom, {0, 60});
+    const auto line = art::Plate(hud, {400, 56}, theme::kInk, 28).Pin(ui::kBottom, {0, 60});
     art::Label(line, "Tap the hungry animal", 27).Stretched();
     AddAnimalPanel(hud, park, camera);
     camera->fade = art::Fade(hud, theme::kCream);

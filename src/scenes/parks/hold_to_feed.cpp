@@ -62,7 +62,7 @@ Ref<Animator> Hungry(art::Creature bird) {
         tween::Punch(bird, tween::Property::Scale, {0.08f, -0.08f, 0.08f}, 2 * kSwallowTime);
         tween::After(bird, kSwallowTime, gape);
     });
-    const Node hearts = art::Effect(bird, art::Fx::Hearts).At(kUp * bird.Body().Height()).Hidden();
+    const Node hearts = art::Effect(bird, art::Fx::Hearts, 0.6f).At(kUp * bird.Body().Height()).Hidden();
     animator->GetState("Celebrate").onEnter.Add([=] {
         bird.OpenMouth(0, kGapeTime).WithMood(art::Mood::Happy);
         hearts->Show();

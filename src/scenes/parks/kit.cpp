@@ -1,5 +1,6 @@
 #include "scenes/parks/kit.h"
 
+#include "platform/render/camera.h"
 #include "scenes/parks/park_scenes.h"
 #include "scenes/shell/campaign_content.h"
 #include "shell/small/ambience.h"
@@ -10,7 +11,9 @@ namespace {
 
 constexpr float kSignScale = 0.01f;
 constexpr float kLargestGrowth = 1.7f;
-constexpr int kLongestName = 24;
+// An animal whose feet are outside this part of the screen is drawn with its lighter mesh.
+constexpr Rect kFocus{{20, 120}, {520, 730}};
+constexpr float kAlwaysDistant = 10;
 
 }  // namespace
 
@@ -30,7 +33,12 @@ art::Environment HomeOf(const Row& animal) {
 art::Creature FittedAnimal(Place place, const std::string& species, int skin, Vec2 frame) {
     const float natural = art::AnatomyOf(species).Height();
     const float scale = std::min(HeightToFit(species, frame) / natural, kLargestGrowth);
-    return art::Creature(place, species, {.skin = skin}).Scaled(scale);
+    const auto animal = art::Creature(place, species, {.skin = skin}).Scaled(scale);
+    animal.Add<EachFrame>([renderer = animal.GetRenderer(), usual = animal.GetRenderer()->distantBelow] {
+        const bool inFocus = kFocus.Contains(Camera::Main()->WorldToScreen(renderer->object->Position()));
+        renderer->distantBelow = inFocus ? usual : kAlwaysDistant;
+    });
+    return animal;
 }
 
 void AddCall(Node animal, const std::string& species) {
@@ -70,7 +78,7 @@ art::Widget<ui::Text> WalletCounter(Place canvas) {
 
 art::Widget<ui::TextField> NameField(Place place, float width, std::function<std::string()> current) {
     const auto field = art::TextField(place, "Give it a name", {width, 60}).Named("Name");
-    field.part->characterLimit = kLongestName;
+
     field.part->label->object->Get<ui::Element>()->Stretch({18, 4, 56, 4});
     art::Icon(field, "pencil", 40).Pin(ui::kRightEdge, {-32, 0});
     field.Add<EachFrame>([field, current = std::move(current)] {

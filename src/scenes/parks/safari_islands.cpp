@@ -26,7 +26,7 @@ constexpr int kIslandCount = 13;
 constexpr float kSetScale = 3.9f;
 constexpr float kRadius = 3.3f;
 constexpr float kSeaLevel = -0.55f;
-constexpr Vec2 kStep{1.7f, 8.6f};  // To either side, and onwards.
+constexpr Vec2 kStep{1.7f, 9.6f};  // To either side, and onwards.
 constexpr float kPitch = 33;
 constexpr float kFieldOfView = 28;
 // The camera aims a little short of the animal, which lifts it above the panels.
@@ -60,8 +60,10 @@ Shape Ground(Environment home, int seed) {
                        .Paint(art::paint::kRed)
                        .Turned(80, 0, 0)
                        .At(-1.3f, -0.33f, -3.1f);
+    ground += art::Bush(colors.foliage, seed, Fidelity::Near).Scaled(0.5f).At(-1.3f, 0, 2.2f);
     for (int i = 0; i < 9; ++i) {
-        ground += art::GrassTuft(turf).At(1.6f + 0.12f * i, 0, 0).Turned(0, 137.f * i + 20 * seed, 0);
+        const Shape plant = i % 3 ? art::GrassTuft(art::paint::kLeaf) : art::Flower(art::PartyColor(i + seed));
+        ground += plant.Scaled(1.4f).At(1.5f + 0.13f * i, 0, 0).Turned(0, 137.f * i + 20 * seed, 0);
     }
     return ground;
 }
@@ -123,7 +125,7 @@ void AddStages(Node island, int index, const Stages& stages) {
 
 // Its animal's name, or its kind while it has none, over a star for each stage.
 void AddNameTag(Node island, int index, const Row& animal) {
-    const Node tag = art::Plate(Signboard(island, "Tag", {0, -0.3f, -3.45f}, kPitch), {300, 66}, theme::kSmoke, 33);
+    const Node tag = art::Plate(Signboard(island, "Tag", {0, -0.3f, -3.45f}, kPitch), {300, 66}, theme::kInk, 33);
     const auto name = art::Label(tag, "", 42).Stretched({16, 2, 16, 2});
     const auto kind = art::Label(tag, animal.name, 42).Stretched({16, 2, 16, 2});
     const auto label = name.Add<parks::NameChange>();
@@ -138,10 +140,10 @@ void AddNameTag(Node island, int index, const Row& animal) {
     });
 }
 
-void AddLock(Node island) {
+void AddLock(Node island, bool isNext) {
     const Node sign = Signboard(island, "Locked", {0, 0.9f, 0}, kPitch);
     art::Icon(sign, "lock", 130).At({0, 20});
-    art::Label(sign, "Rescue an animal", 38).At({0, -76});
+    if (isNext) art::Label(sign, "Rescue\nan animal", 44).Sized({300, 120}).At({0, -106});
 }
 
 Template Islander(const Row& animal) {
@@ -169,7 +171,7 @@ void AddIslands(Node set, Park park) {
         island.Add<BoxCollider>(Vec3{kRadius, 1, kRadius});
         island.Add<parks::Slots>()->index = i;
         AddStages(island, i, furniture[home]);
-        i < inUse ? AddNameTag(island, i, residents[i]) : AddLock(island);
+        i < inUse ? AddNameTag(island, i, residents[i]) : AddLock(island, i == inUse);
         park->animals.push_back(Islander(residents[i]));
         park->spawnPositions.push_back(island);
         park->slots.push_back(island);

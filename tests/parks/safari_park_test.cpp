@@ -1,0 +1,113 @@
+#include "parks/island_manager.h"
+#include "parks/park_visit.h"
+#include "parks/safari_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "shell/level_manager.h"
+
+namespace tolvo::parks {
+namespace {
+
+class SafariPark : public ParkVisit {
+protected:
+    static SafariManager& Park() { return *SafariManager::Instance; }
+    static int StagesShown(int island) {
+        return static_cast<int>(std::ranges::count_if(
+            FindAll<IslandManager>().at(island)->object->Children(),
+            [](auto stage) { return stage->IsActive() && Approximately(stage->Child(0)->LocalScale(), kOne); }));
+    }
+    void Upgrade() {
+        player->Tap(player->Locate(Park().UpgradeBtn->object));
+        player->Wait(2.1f);
+    }
+    void OpenAfterARestart(const Keys& keys) {
+        player->Boot();
+        SafariManager::NewAnimal = true;
+        Open("SafariIslands", keys);
+    }
+};
+
+TEST_F(SafariPark, IslandsAreBuiltInOrderAndStayBuilt) {
+    Open("SafariIslands", {{"AnimalsUnlocked", 2}, {"coins", 700}});
+    EXPECT_EQ(Park().spawnParent->ChildCount(), 2);
+    EXPECT_FALSE(Reaches("Next"));
+    for (int press = 0; press < 5; ++press) Upgrade();
+    EXPECT_EQ(Prefs::GetInt("coins"), 100);
+    EXPECT_EQ(Prefs::GetInt("selectedindex"), 1);
+    EXPECT_TRUE(player->SeesText("UPGRADE\n Level 5"));
+    EXPECT_EQ(Park().UpgradeBtn->sprite, Park().upgradeImgOff);
+    EXPECT_EQ(std::pair(StagesShown(0), StagesShown(1)), std::pair(3, 1));
+
+    Launch();
+    Open("SafariIslands");
+    EXPECT_EQ(std::pair(StagesShown(0), StagesShown(1)), std::pair(3, 1));
+    EXPECT_NEAR(player->Locate(Park().spawnPositions[1]).x, kScreenWidth / 2, 5);
+    player->TapButton("Next");
+    player->Wait(0.2f);
+    EXPECT_TRUE(shell::LevelManager::instance);
+}
+
+TEST_F(SafariPark, HastyPressesPayForNothingThatIsNotBuilt) {
+    const struct { int coins, stages, coinsLeft; } cases[] = {{200, 1, 50}, {5000, 3, 4550}};
+    for (const auto& expected : cases) {
+        Prefs::DeleteAll();
+        Open("SafariIslands", {{"AnimalsUnlocked", 1}, {"coins", expected.coins}});
+        for (int press = 0; press < 30; ++press) {
+            player->Tap(player->Locate(Park().UpgradeBtn->object));
+            player->Wait(0.1f);
+        }
+        player->Wait(3);
+        EXPECT_EQ(Prefs::GetInt("islandLevel0"), expected.stages);
+        EXPECT_EQ(Prefs::GetInt("islandLevel1"), 0);
+        EXPECT_EQ(Prefs::GetInt("coins"), expected.coinsLeft);
+    }
+}
+
+TEST_F(SafariPark, AnyNameSurvivesARelaunch) {
+    const std::string names[] = {"Rajah", "Żółć 虎 '\"%s{}", std::string(500, 'W'), ""};
+    Open("SafariIslands", {{"AnimalsUnlocked", 1}});
+    for (const std::string& name : names) {
+        Rename(name);
+        Launch();
+        Open("SafariIslands");
+        EXPECT_EQ(Prefs::GetString("AnimalName0", "unset"), name);
+        EXPECT_TRUE(player->SeesText(name.empty() ? "Tiger" : name));
+    }
+    player->TapButton("Back");
+    AwaitScene("SafariPark");
+}
+
+TEST_F(SafariPark, TheFirstRevealOffersAnUpgradeThatNobodyIsRefused) {
+    OpenAfterARestart({{"AnimalsUnlocked", 9}, {"coins", 40}, {"LevelIsland", 4}});
+    EXPECT_EQ(Camera::Main()->fieldOfView, 16);
+    EXPECT_NEAR(player->Locate(Park().spawnParent->Child(8)).x, kScreenWidth / 2, 1);
+    EXPECT_NEAR(SecondsUntil([&] { return Reaches("Upgrade"); }), 3.5, 0.1);
+    player->Step();
+    EXPECT_TRUE(player->SeesText("100"));
+    Upgrade();
+    EXPECT_EQ(Prefs::GetInt("coins"), 0);
+    EXPECT_EQ(Prefs::GetInt("LevelIsland"), 5);
+    EXPECT_EQ(Prefs::GetInt("FirstTime"), 5);
+    EXPECT_TRUE(player->SeesText("150"));
+    EXPECT_FALSE(SafariManager::NewAnimal);
+}
+
+TEST_F(SafariPark, WithNoAnimalThereIsNothingToRevealOrBuild) {
+    OpenAfterARestart({{"coins", 500}});
+    ASSERT_TRUE(Reaches("Upgrade"));
+    Upgrade();
+    EXPECT_EQ(Prefs::GetInt("coins"), 500);
+    EXPECT_TRUE(Reaches("Next"));
+}
+
+TEST_F(SafariPark, AnAnnouncedAnimalIsShownAndTheLevelFollowsByItself) {
+    OpenAfterARestart({{"AnimalsUnlocked", 70}, {"NewCharacterUnlockedPref", 1}});
+    EXPECT_EQ(Prefs::GetInt("UnlockedAnimal"), 13);
+    EXPECT_TRUE(player->SeesText("New animal!"));
+    player->Await(
+        "the level", [] { return static_cast<bool>(shell::LevelManager::instance); }, 5);
+    EXPECT_EQ(Prefs::GetInt("NewCharacterUnlockedPref"), 0);
+}
+
+}  // namespace
+}  // namespace tolvo::parks
