@@ -103,7 +103,11 @@ Json DescribeTasks() {
 void SolveLevel(Player& player) {
     player.Boot();
     if (!LevelManager::instance) Fail("no level is being played in \"{}\"", Scenes::Current());
-    if (LevelManager::instance->settingsPanelObj->IsActive()) player.TapButton("Close");
+    if (LevelManager::instance->settingsPanelObj->IsActive()) {
+        // The privacy page, opened from the settings, covers them until it is tapped away.
+        if (!player.FindButton("Close") && player.FindButton("Privacy")) player.TapButton("Privacy");
+        player.TapButton("Close");
+    }
     if (LevelManager::instance->panel_LF->IsActive()) WaitForNextScene(player, "NoThanks");
 
     PlayUntil(player, IsOver);
