@@ -92,8 +92,16 @@ float Angle(Quat a, Quat b) {
 
 Quat Euler(Vec3 degrees) {
     const Vec3 half = degrees * (kPi / 360);
-    const Vec3 s = glm::sin(half);
-    const Vec3 c = glm::cos(half);
+    // Most turns are about one axis, and the sine and cosine of the others cost more than the rest together.
+    // The sine of a signed zero is that zero, so the result is the same to the bit.
+    Vec3 s = half;
+    Vec3 c{1};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (half[axis] != 0) {
+            s[axis] = std::sin(half[axis]);
+            c[axis] = std::cos(half[axis]);
+        }
+    }
     return {c.y * c.x * c.z + s.y * s.x * s.z, c.y * s.x * c.z + s.y * c.x * s.z, s.y * c.x * c.z - c.y * s.x * s.z,
             c.y * c.x * s.z - s.y * s.x * c.z};
 }
