@@ -7,6 +7,16 @@ target_link_libraries(tolvo_test_pch PRIVATE GTest::gmock GTest::gtest_main)
 find_package(benchmark REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# The software GL driver leaves some of its memory to the end of the process, and the video system unloads it before
+# the leak check, which then cannot tell that memory from ours. Loaded from the start, the driver stays to the end.
+set(test_properties "")
+if(TOLVO_SANITIZE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE asan
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  find_file(SOFTWARE_GL swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri REQUIRED)
+  set(test_properties PROPERTIES ENVIRONMENT "LD_PRELOAD=${asan}:libEGL_mesa.so.0:${SOFTWARE_GL}")
+endif()
+
 file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
 foreach(folder ${folders})
   tolvo_sources(sources tests/${folder})
@@ -32,7 +42,7 @@ foreach(folder ${folders})
     target_link_libraries(test_${folder} PRIVATE tolvo_playtest)
   endif()
   add_dependencies(test_${folder} baked)
-  gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${test_properties})
 endforeach()
 
 add_test(NAME RealWindow COMMAND ${PROJECT_SOURCE_DIR}/tests/real_window ${PROJECT_BINARY_DIR})

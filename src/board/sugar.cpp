@@ -12,7 +12,7 @@
 namespace tolvo::match3 {
 namespace {
 
-using enum TileModifierType;
+using enum TileData::TileModifierType;
 
 constexpr Vec3 kWatermelonCentre{0.5f, 0.5f, 0};
 constexpr Vec3 kWatermelonScale{0.79f, 0.79f, 1};

@@ -81,7 +81,7 @@ TileColor TileManagerMatch3::GetTileColorFromSpawnTable(const std::vector<P_Colo
 }
 
 TileType TileManagerMatch3::GetTileType(std::string_view name) {
-    using enum TileType;
+    using enum TileData::TileType;
     const TileType type = ParseTileType(name).value_or(match_object);
     const bool spawnable = type == ice_cube || type == bee || type == muffin || type == coconut_1 || type == coconut_2;
     return spawnable ? type : match_object;

@@ -91,7 +91,7 @@ Sprite TileSpawner::SpriteOf(const TileData& data) const {
     const int color = static_cast<int>(data.tileColor);
     const int stage = data.data - 1;
     switch (data.tileType) {
-        using enum TileType;
+        using enum TileData::TileType;
         case empty:
         case invisible_brick: break;
         case match_object: return Nearest(matchObjectSprite, color);

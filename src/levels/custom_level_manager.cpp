@@ -32,7 +32,10 @@ int CustomLevelManager::SwapTutorial() {
 
 int CustomLevelManager::LevelFile() {
     const int number = Contance::NUMBER_LEVEL;
-    return number == kUnmappedLevel ? CurrentLevel() : (number - 1) % kLevelCount + 1;
+    if (number == kUnmappedLevel) return CurrentLevel();
+    // The number can come from a stored key, so it may be anything: wrap it in a width that cannot overflow.
+    const long long wrapped = (static_cast<long long>(number) - 1) % kLevelCount;
+    return static_cast<int>(wrapped < 0 ? wrapped + kLevelCount : wrapped) + 1;
 }
 
 void CustomLevelManager::OnCreate() {

@@ -15,7 +15,7 @@ public:
     void BeforeLose();
     void Lose();
     // Fills the offer in from the wallet.
-    void _Coins();
+    void _Coins();  // NOLINT(bugprone-reserved-identifier): the name that the coin panels call
 
     void ButtonPause();
     void Button_Continue();

@@ -11,7 +11,7 @@ namespace tolvo::match3::CombineBooster {
 namespace {
 
 using namespace GameConstants;
-using enum TileType;
+using enum TileData::TileType;
 
 constexpr int kWideBeam = 3;
 

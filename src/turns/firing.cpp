@@ -10,7 +10,7 @@
 namespace tolvo::match3 {
 namespace {
 
-using enum TileType;
+using enum TileData::TileType;
 using enum Direction;
 
 constexpr int kSpecialPoints = 115;

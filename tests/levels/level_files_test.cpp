@@ -1,3 +1,4 @@
+#include <climits>
 #include <set>
 
 #include "board/board_fixture.h"
@@ -40,6 +41,18 @@ TEST(LevelFiles, EachIsCompleteAndTogetherTheyUseEverything) {
         "yogurt_cup yogurt row_breaker column_breaker bomb_breaker x_breaker rainbow magnet ice_cage watermelon_O ice "
         "cracker honey conveyor_belt from_row portal_inlet spawner spawn_table forced_spawn_queue 19");
     for (std::string feature; features >> feature;) EXPECT_NE(all.find('"' + feature + '"'), all.npos) << feature;
+}
+
+// The map's level comes from a stored key, so any number must lead to one of the files.
+TEST(LevelFiles, EveryMapNumberPlaysOneOfTheFiles) {
+    const int before = Contance::NUMBER_LEVEL;
+    const std::vector<std::pair<int, int>> numbersAndFiles{{1, 1},  {12, 12}, {13, 1},      {25, 1},
+                                                           {0, 12}, {-1, 11}, {INT_MAX, 7}, {INT_MIN, 4}};
+    for (const auto& [number, file] : numbersAndFiles) {
+        Contance::NUMBER_LEVEL = number;
+        EXPECT_EQ(CustomLevelManager::LevelFile(), file) << number;
+    }
+    Contance::NUMBER_LEVEL = before;
 }
 
 TEST(LevelFiles, TheTutorialsSwapsMatchWhateverTheOtherColours) {

@@ -56,7 +56,7 @@ Shape Peak(const Palette& colors) {
     constexpr int kSides = 10;
     // The snow line zigzags: every other vertex of its ring is slid down the slope.
     const auto ragged = [](Vec3 p) {
-        const bool slides = std::abs(p.y - 0.68f) < 0.02f && std::cos(kSides / 2 * std::atan2(p.z, p.x)) > 0;
+        const bool slides = std::abs(p.y - 0.68f) < 0.02f && std::cos(kSides / 2.f * std::atan2(p.z, p.x)) > 0;
         return slides ? Vec3(p.x * 1.25f, p.y - 0.1f, p.z * 1.25f) : p;
     };
     Mesh peak = (Lathe({{1, 0}, {0.58f, 0.36f}, {0.3f, 0.68f}}, kSides).Paint(colors.mountain) +

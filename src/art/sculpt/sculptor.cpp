@@ -102,7 +102,8 @@ private:
         InkedMesh mesh;
         for (int i = 0; i < kCoarseningTries; ++i) {
             mesh = MeshSolids(figure, budget.detail, budget.tolerance * girth * (1 + 0.4f * i));
-            if (mesh.indices.size() / 3 <= allowed) break;
+            const std::size_t triangles = mesh.indices.size() / 3;
+            if (static_cast<float>(triangles) <= allowed) break;
         }
         return mesh;
     }

@@ -21,7 +21,7 @@ struct EntityId {
     std::uint32_t generation = 0;
 
     bool IsValid() const { return generation != 0 && detail::generations[slot] == generation; }
-    auto operator<=>(const EntityId&) const = default;
+    auto operator<=>(const EntityId&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm of the check
 };
 
 // Anything a handle can point at.

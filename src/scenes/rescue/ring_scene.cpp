@@ -24,12 +24,13 @@ Clip Bursting(Node left, Node right) {
     constexpr float kLength = 0.9f;
     Clip clip("Break", kLength);
     for (const auto& [half, side] : {std::pair{left, -1.f}, std::pair{right, 1.f}}) {
-        clip.Drive([=, start = half->Position(), turn = half->LocalRotation()](float time, Pose& pose) {
-            const Vec3 flight = Vec3{0.9f * side, 2.2f + 0.5f * side, -2.4f} * time - kUp * (4.5f * time * time);
-            pose.SetPosition(half, half->Parent()->ToLocal(start + flight));
-            pose.SetRotation(half, Euler(Vec3{130, 0, -260 * side} * time) * turn);
-            pose.SetScale(half, Vec3(SmoothStep(kLength, kLength - 0.25f, time)));
-        });
+        clip.Drive(
+            [half = half, side = side, start = half->Position(), turn = half->LocalRotation()](float time, Pose& pose) {
+                const Vec3 flight = Vec3{0.9f * side, 2.2f + 0.5f * side, -2.4f} * time - kUp * (4.5f * time * time);
+                pose.SetPosition(half, half->Parent()->ToLocal(start + flight));
+                pose.SetRotation(half, Euler(Vec3{130, 0, -260 * side} * time) * turn);
+                pose.SetScale(half, Vec3(SmoothStep(kLength, kLength - 0.25f, time)));
+            });
     }
     return clip;
 }

@@ -77,8 +77,8 @@ Node BuildTartar(const CloseUp& set, const std::vector<Node>& teeth, float size)
     for (const Node& tooth : teeth) {
         for (int index = 0; index < kPiecesPerTooth; ++index) {
             const float jitter = std::sin(2.4f * tartar->ChildCount());
-            const Vec3 spot{(index % 2 - 0.5f) * 0.42f + 0.07f * jitter, (index / 2 - 1.2f) * 0.3f + 0.06f * jitter,
-                            -0.4f};
+            const int row = index / 2;
+            const Vec3 spot{(index % 2 - 0.5f) * 0.42f + 0.07f * jitter, (row - 1.2f) * 0.3f + 0.06f * jitter, -0.4f};
             const Color stain = Lerp(Rgb(0xE0B33A), Rgb(0x9BA833), 0.5f + 0.5f * jitter);
             const Node piece = art::Prop(tartar, "Piece", crust, {.color = stain}).Tagged("Pieces");
             piece->SetPosition(tooth->ToWorld(spot * size));

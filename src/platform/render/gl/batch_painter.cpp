@@ -12,7 +12,7 @@ constexpr float kLargestLetter = 180;
 constexpr float kLetterSizesPerOctave = 4;
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 void Point(unsigned location, int count, GLenum type, std::size_t stride, std::size_t offset) {
