@@ -68,6 +68,17 @@ TEST(StartUp, TheDevelopersPanelOpensOnlyRealLevels) {
     }
 }
 
+TEST(StartUp, TheDevelopersGridOpensTheLevelOfTheTileTapped) {
+    PracticeGame game({{"level", 3}});
+    game.Load("Developer");
+    game.TapButton("All levels");
+    game.TapButton("Grid item at (42,7)");
+    game.Wait(1);
+    EXPECT_EQ(Prefs::GetInt("level"), 42);
+    EXPECT_EQ(Scenes::Current(), StaticSceneFlow::Load("current")->animals[42].levelName);
+    EXPECT_EQ(FindAll<LevelManager>().size(), 1);
+}
+
 TEST(StartUp, TheDevelopersPanelLeadsToThePuzzleThroughTheLoadingScreen) {
     PracticeGame game;
     game.Load("Developer");

@@ -3,6 +3,7 @@
 #include "platform/tween/tween.h"
 #include "scenes/shell/campaign_content.h"
 #include "scenes/shell/canvas_parts.h"
+#include "shell/developer_tools.h"
 #include "shell/scene_loader.h"
 #include "shell/small/wiring.h"
 
@@ -86,6 +87,7 @@ Node LevelCanvas(Place place) {
     manager->disableColor = kWhite.WithAlpha(0.55f);
     root.Add<DontReload>();
     root.Add<Quit>();
+    root.Add<MiscQuell>();
 
     const Node canvas = ui::CreateCanvas(root, "Screen", kLevelCanvasOrder);
     AddObjective(canvas, manager);
