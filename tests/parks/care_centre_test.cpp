@@ -98,6 +98,21 @@ TEST_F(CareCentre, TheFirstRescueIsHealedByTwoPuzzlesAndTheCampaignGoesOn) {
     EXPECT_EQ(Prefs::GetInt("level"), 1);
 }
 
+TEST_F(CareCentre, ARescueThatAQuitGameLeavesUnannouncedStillGetsItsSlot) {
+    player->Boot();
+    playtest::SolveLevel(*player);
+    player->TapButton("NoThanks");
+    player->Await("the next level", [] { return Prefs::GetInt("Once") == 1; });
+    player->Wait(1);
+    Launch();
+    player->Boot();
+    player->TapButton("Park", 20);
+    AwaitScene("SafariPark");
+    EXPECT_THAT(Models(), ElementsAre(0));
+    EXPECT_EQ(LitHearts(), 1);
+    EXPECT_TRUE(Reaches("Play"));
+}
+
 TEST_F(CareCentre, LeavingRightAfterAThirdHeartReleasesTheAnimalOnTheNextVisit) {
     UseShortBoards(5);
     Open("CareCenter", {{"AnimalsUnlocked", 2}, {"AnimalHeart0", 2}});
