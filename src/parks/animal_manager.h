@@ -23,6 +23,8 @@ public:
     void Upgrade();
     void BackToForest();
     void feed();
+    // The camera has come to the hungry animal.
+    bool IsGlideOver() const { return duration >= 1; }
 
     Ref<AnimalData> animalData;
     Ref<Object> spawnParent;

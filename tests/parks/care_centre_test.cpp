@@ -1,5 +1,6 @@
 #include "board/board_fixture.h"
 #include "board/music_controller.h"
+#include "levels/game_manager.h"
 #include "levels/popup_game.h"
 #include "parks/animal_index.h"
 #include "parks/care_center_manager.h"
@@ -79,7 +80,9 @@ TEST_F(CareCentre, TheFirstRescueIsHealedByTwoPuzzlesAndTheCampaignGoesOn) {
     EXPECT_TRUE(Centre().videoObj->IsActive());
     EXPECT_EQ(Centre().mainBtnImage->overrideSprite, Centre().videoBtn);
 
+    const int swapsBefore = match3::GameManager::SPAW_TIME;
     WinGame();
+    EXPECT_GT(match3::GameManager::SPAW_TIME, swapsBefore) << "the second board was won without a swap";
     EXPECT_NEAR(SecondsUntil([] { return Prefs::GetInt("AnimalHeartGame") == 1; }), 1.5, 3 * kFrame);
     player->Await(
         "the thanks", [&] { return player->SeesText("Thank you!"); }, 6);
@@ -93,6 +96,21 @@ TEST_F(CareCentre, TheFirstRescueIsHealedByTwoPuzzlesAndTheCampaignGoesOn) {
     AwaitScene(shell::LevelLeadger::instance->ReturnSceneName());
     EXPECT_EQ(FindAll<shell::LevelManager>().size(), 1u);
     EXPECT_EQ(Prefs::GetInt("level"), 1);
+}
+
+TEST_F(CareCentre, ARescueThatAQuitGameLeavesUnannouncedStillGetsItsSlot) {
+    player->Boot();
+    playtest::SolveLevel(*player);
+    player->TapButton("NoThanks");
+    player->Await("the next level", [] { return Prefs::GetInt("Once") == 1; });
+    player->Wait(1);
+    Launch();
+    player->Boot();
+    player->TapButton("Park", 20);
+    AwaitScene("SafariPark");
+    EXPECT_THAT(Models(), ElementsAre(0));
+    EXPECT_EQ(LitHearts(), 1);
+    EXPECT_TRUE(Reaches("Play"));
 }
 
 TEST_F(CareCentre, LeavingRightAfterAThirdHeartReleasesTheAnimalOnTheNextVisit) {

@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "scenes/board/board_template.h"
 #include "scenes/parks/kit.h"
+#include "scenes/parks/park_scenes.h"
 #include "scenes/shell/campaign_content.h"
 #include "shell/pelmora_game_constants.h"
 #include "shell/sound_manager.h"
@@ -168,7 +169,10 @@ void AddGuestStand(Scene& scene, Centre centre) {
     light.Add<Sun>()->shadowStrength = 0;
     stand.Add<EachFrame>([=] {
         light->SetActive(static_cast<bool>(centre->match3Temp));
-        for (const Ref<Object>& guest : stand->Children()) guest->SetLocalRotation(kNoRotation);
+        for (const Ref<Object>& guest : stand->Children()) {
+            guest->SetLocalRotation(kNoRotation);
+            guest->SetLocalScale(Vec3(GuestGrowth(guest->name)));
+        }
     });
     centre->AnimalParentMatch3 = stand;
     centre->match3Prefab = BoardTemplate;

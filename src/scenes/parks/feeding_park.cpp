@@ -1,6 +1,7 @@
 // The feeding park: ten round pens along a garden path, seen from above without perspective.
 // The set is laid out at the animals' own scale, and then enlarged to the camera's.
 #include "art/effects/effects.h"
+#include "art/widgets/hint.h"
 #include "parks/animal_manager.h"
 #include "parks/camera_drag.h"
 #include "parks/feed_animal_control.h"
@@ -192,13 +193,23 @@ void AddAnimalPanel(Node hud, Park park, Ref<CameraDrag> camera) {
     park->panel = panel;
 }
 
+// Once the camera has come to the hungry animal, a hand taps its name tag until an animal is chosen.
+void AddHungerHint(Node hud, Park park) {
+    const Node mark = Create({}, "HungerMark");
+    const auto hint = art::TapHint(hud, "Tap the hungry animal", Ref<Object>(mark)).Hidden();
+    mark.Add<EachFrame>([=] {
+        const bool waiting = park->IsGlideOver() && !park->panel->IsActive();
+        if (waiting) mark->SetPosition(park->touchtn->Child(park->index)->FindChild("Tag")->Position());
+        hint->SetActive(waiting);
+    });
+}
+
 void AddHud(Node hud, Park park, Ref<CameraDrag> camera) {
     Title(hud, "Feeding park", theme::kGreen);
     BackButton(hud).OnClick(park, &AnimalManager::BackToForest);
     park->currency = WalletCounter(hud);
-    const auto line = art::Plate(hud, {400, 56}, theme::kInk, 28).Pin(ui::kBottom, {0, 60});
-    art::Label(line, "Tap the hungry animal", 27).Stretched();
     AddAnimalPanel(hud, park, camera);
+    AddHungerHint(hud, park);
     camera->fade = art::Fade(hud, theme::kCream);
 }
 

@@ -15,6 +15,10 @@ constexpr float kLargestGrowth = 1.7f;
 constexpr Rect kFocus{{20, 120}, {520, 730}};
 constexpr float kAlwaysDistant = 10;
 
+float GrowthToFit(const std::string& species, Vec2 frame) {
+    return HeightToFit(species, frame) / art::AnatomyOf(species).Height();
+}
+
 }  // namespace
 
 std::vector<Row> Residents() {
@@ -30,9 +34,13 @@ art::Environment HomeOf(const Row& animal) {
     return animal.species == "bear" ? Environment::Autumn : Environment::Green;
 }
 
+float GrowthHeldBack(const std::string& species, Vec2 frame) {
+    const float fill = GrowthToFit(species, frame);
+    return fill / std::min(fill, kLargestGrowth);
+}
+
 art::Creature FittedAnimal(Place place, const std::string& species, int skin, Vec2 frame) {
-    const float natural = art::AnatomyOf(species).Height();
-    const float scale = std::min(HeightToFit(species, frame) / natural, kLargestGrowth);
+    const float scale = std::min(GrowthToFit(species, frame), kLargestGrowth);
     const auto animal = art::Creature(place, species, {.skin = skin}).Scaled(scale);
     animal.Add<EachFrame>([renderer = animal.GetRenderer(), usual = animal.GetRenderer()->distantBelow] {
         const bool inFocus = kFocus.Contains(Camera::Main()->WorldToScreen(renderer->object->Position()));

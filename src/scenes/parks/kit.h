@@ -26,6 +26,8 @@ std::vector<Row> Residents();
 art::Environment HomeOf(const Row& animal);
 // The species, as large as fits a frame of that width and height, though small kinds stay somewhat smaller.
 art::Creature FittedAnimal(Place place, const std::string& species, int skin, Vec2 frame);
+// How much larger than `FittedAnimal` makes it the animal would have to be to fill the frame: above 1 for small kinds.
+float GrowthHeldBack(const std::string& species, Vec2 frame);
 // The animal's call, on a child, for `parks::LetCall` to set off.
 void AddCall(Node animal, const std::string& species);
 // The feeding park's table, made on first use, with a row acquired for each rescued animal and at least one.

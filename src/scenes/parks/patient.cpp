@@ -21,6 +21,7 @@ constexpr float kWalkingSpeed = 1.25f;
 constexpr float kRunningSpeed = 4;
 constexpr float kWaveTime = 2;
 constexpr float kCheerTime = 1.6f;
+constexpr float kMostGuestGrowth = 2.2f;
 
 Node Plaster(const art::Creature& animal) {
     const art::Shape strip = art::Box({1, 0.34f, 0.08f}, 0.04f).Paint(Rgb(0xFFF1DC));
@@ -72,6 +73,10 @@ private:
 };
 
 }  // namespace
+
+float GuestGrowth(const std::string& species) {
+    return std::min(park::GrowthHeldBack(species, kStallFrame), kMostGuestGrowth);
+}
 
 Template PatientTemplate(int index, std::string species, int skin) {
     return [=](Place place) {
