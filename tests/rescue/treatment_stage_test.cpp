@@ -103,6 +103,8 @@ TEST(Ring, TappingWhileTheCutterWorksStillTicksOnce) {
     game.Await("the cutter works", [&] { return ring->attachedFlag; });
     game.Tap({270, 400});
     EXPECT_FALSE(ring->attachedFlag);
+    game.Wait(0.4f);
+    EXPECT_FALSE(two->confetti->IsActive()) << "the tap itself ends nothing";
     game.Await("the end", Treatment::IsOver);
     EXPECT_EQ(game.Ticks(), 1);
 }
