@@ -93,6 +93,13 @@ TEST(Pull, AThornAnswersOnlyToTheLeft) {
     EXPECT_EQ(LevelTwo::instance->thorn->LocalPosition(), kZero);
 }
 
+TEST(Pull, RunsWithoutAnOnboardingOverlayForItsLevel) {
+    Treatment game(1);
+    LevelTwo::instance->onBoarding.clear();
+    game.PlayOut();
+    EXPECT_EQ(game.Ticks(), 1);
+}
+
 TEST(Ring, TappingWhileTheCutterWorksStillTicksOnce) {
     Treatment game(5);
     const Ref<LevelTwo> two = LevelTwo::instance;
