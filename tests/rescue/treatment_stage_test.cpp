@@ -93,6 +93,13 @@ TEST(Pull, AThornAnswersOnlyToTheLeft) {
     EXPECT_EQ(LevelTwo::instance->thorn->LocalPosition(), kZero);
 }
 
+TEST(Pull, RunsWithoutAnOnboardingOverlayForItsLevel) {
+    Treatment game(1);
+    LevelTwo::instance->onBoarding.clear();
+    game.PlayOut();
+    EXPECT_EQ(game.Ticks(), 1);
+}
+
 TEST(Ring, TappingWhileTheCutterWorksStillTicksOnce) {
     Treatment game(5);
     const Ref<LevelTwo> two = LevelTwo::instance;
@@ -103,6 +110,8 @@ TEST(Ring, TappingWhileTheCutterWorksStillTicksOnce) {
     game.Await("the cutter works", [&] { return ring->attachedFlag; });
     game.Tap({270, 400});
     EXPECT_FALSE(ring->attachedFlag);
+    game.Wait(0.4f);
+    EXPECT_FALSE(two->confetti->IsActive()) << "the tap itself ends nothing";
     game.Await("the end", Treatment::IsOver);
     EXPECT_EQ(game.Ticks(), 1);
 }
