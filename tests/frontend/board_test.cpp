@@ -32,12 +32,17 @@ bool MakesAMove(Visitor& player) {
     return Swaps(player, swap.from, swap.to);
 }
 
-TEST(FrontEnd, FromHomeThroughTwoLevelsAndBackWithTheSameCoins) {
+TEST(FrontEnd, FromTheCampaignThroughTwoLevelsAndBackWithTheSameCoins) {
     Visitor player;
     Prefs::SetInt("coins", 340);
     Prefs::SetInt("CurrentLevel", 7);
-    player.Load("Home");
-    player.Taps({"Play", "1", "Play", "Continue", "Continue"});
+    player.Boot();
+    playtest::SolveLevel(player);
+    player.TapButton("NoThanks");
+    player.TapButton("Park", 20);
+    player.Await("the care centre", [] { return Scenes::Current() == "SafariPark"; });
+    const int coins = Coins();
+    player.Taps({"Puzzles", "Play", "1", "Play", "Continue", "Continue"});
     ASSERT_TRUE(Swaps(player, 10, 3));
     playtest::SolveBoard(player);
     player.Wait(3);
@@ -54,7 +59,7 @@ TEST(FrontEnd, FromHomeThroughTwoLevelsAndBackWithTheSameCoins) {
     player.Taps({"Campaign"});
     player.Await("a level", [] { return Scenes::CurrentBuildIndex() == -1; });
     EXPECT_FALSE(MusicController::music->audioSource->IsPlaying());
-    EXPECT_EQ(Coins(), 340);
+    EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 7);
 }
 

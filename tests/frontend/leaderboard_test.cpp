@@ -149,10 +149,13 @@ TEST(Leaderboard, AServerThatHangsOrTalksGarbageLeavesTheMapUsable) {
     Visitor player({.leaderboardUrl = service.url});
     player.OpenMap();
     EXPECT_EQ(ScoresOf(player, "1").size(), 5u);
+    EXPECT_FALSE(FindObject("Awaited")) << "the stand-in rows stay over the table";
     player.Draw();
 
     service.hangs = true;
-    player.Taps({"Close", "1", "Close", "1", "Play"});
+    player.Taps({"Close", "1"});
+    EXPECT_TRUE(FindObject("Awaited"));
+    player.Taps({"Close", "1", "Play"});
     player.AwaitBoard();
     service.hangs = false;
 }

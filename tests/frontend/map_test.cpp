@@ -133,6 +133,19 @@ TEST(Settings, AStoredOffHoldsAndEachSwitchHasItsOwnDefault) {
     EXPECT_TRUE(SoundController::sound->audioSource->mute);
 }
 
+TEST(Home, TheBackKeyClosesTheSettingsAndThenLeadsBackToTheCampaign) {
+    Visitor player;
+    player.Load("Home");
+    player.Taps({"Settings"});
+    player.Back();
+    player.Wait(0.6f);
+    EXPECT_FALSE(player.Reaches("MusicOn"));
+    EXPECT_TRUE(player.Reaches("Play")) << "a dim layer was left";
+    player.Back();
+    player.Await("a level", [] { return Scenes::CurrentBuildIndex() == -1; });
+    EXPECT_FALSE(MusicController::music->audioSource->IsPlaying());
+}
+
 TEST(Home, TheBackgroundGrowsWithTheScreensWidth) {
     EXPECT_EQ(HomeController::BackgroundScale(0.5625f), 1);
     EXPECT_FLOAT_EQ(HomeController::BackgroundScale(0.75f), 1.23f);

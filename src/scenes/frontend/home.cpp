@@ -4,6 +4,7 @@
 #include "board/music_controller.h"
 #include "frontend/home_controller.h"
 #include "frontend/panels.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "scenes/frontend/kit.h"
 
@@ -17,6 +18,20 @@ constexpr float kCounterTop = -1.15f;
 
 class StartsMusic : public Component {
     void Start() override { match3::MusicController::music->PlayOnHome(); }
+};
+
+// The back key closes the settings, and otherwise leads back to the campaign as the paw button does.
+class GoesBack : public Component {
+public:
+    Ref<Object> settings, loading;
+
+private:
+    void Update() override {
+        if (!Input::BackPressed() || IsShown(loading)) return;
+        if (!IsShown(settings)) return LeaveForCampaign();
+        PlayClick();
+        SlideAway(settings, kAbove);
+    }
 };
 
 void AddStall(Scene& scene, Ref<HomeController> home) {
@@ -48,7 +63,7 @@ void AddTitle(Node canvas) {
     art::Pulses(title, 0.03f);
 }
 
-void AddSettings(Node canvas) {
+Node AddSettings(Node canvas) {
     const auto dim = Shade(canvas, "Panel");
     const Node panel = Popup(canvas, "Settings", {400, 400}, "Setting");
     dim->panels = {panel};
@@ -67,6 +82,7 @@ void AddSettings(Node canvas) {
         SetDim(dim->object, true);
         DropIn(panel);
     });
+    return panel;
 }
 
 }  // namespace
@@ -80,8 +96,9 @@ void BuildHome(Scene& scene) {
     const auto play = art::Button(canvas, "play", "Play", theme::kGreen, {290, 108}).At({0, -270});
     art::Pulses(play.OnClick(home, &HomeController::HandlePlay));
     CampaignButton(canvas);
-    AddSettings(canvas);
-    home->loading = LoadingScreen(canvas);
+    const auto back = canvas.Add<GoesBack>();
+    back->settings = AddSettings(canvas);
+    back->loading = home->loading = LoadingScreen(canvas);
 }
 
 }  // namespace tolvo::scenes::front

@@ -111,9 +111,34 @@ Node LeaderRow(Place place) {
     return row;
 }
 
+// Stands in the table's place until its rows arrive, which over a slow network takes a while.
+class AwaitsRows : public Component {
+public:
+    Ref<Object> rows, placeholder;
+
+private:
+    void LateUpdate() override { placeholder->SetActive(rows->ChildCount() == 0); }
+};
+
+Node EmptyTable(Node panel, Vec2 size) {
+    constexpr float kRowHeight = 42, kGap = 4;
+    const Node table = art::Holder(panel, "Awaited", size).At({0, -72});
+    for (int row = 0; row < LeaderBoardController::numberLb; ++row) {
+        const float y = (size.y - kRowHeight) / 2 - row * (kRowHeight + kGap);
+        art::Plate(table, {size.x, kRowHeight}, theme::kSand.WithAlpha(0.45f), 16).At({0, y});
+    }
+    const auto spinner = art::Picture(table, Sprite("ui/spinner"), {56, 56}).Tinted(theme::kOrange);
+    tween::Spin(spinner, {0, 0, -360}, 1).Looped();
+    return table;
+}
+
 void AddLeaderboard(Node popup, Node panel) {
     const auto leaders = popup.Add<LeaderBoardController>();
-    const Node rows = art::Holder(panel, "Leaders", {350, 226}).At({0, -72});
+    const Vec2 size{350, 226};
+    const auto awaits = panel.Add<AwaitsRows>();
+    awaits->placeholder = EmptyTable(panel, size);
+    const Node rows = art::Holder(panel, "Leaders", size).At({0, -72});
+    awaits->rows = rows;
     rows.Add<ui::LayoutGroup>(ui::LayoutGroup::kColumn, Vec2(4));
     leaders->parentObj = rows;
     leaders->obj = LeaderRow;

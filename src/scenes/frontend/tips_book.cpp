@@ -96,7 +96,9 @@ std::array<Sprite, TipController::kPages> TitlePictures() {
             Drawing("piece/ice_cube"),
             Drawing("piece/yogurt_cup"),
             FruitPie({2, 5, 1, 0, 4}),
-            ColorFloor(5)};
+            Collage(Drawing("cell/floor").PixelSize())
+                .Add("cell/floor", {.palette = kFruitPalettes[5]})
+                .Add("fruit/yellow", {.scale = Vec2(0.72f)})};
 }
 
 }  // namespace
