@@ -44,7 +44,8 @@ Sprite Stone(int mode, Palette palette, bool gilded = false) {
 }
 
 void AddLevelButton(Node group, int slot) {
-    const float along = (slot + 0.5f) * kGroupArea.y / SizeScroll::kGroupSize;
+    // A little above the middle of its stretch of road, so that the first level clears the bottom of the screen.
+    const float along = (slot + 0.75f) * kGroupArea.y / SizeScroll::kGroupSize;
     const Vec2 place{kRoadSwing * std::sin(kTau * along / kRoadBendLength), along - kGroupArea.y / 2};
     const auto button = art::TouchArea(group, "Level").At(place).Sized(kButtonSize);
     const auto item = button.Add<ClickItem>();
