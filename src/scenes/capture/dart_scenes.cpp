@@ -73,17 +73,21 @@ void SetMoving(const Creature& animal, const LevelStage& stage, Vec3 glade, floa
     }
 }
 
-// Scenery that the sniper shows on one level each.
-void AddExtras(GameController& sniper, Vec3 glade) {
+// Scenery that the sniper shows on one level each. It is laid out as seen from the eye, as the glade's paths and
+// waters are, so that it stands clear of them.
+void AddExtras(GameController& sniper, Vec3 glade, Vec3 eye) {
+    const Quat view = LookRotation(Vec3(glade.x - eye.x, 0, glade.z - eye.z));
     const auto extra = [&](bool wanted, const std::function<Shape()>& shape) -> Ref<Object> {
-        return wanted ? Prop({}, "Extras", shape().Scaled(kMagnification)).At(glade).Hidden() : Node();
+        return wanted ? Prop({}, "Extras", shape().Scaled(kMagnification).Turned(view)).At(glade).Hidden() : Node();
     };
-    const auto poachersCamp = [] {
-        return Tent(paint::kIron).Scaled(0.8f).Turned(0, 25, 0).At(2.9f, 0, 3.6f) +
-               Crate(0.7f).Turned(0, 20, 0).At(-2.5f, 0, 2.4f) + Barrel(paint::kRed).Scaled(0.8f).At(-3.3f, 0, 1.6f);
+    // The tent stands on one side of the animal and the stores on the other, wherever the glade leaves room.
+    const auto poachersCamp = [](float tentSide, float storesBack) {
+        return Tent(paint::kIron).Scaled(0.8f).Turned(0, 25 * tentSide, 0).At(2.9f * tentSide, 0, 3.6f) +
+               Crate(0.7f).Turned(0, 20, 0).At(-2.5f * tentSide, 0, storesBack) +
+               Barrel(paint::kRed).Scaled(0.8f).At(-3.3f * tentSide, 0, storesBack - 0.8f);
     };
-    sniper.tigerL1AdditionalElements = extra(Ledger::TigerL1(), poachersCamp);
-    sniper.tigerL155AdditionalElements = extra(Ledger::TigerL12(), poachersCamp);
+    sniper.tigerL1AdditionalElements = extra(Ledger::TigerL1(), [&] { return poachersCamp(1, 2.4f); });
+    sniper.tigerL155AdditionalElements = extra(Ledger::TigerL12(), [&] { return poachersCamp(-1, 1); });
     sniper.elephantAdditionalElements = extra(Ledger::ElephantNailSnow(), [] { return Snowman().At(3, 0, 3.4f); });
     sniper.rabbitAddEle = extra(Ledger::RabbitMitesLevel(), [] {
         return Fence({{-4, 0, 2}, {-1.5f, 0, 3}, {1.5f, 0, 3}, {4, 0, 2}}, 0.9f) +
@@ -155,7 +159,7 @@ void BuildDartSniper(Scene& scene) {
     }
     const auto controller = animal.Add<AnimalController>();
     Introduce(controller, stage, ModeOfLevel(), heading);
-    AddExtras(*sniper, glade);
+    AddExtras(*sniper, glade, opening.station);
 
     const Node eye =
         tower ? ViewCamera(scene, "MainCamera", Shot::Main).At(kEye).Facing(target) : OpeningCamera(scene, opening);

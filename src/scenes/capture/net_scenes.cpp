@@ -69,6 +69,9 @@ Template ClothNet(float size) {
     constexpr float kCornerMass = 0.7f;
     constexpr float kFolded = 0.06f;
     constexpr float kSpreadTime = 0.4f;
+    // Of the width spread out.
+    constexpr float kHiddenBelow = 0.3f;
+    constexpr float kOpenFrom = 0.6f;
     const MeshPtr weight = Sphere(size * 0.025f, 8).Paint(paint::kOrange);
     return [=](Place place) {
         const Material mesh{
@@ -99,6 +102,16 @@ Template ClothNet(float size) {
             net->bones.push_back(corner);
             net->bonesRB.push_back(body);
         }
+        // Bunched up, the mesh is a tangle of strands: it shows as the weights draw it open.
+        const Ref<MeshRenderer> renderer = root->Get<MeshRenderer>();
+        renderer->material.color.a = 0;
+        root.Add<EachFrame>([=, shown = 0.f]() mutable {
+            const float across = (Distance(net->bones[0]->Position(), net->bones[2]->Position()) +
+                                  Distance(net->bones[1]->Position(), net->bones[3]->Position())) /
+                                 (2 * std::numbers::sqrt2_v<float> * size);
+            shown = std::max(shown, SmoothStep(kHiddenBelow, kOpenFrom, across));
+            renderer->material.color.a = shown;
+        });
         return root;
     };
 }
@@ -202,7 +215,7 @@ void BuildClothNet(Scene& scene) {
 
     game->cutSceneCam = eye->Get<Camera>();
     game->gun = HoldNetGun(eye).root.Hidden();
-    game->netParent = game->Gun = eye.Child("Muzzle").At({0, -0.7f, 2.2f});
+    game->netParent = game->Gun = eye.Child("Muzzle").At({0, -0.9f, 5});
     const Node scope = ViewCamera(scene, "Scope", Shot::Scope, 50).At(kEye).Facing(middle).Hidden();
     MakeAimable(scope, 50, {26, 12});
     scope.Add<Crosshair>();
