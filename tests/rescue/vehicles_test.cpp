@@ -127,6 +127,7 @@ TEST(Crane, OnlyTheHorseOfTheControlVariantStartsOnTheHook) {
         player.Wait(1);
         EXPECT_EQ(FindFirst<PickAnimal>()->IsCarrying(), hooked) << level << " in variant " << variant;
         EXPECT_EQ(FindWithTag("pickables") == nullptr, hooked);
+        EXPECT_FALSE(FindFirst<CraneLifter_DropObjectReplacer>()->repObj->IsActive()) << "the trap is put right later";
     }
 }
 
@@ -140,6 +141,7 @@ TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
     player.Await("the pull", [] { return !Dodge::isDodge; });
     EXPECT_EQ(crane->body->LocalRotation(), yaw);
     EXPECT_NEAR(crane->trolley->LocalScale().y, 0.84f, 0.004f);
+    EXPECT_TRUE(FindFirst<CraneLifter_DropObjectReplacer>()->repObj->IsActive());
     const Ref<Object> highlight = FindFirst<CraneLifter_Marker>()->highlight;
     EXPECT_FALSE(highlight->IsActive());
     player.Wait(5);
