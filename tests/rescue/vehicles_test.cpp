@@ -237,6 +237,13 @@ TEST(Forklift, EveryLayoutIsWonOnceAndRaisesOnlyItsOwnCounter) {
     EXPECT_EQ(racks[0], racks[3]);
 }
 
+TEST(Forklift, ACounterAtTheTopOfItsRangeStartsTheRoundAgain) {
+    Yard player(std::numeric_limits<int>::max());
+    playtest::PlayUntil(
+        player, [&] { return !player.game->gameStarted; }, 30);
+    EXPECT_EQ(player.Counter(), 0);
+}
+
 TEST(Forklift, BothSticksWorkAtOnceAndAnEmptyForkliftWinsNothing) {
     Yard player(0);
     player.Press(OnStick(player, "Drive", {-1, 0}), 0);
