@@ -229,6 +229,7 @@ TEST(Forklift, EveryLayoutIsWonOnceAndRaisesOnlyItsOwnCounter) {
         player.HoldStick({-1, 0}, 3, "Drive");
         EXPECT_EQ(player.Counter(), counter + 1);
         EXPECT_TRUE(player.game->confetti->IsActive());
+        EXPECT_FALSE(player.SeesText("Oops! The car fell"));
         EXPECT_EQ(Prefs::GetInt("level"), 0);
         player.TapButton("Restart");
         player.Await("the campaign", [] { return Scenes::Current() == "Dart Sniper"; });
@@ -267,6 +268,7 @@ TEST(Forklift, ACarRammedIntoTheWaterOrLyingOnItsRoofIsLost) {
         player.Wait(2);
         EXPECT_FALSE(player.game->gameStarted) << rammed;
         EXPECT_FALSE(player.game->confetti->IsActive());
+        EXPECT_TRUE(player.SeesText("Oops! The car fell"));
         EXPECT_EQ(player.Counter(), 0);
     }
 }
