@@ -60,6 +60,7 @@ TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
 
     game.Press(kThumb);
     EXPECT_NEAR(game.SecondsUntil(Cutting::IsTicked), 2.3, 0.2);
+    EXPECT_FALSE(game.FindButton("Restart")) << "a restart would throw the won level away";
     for (const auto& piece : bone->GetAllInChildren<Body>()) EXPECT_FALSE(piece->isKinematic);
     EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 1, kTwoFrames);
     EXPECT_EQ(game.Ticks(), 1);

@@ -133,7 +133,7 @@ TEST(Crocodile, OnlyTheGlowingLogCanBeThrownAndDriftwoodIsCarriedAndDropped) {
     const Ref<Object> driftwood = FindFirst<PickAndThrow>()->object;
     const Vec3 lying = driftwood->Position();
     player.Press(player.Locate(driftwood));
-    player.Glide({150, 200}, 1);
+    player.Glide({470, 330}, 1);
     EXPECT_GT(driftwood->Position().y, lying.y + 0.3f);
     player.Release();
     player.Wait(2);

@@ -127,6 +127,7 @@ TEST(Crane, OnlyTheHorseOfTheControlVariantStartsOnTheHook) {
         player.Wait(1);
         EXPECT_EQ(FindFirst<PickAnimal>()->IsCarrying(), hooked) << level << " in variant " << variant;
         EXPECT_EQ(FindWithTag("pickables") == nullptr, hooked);
+        EXPECT_FALSE(FindFirst<CraneLifter_DropObjectReplacer>()->repObj->IsActive()) << "the trap is put right later";
     }
 }
 
@@ -140,6 +141,7 @@ TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
     player.Await("the pull", [] { return !Dodge::isDodge; });
     EXPECT_EQ(crane->body->LocalRotation(), yaw);
     EXPECT_NEAR(crane->trolley->LocalScale().y, 0.84f, 0.004f);
+    EXPECT_TRUE(FindFirst<CraneLifter_DropObjectReplacer>()->repObj->IsActive());
     const Ref<Object> highlight = FindFirst<CraneLifter_Marker>()->highlight;
     EXPECT_FALSE(highlight->IsActive());
     player.Wait(5);
@@ -227,12 +229,20 @@ TEST(Forklift, EveryLayoutIsWonOnceAndRaisesOnlyItsOwnCounter) {
         player.HoldStick({-1, 0}, 3, "Drive");
         EXPECT_EQ(player.Counter(), counter + 1);
         EXPECT_TRUE(player.game->confetti->IsActive());
+        EXPECT_FALSE(player.SeesText("Oops! The car fell"));
         EXPECT_EQ(Prefs::GetInt("level"), 0);
         player.TapButton("Restart");
         player.Await("the campaign", [] { return Scenes::Current() == "Dart Sniper"; });
     }
     EXPECT_NE(racks[0], racks[1]);
     EXPECT_EQ(racks[0], racks[3]);
+}
+
+TEST(Forklift, ACounterAtTheTopOfItsRangeStartsTheRoundAgain) {
+    Yard player(std::numeric_limits<int>::max());
+    playtest::PlayUntil(
+        player, [&] { return !player.game->gameStarted; }, 30);
+    EXPECT_EQ(player.Counter(), 0);
 }
 
 TEST(Forklift, BothSticksWorkAtOnceAndAnEmptyForkliftWinsNothing) {
@@ -258,6 +268,7 @@ TEST(Forklift, ACarRammedIntoTheWaterOrLyingOnItsRoofIsLost) {
         player.Wait(2);
         EXPECT_FALSE(player.game->gameStarted) << rammed;
         EXPECT_FALSE(player.game->confetti->IsActive());
+        EXPECT_TRUE(player.SeesText("Oops! The car fell"));
         EXPECT_EQ(player.Counter(), 0);
     }
 }

@@ -11,6 +11,7 @@ public:
     static constexpr int kFirstBranchOfSecondView = 3;
 
     void ResetPoint() { pointIndex = 0; }
+    void PointIndex(int value) { pointIndex = value; }
     // Pins the saw to its pose for the camera's move; letting go marks that move as done.
     void StickToPosition(bool value);
     bool IsCutting() const { return pointIndex > 0 && IsAtPose(); }

@@ -19,7 +19,7 @@ constexpr float kCameraTurnShare = 0.7f;
 void CuttingManager::Update() {
     if (disableControls) return;
     if (camAnimationPlaying) return MoveCamera();
-    if (Input::Pressed()) chainsawController->pointIndex = currentBranch;
+    if (Input::Pressed()) chainsawController->PointIndex(currentBranch);
     if (Input::Released()) chainsawController->ResetPoint();
 }
 

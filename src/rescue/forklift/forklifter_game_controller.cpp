@@ -1,5 +1,7 @@
 #include "rescue/forklift/forklifter_game_controller.h"
 
+#include <limits>
+
 #include "platform/input/input.h"
 #include "platform/render/lighting.h"
 #include "platform/scene/scene.h"
@@ -50,7 +52,9 @@ void Forklifter_GameController::LevelComplete() {
 }
 
 void Forklifter_GameController::OnSkipLevel() {
-    SetLevelNo(levelNo() + 1);
+    // A counter at the top of its range, which only a spoilt save holds, starts the round of yards again.
+    const int level = levelNo();
+    SetLevelNo(level < std::numeric_limits<int>::max() ? level + 1 : 0);
     gameStarted = false;
 }
 

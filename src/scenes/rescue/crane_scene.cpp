@@ -42,6 +42,7 @@ constexpr float kOpeningHook = -6;
 constexpr float kSlingLength = 1.3f;
 constexpr float kSunk = 0.6f;
 constexpr float kFall = 0.6f;
+constexpr float kClearOfTrap = 0.9f;  // The height of the animal's feet above which the trap is put right.
 constexpr float kObstacleHeight = 1.3f;
 constexpr float kAnimalHeight = 2.9f;
 constexpr float kOpeningTime = 2;
@@ -61,19 +62,39 @@ void Zone(Node node, std::string tag, Vec3 size) {
     node->layer = kIgnoreRaysLayer;
 }
 
-Shape Well() {
+Shape WellWall() {
     const Shape stones = Box({0.78f, 0.32f, 0.42f}, 0.09f).Paint(paint::kStone).At(0, 0.15f, 1.6f).Around(13);
+    return stones.Tinted(Rgb(0xDDDDE4)) + stones.Turned(0, 14, 0).At(0, 0.3f, 0);
+}
+
+// An old well whose rotten cover has given way.
+Shape Well() {
     const Shape plank = Box({0.36f, 0.08f, 1.3f}, 0.03f).Paint(paint::kWood);
-    return stones.Tinted(Rgb(0xDDDDE4)) + stones.Turned(0, 14, 0).At(0, 0.3f, 0) +
-           Disc(1.55f, 18).Paint(Rgb(0x24506E)).At(0, 0.22f, 0) + plank.Turned(28, 0, 0).At(0.9f, 0.4f, 1.95f) +
-           plank.Turned(-35, 20, 0).At(0, 0.7f, 1.4f).Turned(0, 110, 0) +
+    return WellWall() + Disc(1.55f, 18).Paint(Rgb(0x24506E)).At(0, 0.22f, 0) +
+           plank.Turned(28, 0, 0).At(0.9f, 0.4f, 1.95f) + plank.Turned(-35, 20, 0).At(0, 0.7f, 1.4f).Turned(0, 110, 0) +
            plank.Turned(-40, 0, 0).At(0, 0.75f, 1.4f).Turned(0, -125, 0);
 }
 
+// Boarded over once the animal is out, so that nothing else falls in.
+Shape CoveredWell() {
+    Shape lid = Box({0.5f, 0.12f, 3.4f}, 0.04f).Paint(paint::kWood).At(-1.1f, 0.68f, 0);
+    for (int board = 1; board < 5; ++board)
+        lid = lid + Box({0.5f, 0.12f, 3.4f}, 0.04f).Paint(paint::kWood).At(-1.1f + 0.55f * board, 0.68f, 0);
+    const Shape batten = Box({3, 0.1f, 0.3f}, 0.03f).Paint(paint::kDarkWood);
+    return WellWall() + lid + batten.At(0, 0.79f, 0.9f) + batten.At(0, 0.79f, -0.9f);
+}
+
+// Logs jammed round the animal's legs, and the same logs drifting apart once it is lifted away.
 Shape Driftwood() {
     return Log(2.8f, 0.26f).Turned(0, 20, 4).At(0.1f, -0.1f, 1.7f) +
            Log(2.4f, 0.22f).Turned(0, 80, -8).At(1.3f, 0, 0.3f) +
            Log(2.2f, 0.2f).Turned(0, -65, 6).At(-1.3f, -0.1f, 0.5f);
+}
+
+Shape LooseDriftwood() {
+    return Log(2.8f, 0.26f).Turned(0, 35, 3).At(0.4f, -0.12f, 3.4f) +
+           Log(2.4f, 0.22f).Turned(0, 100, -6).At(2.7f, -0.05f, 1.4f) +
+           Log(2.2f, 0.2f).Turned(0, -40, 5).At(-2.5f, -0.1f, 2.1f);
 }
 
 Shape Mat() {
@@ -110,13 +131,16 @@ private:
         crane->trolley->SetLocalScale({1, Crane::kCableRange.x + (Crane::kHookRange.y - level) / kHookPerCable, 1});
     }
 
-    void BuildGround() const {
+    void BuildGround() {
         Site site{.center = {0, 0, -3}, .radius = 7.5f};
         const float river = Under(kPickYaw).x - 0.9f;
         if (!isHorse)
             site.ponds = {Corridor({river - 7, 64}, {river, 0}, 2.9f), Corridor({river, 0}, {river - 2, -30}, 2.9f)};
         stage.Landscape(site);
-        Prop(Mark("Trap", kPickYaw), "Shape", isHorse ? Well() : Driftwood());
+        const Node trap = Mark("Trap", kPickYaw);
+        clearTrap = trap.Add<rescue::CraneLifter_DropObjectReplacer>();
+        clearTrap->orignalObj = Prop(trap, "Shape", isHorse ? Well() : Driftwood());
+        clearTrap->repObj = Prop(trap, "Cleared", isHorse ? CoveredWell() : LooseDriftwood()).Hidden();
         const Shape bales = HayBale().Turned(0, 90, 0).At(0.43f, 0, 0).MirroredX() + HayBale().At(0, 0.65f, 0);
         const Shape rocks = Rock().Scaled(1.25f) + Rock(paint::kStone, 2).Scaled(0.7f).At(0.3f, 0, 1.1f);
         Prop(Mark("Obstacle", kMiddleYaw), "Shape", isHorse ? bales : rocks);
@@ -187,6 +211,8 @@ private:
             animal->SetPosition(waiting->Position() - kUp * kSunk);
             tween::MoveLocalTo(animal, kZero, 0.35f).Eased(Ease::OutBack);
         });
+        Once([=] { return load->IsActive() && animal->Position().y > kClearOfTrap; },
+             [clearTrap = clearTrap] { clearTrap->Replace(); });
         Effect(load, Fx::Splash, 1.1f).At(kUp * kSunk);
 
         // Its own body keeps what it touches from the hook.
@@ -305,6 +331,7 @@ private:
     Node hook;
     Ref<Crane> crane;
     Ref<PickAnimal> pick;
+    Ref<rescue::CraneLifter_DropObjectReplacer> clearTrap;
 };
 
 }  // namespace

@@ -27,7 +27,8 @@ constexpr float kTrackX = 1.15f;
 constexpr float kRopeRadius = 0.055f;
 constexpr float kLogRadius = 0.17f;
 constexpr float kLogLength = 2.3f;
-constexpr Vec3 kFree{0.5f, 0, -1.1f};
+constexpr Vec3 kFree{1, 0, -1.7f};  // Clear of the pegs, on the grass.
+constexpr Vec3 kFreeTurn{0, -30, 0};
 
 float BackHeight(const Creature& crocodile, float x, float z) {
     const auto skin = crocodile.RaycastSkin({{x, 5, z}, -kUp});
@@ -131,7 +132,7 @@ Ref<ThrowLogs> BuildLog(Scene& scene, const Creature& crocodile, int index, bool
 
 // It pins nothing; it is there to be played with.
 void BuildDriftwood(Scene& scene) {
-    const Node branch = Prop(scene, "Driftwood", Log(1, 0.13f)).At({1.5f, 0.15f, -2.1f}).Turned({0, 35, 0});
+    const Node branch = Prop(scene, "Driftwood", Log(1, 0.13f)).At({-0.35f, 0.15f, -2.8f}).Turned({0, 35, 0});
     branch.Add<BoxCollider>(Vec3{1, 0.26f, 0.26f});
     branch.Add<Body>()->angularDrag = 3;
     const auto carried = branch.Add<PickAndThrow>();
@@ -143,9 +144,8 @@ Ref<Animator> BuildEscape(Node carrier, const Creature& crocodile) {
     const auto escape = carrier.Add<Animator>();
     escape->AddState(Clip("Held", 1));
     Clip run("Run", 1.6f);
-    run.Position(carrier, {{0.5f, kZero}, {1.6f, kFree}}).At(0.5f, [=] {
-        crocodile.WithMood(Mood::Happy).Play(Motion::Run);
-    });
+    run.Position(carrier, {{0.5f, kZero}, {1.6f, kFree}}).Rotation(carrier, {{0.5f, kZero}, {1.1f, kFreeTurn}});
+    run.At(0.5f, [=] { crocodile.WithMood(Mood::Happy).Play(Motion::Run); });
     escape->AddState(run.At(1.5f, [=] { crocodile.Play(Motion::Celebrate); }));
     escape->FromAny("Run").OnTrigger("Run");
     escape->SetEnabled(false);

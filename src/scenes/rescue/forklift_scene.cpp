@@ -226,10 +226,20 @@ void BuildSigns(Node hud, Ref<Game> game) {
     const auto praise = Ribbon(hud, "Delivered!", theme::kGreen, 280).Pin(ui::kTop, {0, -140}).Hidden();
     PopsIn(praise);
     WhenShown(game->confetti, [=] { praise->Show(); });
+    // The game itself says nothing of a lost car.
+    const auto oops = Ribbon(hud, "Oops! The car fell", theme::kRed, 380).Pin(ui::kTop, {0, -200}).Hidden();
+    PopsIn(oops);
     // The way out is all that is left once the round is over.
     const auto wayOut = TapHint(hud, "", leave).Hidden();
 
-    Once([=] { return game->gameStarted; }, [=] { Once([=] { return !game->gameStarted; }, [=] { wayOut->Show(); }); });
+    Once([=] { return game->gameStarted; },
+         [=] {
+             Once([=] { return !game->gameStarted; },
+                  [=] {
+                      wayOut->Show();
+                      if (!game->confetti->IsActiveSelf()) oops->Show();
+                  });
+         });
 }
 
 }  // namespace

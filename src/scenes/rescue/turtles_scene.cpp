@@ -69,7 +69,7 @@ Ref<TurtleClick> BuildTurtle(Scene& scene, const LevelStage& stage, const Strand
 Shape Beachcombing() {
     const Shape starfish =
         Extrude(RoundCorners(StarOutline(5, 0.3f, 0.13f), 0.04f), 0.08f, 0.03f).AlongZ().At(0, 0.04f, 0);
-    return starfish.Paint(paint::kRed).At(1.3f, 0, -3.2f) +
+    return starfish.Paint(paint::kRed).At(1.9f, 0, -2.4f) +
            starfish.Paint(paint::kPink).Turned(0, 30, 0).At(-0.6f, 0, 3.1f) +
            Rock(paint::kStone, 1).At(2.9f, -0.1f, 4.4f) + Rock(paint::kStone, 2).Scaled(1.4f).At(-3.9f, -0.4f, 8) +
            Palm(paint::kLeaf).Scaled(0.7f).At(-3.2f, 0, 2.6f);

@@ -3,6 +3,7 @@
 #include "art/effects/effects.h"
 #include "art/widgets/widgets.h"
 #include "scenes/shell/level_canvas.h"
+#include "scenes/stagecraft.h"
 #include "shell/level_leadger.h"
 #include "shell/level_manager.h"
 #include "shell/level_three.h"
@@ -40,6 +41,11 @@ LevelStage::LevelStage(Scene& scene)
                         .Pin(ui::kTopLeft, {42, kTopRow})
                         .OnClick([] { LevelManager::instance->Begining(); });
     restartButton.Add<HideAtLevelEnd>();
+    // Nor may a restart throw away a game that has just been won and is still showing its ending.
+    restartButton.Add<EachFrame>([button = Ref<Object>(restartButton)] {
+        const auto canvas = LevelManager::instance;
+        if (canvas && canvas->TasksTotal() > 0 && canvas->TasksDone() >= canvas->TasksTotal()) button->Hide();
+    });
 }
 
 art::Land LevelStage::Landscape(const art::Site& site) const {
