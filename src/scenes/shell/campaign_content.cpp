@@ -50,7 +50,14 @@ Animals AnimalOf(int index, const StaticSceneFlow::AnimalObj& row) {
         const art::CreatureOptions look{.skin = skin,
                                         .motion = swims ? art::Motion::Idle : art::Motion::Wave,
                                         .height = HeightToFit(species, kRevealFrame)};
-        return art::Creature(place, species, look).WithMood(art::Mood::Happy);
+        // Centred in the frame: a long, low animal such as the crocodile would otherwise sit in a corner of it.
+        const art::Anatomy& body = art::AnatomyOf(species);
+        const float scale = look.height / body.Height();
+        const Vec3 middle = body.bounds.Center() * scale;
+        const Node stand = Create(place, std::string(species));
+        const Node centred = Create(stand, "Centred").At({-middle.x, (kRevealFrame.y - look.height) / 2, -middle.z});
+        art::Creature(centred, species, look).WithMood(art::Mood::Happy);
+        return stand;
     };
     return {row.name, PatientTemplate(index, row.species, static_cast<int>(row.skin)), onPanel};
 }
