@@ -15,6 +15,10 @@ class Text;
 }
 }  // namespace tolvo
 
+namespace tolvo::shell {
+class AnimalCounter;
+}
+
 namespace tolvo::capture {
 
 class Sniper : public Component {
@@ -37,6 +41,7 @@ public:
     Template uiDarts;
     Ref<Object> DartsGrid;
     Ref<ui::Text> dartCounterTxt;
+    Ref<shell::AnimalCounter> animalcounter;  // Nothing reads its list.
 
     bool firstLevelCompleted = false;
     bool drag = false;  // The scope is up, and a release fires.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/animation/animator.h"
 #include "platform/engine.h"
 #include "platform/input/drag_camera.h"
 #include "platform/services/log.h"
@@ -12,6 +13,7 @@
 #include "shell/level_leadger.h"
 #include "shell/pelmora_game_constants.h"
 #include "shell/scenes_loader.h"
+#include "shell/small/ambience.h"
 #include "shell/small/display.h"
 #include "shell/theme_handler.h"
 
@@ -153,6 +155,26 @@ TEST_F(Components, TheSequencerStaysRestartsOrTurnsRandom) {
         sequence->Next_Scene();
         engine.Step();
         EXPECT_EQ(ScenesLoader::RandomRepeat() ? -1 : Scenes::CurrentBuildIndex(), last);
+    }
+}
+
+TEST_F(Components, ASilentDogTakesUpBarkingWithinFiveToTenSecondsAndStopsAgain) {
+    const auto dog = Make<DogScript>([](DogScript& script) {
+        script.object->Add<Animator>();
+        script.startWithBarking = false;
+    });
+    const auto animator = dog->object->Get<Animator>();
+    engine.Step();
+    // How long until "Bark" turns to `barking`.
+    const auto spell = [&](bool barking) {
+        float time = 0;
+        while (animator->GetBool("Bark") != barking && time < 20) time += (engine.Run(0.05f), 0.05f);
+        return time;
+    };
+    for (const bool barking : {true, false, true}) {
+        const float time = spell(barking);
+        EXPECT_GE(time, 4.9f);
+        EXPECT_LE(time, 10.1f);
     }
 }
 

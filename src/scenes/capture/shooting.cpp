@@ -11,6 +11,7 @@
 #include "platform/ui/graphics.h"
 #include "scenes/capture/gear.h"
 #include "scenes/capture/views.h"
+#include "shell/small/wiring.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -39,6 +40,17 @@ void Furnish(Sniper& sniper, Node hud, const HeldGun& rifle) {
     const auto overlay = ScopeOverlay(hud);
     sniper.SnipperPannel = overlay;
     sniper.levelText = overlay.part;
+}
+
+// The sniper keeps a list of the animals in play, which are those standing with its target.
+void CountAnimals(Sniper& sniper, const art::Creature& animal) {
+    Ref<Object> herd = animal->Parent();
+    if (!herd) {
+        herd = Create({}, "Animals");
+        animal->SetParent(herd);
+    }
+    sniper.animalcounter = sniper.object->Add<shell::AnimalCounter>();
+    sniper.animalcounter->AllAnimals = herd;
 }
 
 // The sniper turns a dart's root so that it flies along its own y.
@@ -72,6 +84,7 @@ void ShowAmmunition(DartSniper& sniper, Node hud, int darts) {
 void EquipDartSniper(DartSniper& sniper, Node hud, const DartRange& range) {
     sniper.MainCamera = range.eye;
     Furnish(sniper, hud, HoldRifle(range.eye));
+    CountAnimals(sniper, range.animal);
     sniper.Snipper->Hide();
     // The sniper puts its rifle back at a fixed place, and the eye may have crept nearer than that.
     sniper.Snipper->Add<EachFrame>([rifle = sniper.Snipper] { rifle->SetLocalPosition(kZero); });
@@ -109,6 +122,7 @@ Ref<Controller> AddBulletSniper(Node hud, Node rig, Node eye, const art::Creatur
     const HeldGun rifle = HoldRifle(eye);
     const Ref<Controller> sniper = rifle.root.Add<Controller>();
     Furnish(*sniper, hud, rifle);
+    CountAnimals(*sniper, animal);
     sniper->mainCamera = eye->Get<Camera>();
     sniper->gunCamera = GunCamera(eye);
     sniper->lookobjpos = Heart(animal);

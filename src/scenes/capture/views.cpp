@@ -141,6 +141,7 @@ Ref<DragCamera> MakeAimable(Node camera, float fieldOfView, Vec2 swing) {
 Node ScopeCamera(Place place, float fieldOfView, Vec2 swing) {
     const Node scope = ViewCamera(place, "Scope", Shot::Scope, fieldOfView).Hidden();
     MakeAimable(scope, fieldOfView, swing);
+    scope.Add<shell::ZoomManager>();
     const auto kick = scope.Add<shell::itwana>();
     kick->type = shell::itwana::Type::Rotate;
     kick->method = shell::itwana::Method::Punch;

@@ -12,7 +12,9 @@
 #include "scenes/parks/kit.h"
 #include "scenes/parks/park_scenes.h"
 #include "scenes/shell/campaign_content.h"
+#include "shell/developer_tools.h"
 #include "shell/pelmora_game_constants.h"
+#include "shell/scenes_loader.h"
 #include "shell/sound_manager.h"
 
 namespace tolvo::scenes::park {
@@ -36,6 +38,7 @@ constexpr float kThanksZ = -3.5f;
 // So far off that every animal leaves its stall the same way, whichever it is.
 constexpr Vec3 kExit{1500, 0, -2600};
 constexpr float kGuestScale = 0.58f;
+constexpr int kHomeBuildIndex = 1;  // "Home", the puzzle's front end.
 
 art::Shape Stall(int kind) {
     const Color color = art::PartyColor(kind);
@@ -122,6 +125,7 @@ void AddSlots(Node set, Centre centre) {
 void AddWayOut(Node set, Centre centre) {
     centre->outWayPath = {set.Child("WestExit").At(art::Mirrored(kExit)), set.Child("EastExit").At(kExit)};
     const Node jungle = set.Child("Jungle").Tagged("jungle").At({kRowLength / 2, 1, kThanksZ - 1});
+    jungle.Add<shell::jungle>();
     AsTrigger(jungle.Add<BoxCollider>(Vec3{2 * kRowLength, 2, 2}));
     AddKinematicBody(jungle);
 
@@ -209,12 +213,16 @@ void AddRescueButton(Node hud, Centre centre) {
     centre->rescueBtn = holder;
 }
 
-void AddWay(Node bar, std::string_view icon, std::string caption, Color color, std::string scene) {
-    const auto way = art::RoundButton(bar, icon, color, 78).Named(caption).OnClick([scene] {
+void AddWay(Node bar, std::string_view icon, std::string caption, Color color, std::function<void()> open) {
+    const auto way = art::RoundButton(bar, icon, color, 78).Named(caption).OnClick([open = std::move(open)] {
         shell::PlayClick();
-        Scenes::Load(scene);
+        open();
     });
     art::Label(way, std::move(caption), 23).Sized({120, 34}).Pin(ui::kBottom, {0, -12});
+}
+
+void AddWay(Node bar, std::string_view icon, std::string caption, Color color, std::string scene) {
+    AddWay(bar, icon, std::move(caption), color, [scene = std::move(scene)] { Scenes::Load(scene); });
 }
 
 // All of this makes way for a board.
@@ -232,7 +240,12 @@ void AddFrame(Node hud, Centre centre) {
     AddWay(bar, "island", "Islands", theme::kBlue, "SafariIslands");
     AddWay(bar, "feed", "Feeding", theme::kYellow, "FeedingPark");
     AddWay(bar, "forklift", "Forklift", theme::kPurple, "Forklift");
-    AddWay(bar, "puzzle", "Puzzles", theme::kPink, "Home");
+    // The puzzle's own front end is reached by build index, like its scenes among themselves.
+    const auto puzzles = Create({}, "ScenesLoader").Add<shell::ScenesLoader>();
+    puzzles->levelsIndex = {kHomeBuildIndex};
+    AddWay(bar, "puzzle", "Puzzles", theme::kPink, [puzzles] {
+        if (puzzles) puzzles->LoadLevel();
+    });
     centre->back = frame;
 }
 

@@ -44,6 +44,7 @@ constexpr Vec3 kTruckStart{-3, 0, 0};
 constexpr Vec3 kFirstTarget{0.8f, 5.7f, 0};
 constexpr Vec3 kSecondTarget{2.3f, 5.7f, -3.1f};
 constexpr Vec3 kPerch{3.4f, 5.52f, -4.5f};
+constexpr int kStrugglesASquawk = 4;
 
 // For the front slope of a house of two storeys.
 Shape RoofTiles() {
@@ -226,9 +227,11 @@ private:
         Prop(house, "Ladder",
              SnappedLadder(2.2f).Turned(-14, 0, 0).At(-1, 0, 2.45f) +
                  SnappedLadder(1.7f).Turned(-30, 0, 165).At(-0.9f, 4.2f, 2.2f));
-        game->dog = stage.Animal({}, {.motion = Motion::Sad, .height = kAnimalHeight})
-                        .At(Along(kPerch - kUp * 0.1f))
-                        .Turned({0, -14 * ahead, 0});
+        const Creature stranded = stage.Animal({}, {.motion = Motion::Sad, .height = kAnimalHeight})
+                                      .At(Along(kPerch - kUp * 0.1f))
+                                      .Turned({0, -14 * ahead, 0});
+        Barks(stranded, Motion::Sad);
+        game->dog = stranded;
 
         // Behind the fade, the boom has come down to the street.
         const Vec3 landing = Along({3.3f, -kBucketFloor, 1}), pavement = Along({4.7f, 0, 2.4f});
@@ -251,6 +254,7 @@ private:
         const Creature stuck = stage.Animal({}, {.motion = Motion::Struggle, .height = kAnimalHeight})
                                    .At(perch)
                                    .Turned({0, -15 * ahead, 0});
+        Sings(stuck, stage.row.species, Motion::Struggle, 0.2f, kStrugglesASquawk);
         const Ball chest = stuck.Body().chest;
         const Node coils =
             Prop(stuck, "String", Tube(Helix(chest.radius * 1.3f, 0.4f, 3.2f), 0.03f, 5).Paint(paint::kCream));

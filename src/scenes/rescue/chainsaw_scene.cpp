@@ -17,6 +17,7 @@
 #include "scenes/rescue/cutting_rescues.h"
 #include "scenes/rescue/woodwork.h"
 #include "scenes/stagecraft.h"
+#include "shell/developer_tools.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -156,6 +157,7 @@ void BuildChainsaw(Scene& scene) {
     Shot(scene, kEye, kFocus);
 
     const auto cutter = Saw(scene);
+    cutter->object->Add<shell::GoatRescueSoundManager>();  // The saw makes the sounds of this rescue.
     const auto goat = HangGoat(scene, stage, cutter);
     cutter->goatStuckBranch = StuckBranch(scene, goat, leaves);
     cutter->goatRunCameraPos = Shot(scene, {-0.4f, 1.9f, -6.2f}, {-0.3f, 1.2f, 0}).Hidden();

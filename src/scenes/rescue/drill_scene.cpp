@@ -15,6 +15,8 @@
 #include "scenes/rescue/cutting_rescues.h"
 #include "scenes/rescue/woodwork.h"
 #include "scenes/stagecraft.h"
+#include "shell/developer_tools.h"
+#include "shell/small/display.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -130,11 +132,13 @@ void BuildDrill(Scene& scene) {
     MainCamera(scene, focus + Vec3(0.1f, 0.55f, -2.6f), focus, 45);
 
     const auto cutter = Drill(scene, top);
+    cutter->object->Add<shell::SabertoothSoundManager>();  // The drill makes the sounds of this rescue.
     cutter->bone = Bone(scene, cut);
     const auto sparks = art::Emitter(scene, art::Fx::Sparks, 0.4f);
     sparks->object->SetEulerAngles({-60, 150, 0});
     sparks->settings.loop = false;
     sparks->settings.duration = 0.55f;
+    sparks->object->Add<shell::ParticleSortingLayer>();  // Over the other effects at the cut.
     cutter->sparkParticle = sparks->object;
     const Node finish = Create(scene, "CompleteTrigger").At(top - kUp * kCutDepth);
     AsTrigger(finish.Add<BoxCollider>(Vec3(0.04f), -kUp * 0.02f));

@@ -22,6 +22,7 @@ constexpr float kPinTravel = 0.3f;
 constexpr Vec3 kPinDirection{0.5f, 0.55f, -0.7f};
 constexpr Vec3 kHovering{0, 1.1f, 0.3f};
 constexpr Vec3 kAway{0.3f, 4.5f, 3};
+constexpr float kSongAt = 1.5f;  // Seconds into each round of sitting.
 
 void BuildPin(Scene& scene, const Creature& bird, Medlork_Controller& game) {
     const Vec3 out = Normalized(kPinDirection);
@@ -54,6 +55,7 @@ void BuildMeadowlark(Scene& scene) {
         stage.Animal(scene, {.detail = Detail::CloseUp, .motion = Motion::Sit, .height = kBirdHeight});
     bird.At(kUp * kStumpHeight).Turned({0, 232, 0}).KeepStill().WithMood(Mood::Sad).OnTrigger("ReSet", Motion::Fly);
     SoundOn(bird, "call_meadowlark");
+    Sings(bird, stage.row.species, Motion::Sit, kSongAt);
 
     const auto game = bird.Add<Medlork_Controller>();
     BuildPin(scene, bird, *game);

@@ -6,6 +6,7 @@
 #include "scenes/shell/campaign_content.h"
 #include "scenes/shell/level_stage.h"
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/stagecraft.h"
 #include "shell/level_complete.h"
 #include "shell/level_three.h"
 #include "shell/small/ambience.h"
@@ -81,6 +82,7 @@ void BuildCompletion(Scene& scene) {
     art::Effect(scene, art::Fx::Hearts).At({0, height, 0});
     art::Effect(scene, art::Fx::Twinkle).At({0, height / 2, 0});
     if (!swims) AddLandingDust(stage, scene, animal, height);
+    if (stage.row.species == "dog") Barks(animal, art::Motion::Celebrate);
 
     const Node camera = Create(scene, "Main Camera").Tagged("MainCamera").At({0, 2.4f, -7.9f});
     const auto cutscene = camera.Facing(kFocus).Add<shell::CutsceneController>();

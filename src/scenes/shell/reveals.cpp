@@ -8,6 +8,7 @@
 #include "scenes/shell/level_stage.h"
 #include "scenes/shell/weapons.h"
 #include "shell/character_unlock_manager.h"
+#include "shell/developer_tools.h"
 #include "shell/itwana.h"
 #include "shell/small/wiring.h"
 #include "shell/unlock_item_manager.h"
@@ -111,7 +112,9 @@ void AddWeaponReveal(Node canvas, Ref<LevelManager> manager) {
     reveal->light = studio.light;
     studio.stand.At({0, 0.05f, 0}).Scaled(0.9f);
     for (const auto weapon : {RangerRifle, NetLauncher, DartBow}) {
-        reveal->items.push_back(Swaying(weapon(studio.stand).Turned({-24, 65, 0})).Hidden());
+        const Node item = Swaying(weapon(studio.stand).Turned({-24, 65, 0})).Hidden();
+        item.Add<ItemController>();
+        reveal->items.push_back(item);
     }
 
     art::PopsIn(Spotlight(panel).Scaled(1.2f).At({0, 30, 0}));
