@@ -91,19 +91,20 @@ float Angle(Quat a, Quat b) {
 }
 
 Quat Euler(Vec3 degrees) {
-    const Vec3 half = degrees * (kPi / 360);
     // Most turns are about one axis, and the sine and cosine of the others cost more than the rest together.
     // The sine of a signed zero is that zero, so the result is the same to the bit.
-    Vec3 s = half;
-    Vec3 c{1};
-    for (int axis = 0; axis < 3; ++axis) {
-        if (half[axis] != 0) {
-            s[axis] = std::sin(half[axis]);
-            c[axis] = std::cos(half[axis]);
-        }
-    }
-    return {c.y * c.x * c.z + s.y * s.x * s.z, c.y * s.x * c.z + s.y * c.x * s.z, s.y * c.x * c.z - c.y * s.x * s.z,
-            c.y * c.x * s.z - s.y * s.x * c.z};
+    struct Half {
+        float s = 0;
+        float c = 1;
+    };
+    const auto half = [](float angle) {
+        if (angle == 0) return Half{angle, 1};
+        const float radians = angle * (kPi / 360);
+        return Half{std::sin(radians), std::cos(radians)};
+    };
+    const Half x = half(degrees.x), y = half(degrees.y), z = half(degrees.z);
+    return {y.c * x.c * z.c + y.s * x.s * z.s, y.c * x.s * z.c + y.s * x.c * z.s, y.s * x.c * z.c - y.c * x.s * z.s,
+            y.c * x.c * z.s - y.s * x.s * z.c};
 }
 
 Vec3 ToEuler(Quat rotation) {
