@@ -99,7 +99,8 @@ TEST(Boosters, ARefusedDropOrAMereTapOnlyReturnsTheSprite) {
     EXPECT_EQ(Prefs::GetInt("numberitem3"), 2) << "the cell of the last drop is forgotten";
 }
 
-TEST(Boosters, OnlyAnEmptyOneLetsATapThroughToItsButton) {
+TEST(Boosters, AnEmptyOneLetsATapThroughToItsButtonAndAFullOneShowsHowToDragIt) {
+    constexpr char kHint[] = "Drag the hammer onto a fruit";
     TestBoard board(kBoosterBoard);
     int clicks = 0;
     const auto button = FindObject("Hammer")->Get<ui::Button>();
@@ -107,9 +108,19 @@ TEST(Boosters, OnlyAnEmptyOneLetsATapThroughToItsButton) {
     button->onClick.Add([&] { ++clicks; });
     board.player.Tap(BoosterAt(board, "Hammer"));
     EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(board.player.SeesText(kHint));
+
     Prefs::SetInt("numberitem3", 1);
     board.player.Tap(BoosterAt(board, "Hammer"));
     EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(board.player.SeesText(kHint));
+    board.player.Tap(board.Point({0, 2}));
+    EXPECT_FALSE(board.player.SeesText(kHint));
+
+    // Dropped where it belongs, it needs no hint.
+    board.player.Drag(BoosterAt(board, "Hammer"), board.Point({1, 1}));
+    EXPECT_FALSE(board.player.SeesText(kHint));
+    EXPECT_EQ(Prefs::GetInt("numberitem3"), 0);
 }
 
 }  // namespace
