@@ -2,6 +2,7 @@
 
 #include "board/grid.h"
 #include "board/tile_spawner.h"
+#include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
 #include "turns/map_controller.h"
 #include "turns/map_utilities.h"
@@ -86,6 +87,7 @@ void FireColor(Map map, Piece magic, Piece partner, Conversion conversion) {
         if (conversion != Conversion::Lines) Convert(piece, partner, conversion);
         if (pulls) Pull(piece, cluster);
         if (conversion == Conversion::Lines) Convert(piece, partner, conversion);
+        if (!pulls) Effects().CreateEffectRainbowLink(magic, piece, TIME_ROTATE_TILE);
         SpinAndFire(map, piece, spinDelay, seconds);
     }
     Vanish(map, magic, seconds);

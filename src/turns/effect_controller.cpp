@@ -25,6 +25,8 @@ constexpr float kBeamTime = 0.07f;
 constexpr float kRowBeamScale = 0.3f;
 constexpr float kTurnedBeamScale = 0.35f;
 constexpr float kRedLowerBeamScale = 0.33f;
+constexpr float kLinkThickness = 0.35f;
+constexpr float kLinkGrowTime = 0.15f;
 
 constexpr Vec3 kRocketScale{0.8f, 0.8f, 1};
 constexpr float kRocketGrowTime = 0.1f;
@@ -163,6 +165,18 @@ void EffectController::CreateEffectColumnBreaker(Ref<Grid> posGrid, int Xcell, i
 void EffectController::CreateEffectBombBreaker(Ref<Grid> posGrid, float time) {
     const auto fruit = FruitOf(TileOn(posGrid));
     if (fruit) Spawn(effectBombBreak.at(*fruit), posGrid->object->Position())->Destroy(time);
+}
+
+void EffectController::CreateEffectRainbowLink(Ref<Tile> rainbow, Ref<Tile> piece, float time) {
+    const auto fruit = FruitOf(piece);
+    if (!fruit || !rainbow->grid || !piece->grid || rainbow->grid == piece->grid) return;
+    const GridPosition from = rainbow->grid->gridPosition, to = piece->grid->gridPosition;
+    const Vec2 apart(to.column - from.column, to.row - from.row);
+    const float angle = glm::degrees(std::atan2(apart.y, apart.x));
+    const Node link = Spawn(effectBreakerRight.at(*fruit), rainbow->grid->object->Position()).Turned({0, 0, angle});
+    link->SetLocalScale({0, kLinkThickness, 1});
+    tween::ScaleTo(link, {glm::length(apart) * kRowBeamScale, kLinkThickness, 1}, kLinkGrowTime);
+    link->Destroy(time);
 }
 
 void EffectController::CreateXRainBow(Ref<Grid> posGrid, float time) {

@@ -36,6 +36,8 @@ public:
     void CreateEffectBombBreaker(Ref<Grid> posGrid, float time);
     void CreateXRainBow(Ref<Grid> posGrid, float time);
     void CreateBombRainBow(Ref<Grid> posGrid, float time, float angle);
+    // A thin beam of the piece's colour from a rainbow to a piece that it is about to fire, for `time`.
+    void CreateEffectRainbowLink(Ref<Tile> rainbow, Ref<Tile> piece, float time);
     // Lowers the busy counter, which the caller has raised, when the rocket lands.
     void CreateEffectRocket(Ref<Tile> posSource, Ref<Tile> posDest, TileData::TileType tileType);
     Ref<Object> SetColorRocket(Ref<Tile> colorTile);

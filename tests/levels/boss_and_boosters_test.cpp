@@ -14,19 +14,20 @@ std::string Boss(int health, const char* obstacle, int interval) {
     return level.dump();
 }
 
-TEST(Boss, ShowsItsHealthRoundedToEvenAndFallsBelowOnePercent) {
-    TestBoard board("r r . r / b b . b", Boss(8, "sugar", 9));
-    BossScript& boss = *Driver().bossScript;
-    for (const char* shown : {"88%", "75%", "62%", "50%", "38%", "25%", "12%"}) {
-        boss.HandleHealth(1);
-        EXPECT_TRUE(board.player.SeesText(shown)) << shown;
+TEST(Boss, EachRedHammeredAwayShowsInItsHealthUntilTheLastWins) {
+    // Every red is the top of its column, or is once the red above it has gone, so nothing falls into line.
+    TestBoard board("r r . r r . r r . / r . . r . . . . . / b b . b . . . . .", Boss(8, "sugar", 9));
+    const At reds[] = {{0, 2}, {1, 2}, {3, 2}, {4, 2}, {6, 2}, {7, 2}, {0, 1}, {3, 1}};
+    const char* shown[] = {"88%", "75%", "62%", "50%", "38%", "25%", "12%"};
+    for (int hit = 0; hit < 7; ++hit) {
+        board.Hammer(reds[hit]);
+        board.player.Await(shown[hit], [&] { return board.player.SeesText(shown[hit]); });
+        EXPECT_FALSE(Contance::GAME_WIN);
+        board.Settle();
     }
-    board.Swap({3, 1}, {2, 1});
-    board.player.Wait(0.9f);
-    EXPECT_FALSE(Contance::GAME_WIN);
-    board.player.Wait(0.2f);
+    board.Hammer(reds[7]);
+    board.player.Await("the boss to fall", [] { return Contance::GAME_WIN; });
     EXPECT_TRUE(board.player.SeesText("0%"));
-    EXPECT_TRUE(Contance::GAME_WIN);
 }
 
 TEST(Boss, ThrowsAfterEveryThirdSwapAtAPlainPieceOnABlockerCell) {
@@ -98,7 +99,8 @@ TEST(Boosters, ARefusedDropOrAMereTapOnlyReturnsTheSprite) {
     EXPECT_EQ(Prefs::GetInt("numberitem3"), 2) << "the cell of the last drop is forgotten";
 }
 
-TEST(Boosters, OnlyAnEmptyOneLetsATapThroughToItsButton) {
+TEST(Boosters, AnEmptyOneLetsATapThroughToItsButtonAndAFullOneShowsHowToDragIt) {
+    constexpr char kHint[] = "Drag the hammer onto a fruit";
     TestBoard board(kBoosterBoard);
     int clicks = 0;
     const auto button = FindObject("Hammer")->Get<ui::Button>();
@@ -106,9 +108,19 @@ TEST(Boosters, OnlyAnEmptyOneLetsATapThroughToItsButton) {
     button->onClick.Add([&] { ++clicks; });
     board.player.Tap(BoosterAt(board, "Hammer"));
     EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(board.player.SeesText(kHint));
+
     Prefs::SetInt("numberitem3", 1);
     board.player.Tap(BoosterAt(board, "Hammer"));
     EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(board.player.SeesText(kHint));
+    board.player.Tap(board.Point({0, 2}));
+    EXPECT_FALSE(board.player.SeesText(kHint));
+
+    // Dropped where it belongs, it needs no hint.
+    board.player.Drag(BoosterAt(board, "Hammer"), board.Point({1, 1}));
+    EXPECT_FALSE(board.player.SeesText(kHint));
+    EXPECT_EQ(Prefs::GetInt("numberitem3"), 0);
 }
 
 }  // namespace
