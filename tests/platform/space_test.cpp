@@ -47,6 +47,14 @@ TEST_F(Spaces, ACameraMapsBetweenTheScreenAndTheWorld) {
     }
 }
 
+// Turning by small steps for an hour of frames must neither drift from a rotation nor end up elsewhere.
+TEST_F(Spaces, ATurnEveryFrameStaysARotation) {
+    const Node turner = Create({}, "Turner");
+    for (int frame = 0; frame < 216000; ++frame) turner->Rotate({0.37f, 1.3f, 0});
+    EXPECT_NEAR(glm::length(turner->LocalRotation()), 1, 2e-5f);
+    EXPECT_NEAR(Renormalized(Quat{2, 0, 0, 0}).w, 1, 1e-6f);
+}
+
 TEST(Arithmetic, InterpolationClampsAndStepsLandExactly) {
     EXPECT_EQ(Lerp(0.1f, 0.7f, 3), 0.7f);
     EXPECT_EQ(Lerp(0.1f, 0.7f, -3), 0.1f);

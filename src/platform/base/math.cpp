@@ -107,6 +107,12 @@ Quat Euler(Vec3 degrees) {
             y.c * x.c * z.s - y.s * x.s * z.c};
 }
 
+Quat Renormalized(Quat rotation) {
+    constexpr float kMostDrift = 1e-5f;
+    const float squared = glm::dot(rotation, rotation);
+    return std::abs(squared - 1) <= kMostDrift ? rotation : glm::normalize(rotation);
+}
+
 Vec3 ToEuler(Quat rotation) {
     const glm::mat3 m = glm::mat3_cast(rotation);
     const float level = std::hypot(m[2].x, m[2].z);

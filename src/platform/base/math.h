@@ -93,6 +93,9 @@ Quat Euler(Vec3 degrees);
 inline Quat Euler(float x, float y, float z) {
     return Euler(Vec3{x, y, z});
 }
+// A product of unit quaternions drifts from unit length by a rounding error a step. This scales it back only once the
+// drift can be told, so that turning something every frame does not pay for a square root every frame.
+Quat Renormalized(Quat rotation);
 // Each angle is in 0..360, and x is never more than 90 degrees from 0.
 Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);

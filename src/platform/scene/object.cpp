@@ -158,9 +158,9 @@ void Object::Translate(Vec3 offset, Space space) {
 
 void Object::Rotate(Vec3 degrees, Space space) {
     if (space == Space::Self) {
-        SetLocalRotation(glm::normalize(localRotation * Euler(degrees)));
+        SetLocalRotation(Renormalized(localRotation * Euler(degrees)));
     } else {
-        SetRotation(glm::normalize(Euler(degrees) * Rotation()));
+        SetRotation(Renormalized(Euler(degrees) * Rotation()));
     }
 }
 
