@@ -29,6 +29,13 @@ View Whole(const Creature& creature) {
     return {{bounds.Center(), 0.6f * std::max(size.y, 0.64f * (size.x + size.z / 1.4f))}};
 }
 
+// From the side, where a stride shows best.
+View Side(const Creature& creature) {
+    const Bounds bounds = creature.PosedBounds();
+    const Vec3 size = bounds.Size();
+    return {{bounds.Center(), 0.6f * std::max(size.y, 0.8f * size.z + 0.3f * size.x)}, {1, 0.22f, 0.3f}};
+}
+
 View Paw(const Creature& creature) {
     creature.KeepStill().WithMood(art::Mood::Sad).RaisePaw();
     const art::Ball& head = creature.Body().head;
@@ -52,8 +59,9 @@ Bitmap Portrait(Studio& studio, const std::string& species, art::CreatureOptions
         const Node eye = Create(scene, "Camera").Tagged("MainCamera").At(subject.center + Normalized(from) * distance);
         eye.Facing(subject.center).Add<Camera>()->fieldOfView = kFieldOfView;
     };
-    const Bitmap screen =
-        studio.Shoot(build, options.motion < Motion::Hit ? 0.1f : 0.45f * art::LengthOf(options.motion));
+    // A loop is caught in its widest stride, a motion that plays once a little before its middle.
+    const float moment = art::LengthOf(options.motion) * (options.motion < Motion::Hit ? 0.25f : 0.45f);
+    const Bitmap screen = studio.Shoot(build, options.motion == Motion::Idle ? 0.1f : moment);
     return screen.Cropped(0, (screen.height - screen.width) / 2, screen.width, screen.width);
 }
 
@@ -72,7 +80,7 @@ void SaveLineUp(Studio& studio, const std::string& name, art::CreatureOptions op
 
 const Sheet kCreatures("creatures", [](Studio& studio) {
     SaveLineUp(studio, "creatures_standing", {});
-    SaveLineUp(studio, "creatures_walking", {.motion = Motion::Walk});
+    SaveLineUp(studio, "creatures_walking", {.motion = Motion::Walk}, Side);
     SaveLineUp(studio, "creatures_asleep", {.motion = Motion::Sleep});
 });
 
