@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <ranges>
 #include <set>
 
 #include "art/creatures/creature.h"
@@ -48,7 +49,10 @@ TEST(Clips, NoneIsSilentClipsOrClicks) {
             EXPECT_LE(std::abs(samples.front() - samples.back()), 1.5f * LargestStepNearEnds(samples));
         } else {
             EXPECT_NEAR(samples.front(), 0, 0.001f);
-            EXPECT_NEAR(samples.back(), 0, 0.001f);
+            // It fades out rather than stops: a cut-off tail clicks even when its very last sample is zero.
+            const auto tail = std::ranges::max(samples | std::views::drop(samples.size() - kSampleRate / 500),
+                                               std::less{}, [](float sample) { return std::abs(sample); });
+            EXPECT_LT(std::abs(tail), 0.005f);
         }
     }
     for (const Caller& newcomer : kNewcomers) EXPECT_TRUE(names.contains("call_" + newcomer.species));
