@@ -38,9 +38,13 @@ View Side(const Creature& creature) {
 
 View Paw(const Creature& creature) {
     creature.KeepStill().WithMood(art::Mood::Sad).RaisePaw();
-    const art::Ball& head = creature.Body().head;
+    // As near as a treatment comes: the leg fills the picture, whatever the size of the animal.
+    const art::Anatomy& body = creature.Body();
     const Vec3 paw = creature.Point(art::Spot::FrontPawRight)->Position();
-    return {{(paw + head.center) / 2.f, 0.8f * Distance(paw, head.center) + 0.4f * head.radius}, {0.5f, 0.1f, 1}};
+    const float leg = Distance(body.joints[art::Bone::FrontLegRight], body.joints[art::Bone::FrontPawRight]);
+    const float radius = std::max(0.75f * leg, 1.3f * body.head.radius);
+    return {{Lerp(paw, Lerp(body.joints[art::Bone::FrontLegRight], body.head.center, 0.4f), 0.45f), radius},
+            {0.5f, 0.1f, 1}};
 }
 
 View Mouth(const Creature& creature) {
