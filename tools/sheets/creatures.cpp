@@ -29,11 +29,22 @@ View Whole(const Creature& creature) {
     return {{bounds.Center(), 0.6f * std::max(size.y, 0.64f * (size.x + size.z / 1.4f))}};
 }
 
+// From the side, where a stride shows best.
+View Side(const Creature& creature) {
+    const Bounds bounds = creature.PosedBounds();
+    const Vec3 size = bounds.Size();
+    return {{bounds.Center(), 0.6f * std::max(size.y, 0.8f * size.z + 0.3f * size.x)}, {1, 0.22f, 0.3f}};
+}
+
 View Paw(const Creature& creature) {
     creature.KeepStill().WithMood(art::Mood::Sad).RaisePaw();
-    const art::Ball& head = creature.Body().head;
+    // As near as a treatment comes: the leg fills the picture, whatever the size of the animal.
+    const art::Anatomy& body = creature.Body();
     const Vec3 paw = creature.Point(art::Spot::FrontPawRight)->Position();
-    return {{(paw + head.center) / 2.f, 0.8f * Distance(paw, head.center) + 0.4f * head.radius}, {0.5f, 0.1f, 1}};
+    const float leg = Distance(body.joints[art::Bone::FrontLegRight], body.joints[art::Bone::FrontPawRight]);
+    const float radius = std::max(0.75f * leg, 1.3f * body.head.radius);
+    return {{Lerp(paw, Lerp(body.joints[art::Bone::FrontLegRight], body.head.center, 0.4f), 0.45f), radius},
+            {0.5f, 0.1f, 1}};
 }
 
 View Mouth(const Creature& creature) {
@@ -52,8 +63,9 @@ Bitmap Portrait(Studio& studio, const std::string& species, art::CreatureOptions
         const Node eye = Create(scene, "Camera").Tagged("MainCamera").At(subject.center + Normalized(from) * distance);
         eye.Facing(subject.center).Add<Camera>()->fieldOfView = kFieldOfView;
     };
-    const Bitmap screen =
-        studio.Shoot(build, options.motion < Motion::Hit ? 0.1f : 0.45f * art::LengthOf(options.motion));
+    // A loop is caught in its widest stride, a motion that plays once a little before its middle.
+    const float moment = art::LengthOf(options.motion) * (options.motion < Motion::Hit ? 0.25f : 0.45f);
+    const Bitmap screen = studio.Shoot(build, options.motion == Motion::Idle ? 0.1f : moment);
     return screen.Cropped(0, (screen.height - screen.width) / 2, screen.width, screen.width);
 }
 
@@ -72,7 +84,7 @@ void SaveLineUp(Studio& studio, const std::string& name, art::CreatureOptions op
 
 const Sheet kCreatures("creatures", [](Studio& studio) {
     SaveLineUp(studio, "creatures_standing", {});
-    SaveLineUp(studio, "creatures_walking", {.motion = Motion::Walk});
+    SaveLineUp(studio, "creatures_walking", {.motion = Motion::Walk}, Side);
     SaveLineUp(studio, "creatures_asleep", {.motion = Motion::Sleep});
 });
 

@@ -6,6 +6,7 @@
 #include "art/props/structures.h"
 #include "art/props/truck.h"
 #include "platform/render/camera.h"
+#include "platform/services/log.h"
 #include "sheets/sheet.h"
 
 namespace tolvo::sheets {
@@ -26,6 +27,9 @@ constexpr View kViews[] = {
     {"range", {0, 4.5f, -38}, {0, 1, 0}, 55},    {"scope", {0, 4.5f, -38}, {0, 1, 0}, 14},
     {"above", {6, 30, -30}, {2, 0, 4}, 55},      {"strip", {-12, 4, -7}, {0, 1.3f, 0}, 60, true},
 };
+
+// What a picture may hold.
+constexpr int kMostTriangles = 30000, kMostDrawCalls = 150;
 
 void Watch(Scene& scene, Vec3 from, Vec3 at, float fieldOfView) {
     Create(scene, "Camera").Tagged("MainCamera").At(from).Facing(at).Add<Camera>()->fieldOfView = fieldOfView;
@@ -59,6 +63,11 @@ void DrawEnvironments(Studio& studio) {
         }
         if (tiles.empty()) continue;
         fmt::print("at most {} triangles and {} draw calls: ", most.triangles, most.drawCalls);
+        if (most.triangles > kMostTriangles || most.drawCalls > kMostDrawCalls) {
+            ReportFailure(
+                fmt::format("the {} view of an environment is over the budget of {} triangles and {} draw calls",
+                            view.name, kMostTriangles, kMostDrawCalls));
+        }
         studio.Save(fmt::format("environments_{}", view.name), ContactSheet(tiles, std::min<int>(5, tiles.size())));
     }
 }

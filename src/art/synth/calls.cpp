@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "art/synth/clips.h"
@@ -79,13 +80,34 @@ Wave LarkSong() {
            Whistle(0.2f, {3200, 2400, 2300}).After(0.78f);
 }
 
+// From the kind of animal and its size alone: the bigger, the lower and the longer.
+Wave PlainCall(art::BodyPlan plan, float height) {
+    const float size = height / 1.6f, root = std::sqrt(size);  // A tiger is 1.
+    switch (plan) {
+        case art::BodyPlan::Bird: return Whistle(0.12f, {2400 / root, 3300 / root, 2900 / root}).Repeated(3, 0.17f);
+        case art::BodyPlan::Swimmer:
+            return Sine(1.4f * root, {140 / size, 260 / size, 210 / size}, {5, 0.015f}).Faded(0.3f, 0.6f);
+        case art::BodyPlan::Reptile:
+            return Hiss(0.5f).BandPass(2400 / root, 1.5f).Shaped({0, 0.3f, 0.2f, 0}) +
+                   Grunt(170 / size, 0.3f).After(0.4f);
+        case art::BodyPlan::Upright: return Hoot(320 / size).Repeated(3, 0.2f);
+        case art::BodyPlan::FourLegged: break;
+    }
+    const float pitch = 300 / size, mouth = 950 / root;
+    const bool gruff = size > 1.1f;
+    return Cry({0.45f + 0.3f * size,
+                {pitch * 0.9f, pitch * 1.15f, pitch, pitch * 0.8f},
+                {mouth * 0.7f, mouth * 1.1f, mouth * 0.9f, mouth * 0.6f},
+                gruff ? 24.f : 0.f,
+                gruff ? 0.5f : 0.f,
+                0.2f});
+}
+
 Clip Call(const std::string& species, const Wave& wave) {
     return {"call_" + species, wave.OneShot(kCallLevel)};
 }
 
-}  // namespace
-
-std::vector<Clip> AnimalCalls() {
+std::vector<Clip> OwnCalls() {
     return {
         Call("tiger", Roar(1, 0.95f)),
         Call("lion", Roar(1.25f, 1.1f) + Grunt(85, 0.25f).After(1.1f) * 0.6f),
@@ -122,6 +144,7 @@ std::vector<Clip> AnimalCalls() {
         Call("meadowlark", LarkSong()),
         Call("parrot", Cry({0.26f, {700, 1150, 850}, {1500, 2300, 1700}, 85, 0.7f, 0.3f}).Repeated(2, 0.33f)),
         Call("penguin", Cry({0.2f, {330, 420, 380}, {1100, 1500}, 55, 0.6f}).Repeated(3, 0.21f)),
+        Call("rescuer", Whistle(0.16f, {1500, 2300}) + Whistle(0.34f, {2100, 2300, 1500}).After(0.2f)),
         Call("whale", Sine(1.7f, {180, 330, 520, 480, 260, 220}, {5, 0.015f}).Faded(0.3f, 0.6f).Reverberant(0.5f)),
         {"bark", Bark().OneShot(kCallLevel)},
         {"puzzle_cow", Moo(190, 0.6f).OneShot(kCallLevel)},
@@ -130,6 +153,19 @@ std::vector<Clip> AnimalCalls() {
              .WrappedLoop(3.6f, 0.2f),
          true},
     };
+}
+
+}  // namespace
+
+std::vector<Clip> AnimalCalls(const std::vector<Caller>& cast) {
+    std::vector<Clip> calls = OwnCalls();
+    for (const Caller& caller : cast) {
+        const std::string name = "call_" + caller.species;
+        if (std::ranges::count(calls, name, &Clip::name) == 0) {
+            calls.push_back(Call(caller.species, PlainCall(caller.plan, caller.height)));
+        }
+    }
+    return calls;
 }
 
 }  // namespace tolvo::synth

@@ -11,9 +11,9 @@ void AppendLittleEndian(std::string& bytes, std::size_t value, int width) {
 
 }  // namespace
 
-std::vector<Clip> AllClips() {
-    std::vector<Clip> all;
-    for (const auto family : {CampaignEffects, PuzzleEffects, AnimalCalls, SteadyLoops, Music}) {
+std::vector<Clip> AllClips(const std::vector<Caller>& cast) {
+    std::vector<Clip> all = AnimalCalls(cast);
+    for (const auto family : {CampaignEffects, PuzzleEffects, SteadyLoops, Music}) {
         for (Clip& clip : family()) all.push_back(std::move(clip));
     }
     return all;

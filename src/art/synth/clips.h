@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/sculpt/anatomy.h"
 #include "art/synth/wave.h"
 
 namespace tolvo::synth {
@@ -14,14 +15,22 @@ struct Clip {
     bool loops = false;
 };
 
+// A species, as far as its voice goes.
+struct Caller {
+    std::string species;
+    art::BodyPlan plan = art::BodyPlan::FourLegged;
+    float height = 1;  // Standing, in metres.
+};
+
 std::vector<Clip> CampaignEffects();
 std::vector<Clip> PuzzleEffects();
-// "call_" and the name of the species.
-std::vector<Clip> AnimalCalls();
+// "call_" and the name of the species. Most have a call of their own; any of the cast that has none gets one from
+// its kind and size, so that a new species needs no more than its row.
+std::vector<Clip> AnimalCalls(const std::vector<Caller>& cast = {});
 // Engines, tools and ambience.
 std::vector<Clip> SteadyLoops();
 std::vector<Clip> Music();
-std::vector<Clip> AllClips();
+std::vector<Clip> AllClips(const std::vector<Caller>& cast = {});
 
 // The bytes of a 16-bit WAV file.
 std::string EncodeWav(const Wave& wave);
