@@ -14,7 +14,9 @@ if(TOLVO_SANITIZE)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE asan
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   find_file(SOFTWARE_GL swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri REQUIRED)
-  set(test_properties PROPERTIES ENVIRONMENT "LD_PRELOAD=${asan}:libEGL_mesa.so.0:${SOFTWARE_GL}")
+  set(preload "${asan}:libEGL_mesa.so.0:libGLX_mesa.so.0:${SOFTWARE_GL}")
+  set(leaks "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0")
+  set(test_properties PROPERTIES ENVIRONMENT "LD_PRELOAD=${preload};${leaks}")
 endif()
 
 file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
@@ -46,6 +48,9 @@ foreach(folder ${folders})
 endforeach()
 
 add_test(NAME RealWindow COMMAND ${PROJECT_SOURCE_DIR}/tests/real_window ${PROJECT_BINARY_DIR})
+if(TOLVO_SANITIZE)
+  set_tests_properties(RealWindow PROPERTIES ENVIRONMENT "TOLVO_PRELOAD=${preload};${leaks}")
+endif()
 
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 tolvo_program(bench SOURCES ${benchmarks} LINKS tolvo_playtest benchmark::benchmark_main)
