@@ -5,9 +5,11 @@
 #include "frontend/front_end.h"
 #include "frontend/home_controller.h"
 #include "frontend/size_scroll.h"
+#include "platform/animation/clip_player.h"
 #include "platform/services/outside.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/json_asset.h"
+#include "shell/small/ambience.h"
 
 namespace tolvo::frontend {
 namespace {
@@ -144,6 +146,22 @@ TEST(Home, TheBackKeyClosesTheSettingsAndThenLeadsBackToTheCampaign) {
     player.Back();
     player.Await("a level", [] { return Scenes::CurrentBuildIndex() == -1; });
     EXPECT_FALSE(MusicController::music->audioSource->IsPlaying());
+}
+
+TEST(Home, TheWaitingPandaNibblesPacesAndComesBackToItsPlace) {
+    Visitor player;
+    player.Load("Home");
+    player.Wait(0.1f);
+    const auto panda = FindFirst<shell::Character>();
+    ASSERT_TRUE(panda);
+    const Vec3 place = panda->object->Position();
+    std::set<std::string> played;
+    for (float time = 0; time < 12; time += 0.25f) {
+        player.Wait(0.25f);
+        played.insert(panda->object->Get<Skeleton2D>()->AnimationName());
+    }
+    EXPECT_EQ(played, (std::set<std::string>{"normal", "eating", "walking"}));
+    EXPECT_LT(Distance(panda->object->Position(), place), 0.01f);
 }
 
 TEST(Home, TheBackgroundGrowsWithTheScreensWidth) {

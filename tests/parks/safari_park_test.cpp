@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "shell/level_manager.h"
+#include "shell/small/movers.h"
 
 namespace tolvo::parks {
 namespace {
@@ -45,6 +46,23 @@ TEST_F(SafariPark, IslandsAreBuiltInOrderAndStayBuilt) {
     player->TapButton("Next");
     player->Wait(0.2f);
     EXPECT_TRUE(shell::LevelManager::instance);
+}
+
+TEST_F(SafariPark, TheBoatsSailWithTheBreezeRoundCirclesOutAtSea) {
+    Open("SafariIslands");
+    const auto boats = FindAll<shell::MotionImp>();
+    ASSERT_EQ(boats.size(), 15u);
+    std::vector<Vec3> starts;
+    for (const auto& boat : boats) starts.push_back(boat->object->Position());
+    std::vector<float> farthest(boats.size());
+    for (int second = 0; second < 30; ++second) {
+        player->Wait(1);
+        for (size_t i = 0; i < boats.size(); ++i) {
+            farthest[i] = std::max(farthest[i], Distance(boats[i]->object->Position(), starts[i]));
+        }
+    }
+    // Across the circle and no farther: its diameter is 1.2 * 2 units of a set enlarged 3.9 times.
+    for (const float distance : farthest) EXPECT_THAT(distance, testing::AllOf(testing::Gt(8.5f), testing::Lt(9.5f)));
 }
 
 TEST_F(SafariPark, HastyPressesPayForNothingThatIsNotBuilt) {

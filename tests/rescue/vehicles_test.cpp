@@ -19,6 +19,7 @@
 #include "rescue/trucks/vehicle_controllers.h"
 #include "shell/level_manager.h"
 #include "shell/small/movers.h"
+#include "shell/small/wiring.h"
 
 namespace tolvo::rescue {
 namespace {
@@ -236,6 +237,17 @@ TEST(Forklift, EveryLayoutIsWonOnceAndRaisesOnlyItsOwnCounter) {
     }
     EXPECT_NE(racks[0], racks[1]);
     EXPECT_EQ(racks[0], racks[3]);
+}
+
+TEST(Forklift, TheStarsWaitOnTheRouteAndTheForkliftPicksUpEveryOneOnItsWayToTheWin) {
+    Yard player(0);
+    const auto stars = [] { return std::ssize(FindAll<shell::PowerUp>()); };
+    EXPECT_EQ(stars(), 4);
+    playtest::PlayUntil(
+        player, [&] { return !player.game->gameStarted; }, 30);
+    EXPECT_EQ(stars(), 0);
+    EXPECT_TRUE(player.game->confetti->IsActive());
+    EXPECT_EQ(player.Counter(), 1);
 }
 
 TEST(Forklift, ACounterAtTheTopOfItsRangeStartsTheRoundAgain) {

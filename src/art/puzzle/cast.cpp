@@ -243,6 +243,10 @@ Ref<Skeleton2D> Character(Place place, Role role, std::string sortingLayer, int 
     skeleton->AddClip(Motion("die", 1.4f, joints, Reel));
     skeleton->AddClip(Motion("jump", 2.2f, joints, Cheer));
     skeleton->AddClip(Motion("dance", 1.2f, joints, Dance));
+    // The names under which a character of the shell plays the same three.
+    skeleton->AddClip(Motion("normal", 3.2f, joints, Idle));
+    skeleton->AddClip(Motion("walking", 0.5f, joints, Walk));
+    skeleton->AddClip(Motion("eating", 0.6f, joints, Eat));
     return skeleton;
 }
 

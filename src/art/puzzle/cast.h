@@ -1,5 +1,6 @@
 // The puzzle's characters: jointed cut-outs about 1.7 units tall, standing on their origin. They share one frame and
-// the clips "idle", "walk", "win", "eat", "hit", "die", "jump" and "dance", and start out idling.
+// the clips "idle", "walk", "win", "eat", "hit", "die", "jump" and "dance", and start out idling. "normal",
+// "walking" and "eating" are "idle", "walk" and "eat" again, for a character that is driven by those names.
 #pragma once
 
 #include "art/puzzle/collage.h"

@@ -6,7 +6,9 @@
 #include "frontend/panels.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
+#include "platform/tween/tween.h"
 #include "scenes/frontend/kit.h"
+#include "shell/small/ambience.h"
 
 namespace tolvo::scenes::front {
 namespace {
@@ -15,6 +17,38 @@ using namespace art::puzzle;
 using namespace frontend;
 
 constexpr float kCounterTop = -1.15f;
+constexpr float kRegularScale = 1.45f;
+// The panda's round while it waits at the counter.
+constexpr float kWaitTime = 3.5f;
+constexpr float kNibbleTime = 2.4f;
+constexpr float kPaceTime = 0.9f;
+constexpr float kPace = 0.3f;  // Units to the side and back.
+
+// Waits, nibbles at the fruit before it, and paces a step aside and back.
+class WaitsForJuice : public Component {
+public:
+    Ref<shell::Character> character;
+
+private:
+    void Start() override { StartRoutine(Round()); }
+
+    Routine Round() {
+        const Vec3 place = object->LocalPosition();
+        while (true) {
+            character->SetState(shell::Character::State::normal);
+            co_await Seconds(kWaitTime);
+            character->SetState(shell::Character::State::eating);
+            co_await Seconds(kNibbleTime);
+            character->SetState(shell::Character::State::normal);
+            co_await Seconds(kWaitTime);
+            character->SetState(shell::Character::State::walking);
+            for (const Vec3& to : {place - kRight * kPace, place}) {
+                tween::MoveLocalTo(object, to, kPaceTime).Eased(Ease::InOutSine);
+                co_await Seconds(kPaceTime);
+            }
+        }
+    }
+};
 
 class StartsMusic : public Component {
     void Start() override { match3::MusicController::music->PlayOnHome(); }
@@ -45,8 +79,10 @@ void AddStall(Scene& scene, Ref<HomeController> home) {
 
     for (const auto& [role, x] : {std::pair(Role::Panda, -1.8f), {Role::Girl, 0.f}, {Role::Monkey, 1.8f}}) {
         const auto regular = Character(stall, role, "Background");
-        Node(regular->object).At({x, kCounterTop - 0.2f, 0}).Scaled(1.45f);
+        Node(regular->object).At({x, kCounterTop - 0.2f, 0}).Scaled(kRegularScale);
         if (role == Role::Girl) regular->SetAnimation(0, "dance", true);
+        if (role == Role::Panda)
+            regular->object->Add<WaitsForJuice>()->character = regular->object->Add<shell::Character>();
     }
     for (int fruit = 0; fruit < kFruitCount; ++fruit) {
         Cutout(stall, "Fruit", Fruit(fruit), "Default", 1, {(fruit - 2.5f) * 0.9f, kCounterTop - 0.05f, 0});

@@ -5,12 +5,14 @@
 #include "parks/lazy_model.h"
 #include "parks/prefs_manager.h"
 #include "parks/safari_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/input/drag_camera.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/tween/designed_tween.h"
 #include "scenes/parks/kit.h"
 #include "shell/itwana.h"
+#include "shell/small/movers.h"
 #include "shell/sound_manager.h"
 
 namespace tolvo::scenes::park {
@@ -35,6 +37,11 @@ constexpr float kRevealNearness = 0.62f;
 constexpr float kReturnTime = 0.9f;
 constexpr float kAppearTime = 0.55f;
 constexpr float kAppearStagger = 0.13f;
+// Each boat sails round and round a circle of this radius, out at sea from its spot.
+constexpr float kSailingRadius = 1.2f;
+// The breeze comes and goes: world units a frame.
+constexpr float kBreezeTime = 9;
+constexpr float kLull = 0.02f, kGust = 0.045f;
 
 Vec3 IslandPlace(int island) {
     return {island % 2 ? kStep.x : -kStep.x, 0, island * kStep.y};
@@ -180,6 +187,25 @@ void AddIslands(Node set, Park park) {
     park->confetii = art::Effect({}, art::Fx::Confetti, 1.6f * kSetScale).Hidden();
 }
 
+// Drives on with the breeze that its animator's "Speed" follows, and steers so that the circle keeps its size.
+// `turn` is 1 to the right and -1 to the left.
+void Sail(Node boat, const MeshPtr& hull, float turn, float phase) {
+    const Node rocking = Dressing(boat, "Hull", hull).Turned({0, 90, -5});
+    tween::Spin(rocking, {0, 0, 10}, 1.7f).Eased(Ease::InOutSine).PingPong();
+    const auto breeze = boat.Add<Animator>();
+    Clip gusts("Breeze", kBreezeTime);
+    gusts.Looping().Value(
+        [breeze](float speed) { breeze->SetFloat("Speed", speed); },
+        {{0, kLull}, {kBreezeTime / 3, kGust}, {kBreezeTime * 2 / 3, kLull * 1.5f}, {kBreezeTime, kLull}});
+    breeze->AddState(std::move(gusts));
+    boat.Add<shell::MotionImp>();
+    boat.Add<EachFrame>([=, started = false]() mutable {
+        if (!std::exchange(started, true)) breeze->Play("Breeze", 0, phase);
+        const float radius = kSailingRadius * boat->WorldScale().x;
+        boat->Rotate(kUp * (turn * Degrees(breeze->GetFloat("Speed") / radius)));
+    });
+}
+
 void AddSea(Node set) {
     std::vector<art::Patch> shores;
     const MeshPtr boat = art::Sailboat(art::paint::kOrange).Scaled(0.75f);
@@ -190,8 +216,7 @@ void AddSea(Node set) {
         const Vec3 offshore{-2.2f * place.x, kSeaLevel, place.z - 1.2f};
         if (i >= 0 && i < kIslandCount) shores.push_back(art::Circle({place.x, place.z}, kRadius + 0.35f));
         Dressing(set, "Reef", reef).At({2.4f * place.x, kSeaLevel, place.z + 4.2f}).Turned({0, 70.f * i, 0});
-        const Node sailing = Dressing(set, "Boat", boat).At(offshore).Turned({0, 40.f * (i % 3) - 30, -5});
-        tween::Spin(sailing, {0, 0, 10}, 1.7f).Eased(Ease::InOutSine).PingPong();
+        Sail(set.Child("Boat").At(offshore), boat, place.x > 0 ? -1.f : 1.f, std::fmod((i + 1) * 0.29f, 1.f));
     }
     art::Water(set, Environment::Green, {120, 340}, shores).At({0, kSeaLevel, 0});
     set.Child("Sun").Turned(art::DaylightOf(Environment::Green).sunAngles).Add<Sun>();

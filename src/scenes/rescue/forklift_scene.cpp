@@ -8,6 +8,8 @@
 #include "art/widgets/widgets.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "rescue/common/feedback.h"
 #include "rescue/forklift/forklifter_controller.h"
@@ -17,6 +19,8 @@
 #include "scenes/rescue/vehicle_scenes.h"
 #include "scenes/stagecraft.h"
 #include "shell/level_manager.h"
+#include "shell/small/display.h"
+#include "shell/small/wiring.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -34,6 +38,12 @@ constexpr float kLowestForks = 0.12f;
 constexpr float kGrip = 1.5f;
 constexpr float kWheelRadius = 0.45f;
 constexpr float kStickSpread = 135;
+// Along the way there and back, at the height of the cab. They do not count for anything.
+constexpr float kStars[] = {10.4f, 12, 4.4f, 2.2f};
+constexpr float kStarHeight = 1.1f;
+constexpr float kStarSpin = 90;  // Degrees a second.
+constexpr float kPopupRise = 1.2f;
+constexpr float kPopupTime = 0.9f;
 
 struct Layout {
     float rackHeight;
@@ -75,8 +85,7 @@ void BuildQuay() {
 Node BuildForks(Node forklift) {
     const float foot = kLowestForks - Forklift::kForkRange.x * kMastScale;
     const Node mast = forklift.Child("Mast").At({0, foot, 0.6f}).Scaled(kMastScale);
-    const Node forks =
-        Prop(mast, "Forks", Forks(), Glossy()).At(kUp * Forklift::kForkRange.x).Scaled(1 / kMastScale).Tagged("Player");
+    const Node forks = Prop(mast, "Forks", Forks(), Glossy()).At(kUp * Forklift::kForkRange.x).Scaled(1 / kMastScale);
     AddKinematicBody(forks);
     forks.Add<BoxCollider>(kTines, Vec3(0, kTines.y / 2, kTines.z / 2))->friction = kGrip;
     forks.Add<BoxCollider>(Vec3(kTines.x, 0.9f, 0.1f), kUp * 0.45f);
@@ -84,8 +93,7 @@ Node BuildForks(Node forklift) {
 }
 
 Ref<Forklift> BuildMachine(Ref<Game> game) {
-    const Node root =
-        Prop({}, "Forklift", ForkliftBody(paint::kYellow), Glossy()).At(kForward * kStart).Tagged("Player");
+    const Node root = Prop({}, "Forklift", ForkliftBody(paint::kYellow), Glossy()).At(kForward * kStart);
     const auto body = root.Add<Body>();
     body->useGravity = false;
     body->positionLocks = {true, true, false};
@@ -117,6 +125,11 @@ Ref<Forklift> BuildMachine(Ref<Game> game) {
     lean->joystick = game->moveHandle_Joystick;
     lean->clampAngle = {10, 0, 0};
     lean->rotateSpeed = 8;
+
+    // All of the machine is the player's: the bay, the car and the stars know it by that.
+    const auto tags = root.Add<shell::TagScript>();
+    tags->tagField = "Player";
+    tags->AssignTag();
     return forklift;
 }
 
@@ -179,6 +192,42 @@ void BuildGoal(Ref<Game> game) {
     Prop(goal, "Flag", FinishFlag().Scaled(1.5f).Turned(0, -90, 0)).At({-2.2f, 0, -2.6f});
     game->confetti = Effect(goal, Fx::Confetti, 1.3f).At({0, 2, 1.5f}).Hidden();
     WhenShown(game->confetti, [] { rescue::PlaySound(&shell::SoundManager::Confetee); });
+}
+
+// A burst of sparkle with a word of praise over it, which drifts up and fades.
+Node Sparkle(Place place) {
+    const Node root = Create(place, "Sparkle");
+    EffectTemplate(Fx::Healed, 1.2f)(root);
+    const Node word = root.Child("Praise").At(kUp * 0.6f);
+    const auto text = word.Add<TextRenderer>();
+    text->text = "Nice!";
+    text->style = theme::Outlined(0.55f);
+    text->color = paint::kYellow;
+    text->box = {3, 1};
+    text->faceCamera = text->throughSolids = true;
+    // Over the burst that it comes out of, and over the forklift too.
+    const auto sorting = word.Add<shell::SortText>();
+    sorting->sortingLayerName = "Forground";
+    sorting->sortingOrder = 1;
+    tween::MoveBy(word, kUp * kPopupRise, kPopupTime).Eased(Ease::OutQuad);
+    tween::FadeTo(text, 0, kPopupTime).Eased(Ease::InQuad);
+    SoundOn(root, "puzzle_star")->playOnEnable = true;
+    root->Destroy(kPopupTime);
+    return root;
+}
+
+// Stars to pick up on the way, for the fun of it.
+void BuildStars() {
+    const Node stars = Create({}, "Stars");
+    const MeshPtr star = Extrude(StarOutline(5, 0.45f, 0.21f), 0.12f, 0.04f).Paint(paint::kYellow);
+    for (const float z : kStars) {
+        const Node pickUp = Prop(stars, "Star", star, {.emission = Rgb(0x8A6A10)}).At({0, kStarHeight, z});
+        pickUp->Get<MeshRenderer>()->castShadows = false;
+        pickUp.Add<EachFrame>([pickUp] { pickUp->Rotate(kUp * (kStarSpin * Time::Delta())); });
+        AsTrigger(pickUp.Add<SphereCollider>(0.45f));
+        AddKinematicBody(pickUp);
+        pickUp.Add<shell::PowerUp>()->pickupEffect = Sparkle;
+    }
 }
 
 Widget<ui::Joystick> Lever(Node hud, std::string name, bool sideways) {
@@ -250,6 +299,7 @@ void BuildForklift(Scene& scene) {
     const auto game = Create(scene, "Game").Add<Game>();
     BuildEnvironments(game);
     BuildQuay();
+    BuildStars();
     BuildGoal(game);
     BuildControls(scene.Hud(), game);
     BuildSigns(scene.Hud(), game);

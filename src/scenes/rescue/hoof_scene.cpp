@@ -4,11 +4,13 @@
 #include "art/props/prop.h"
 #include "art/widgets/hint.h"
 #include "platform/physics/body.h"
+#include "platform/time/time.h"
 #include "rescue/hoof/dirt_cleaner.h"
 #include "rescue/hoof/horse_cleaning_manager.h"
 #include "rescue/hoof/horse_shoe.h"
 #include "scenes/rescue/close_up.h"
 #include "scenes/rescue/treatments.h"
+#include "shell/small/movers.h"
 
 namespace tolvo::scenes {
 namespace {
@@ -23,6 +25,8 @@ constexpr float kCarriedShoeSize = 0.85f;
 constexpr Vec2 kPickPixel{380, 340};
 constexpr Vec2 kShoePixel{410, 290};
 constexpr Vec2 kOffscreenPixel{760, 290};
+constexpr float kPickRock = 40;   // Degrees a second for each unit of the pointer's sideways travel.
+constexpr float kPickSettle = 8;  // How fast a pick that is let go comes back to rest.
 
 void BuildSole(const CloseUp& set, float radius) {
     const Shape wall = art::Cylinder(radius, 0.3f, 0.06f, 24).Paint(Rgb(0x4C3A33)).At(0, -0.15f, 0);
@@ -50,10 +54,20 @@ Node BuildClods(const CloseUp& set, float radius) {
 
 Node BuildPick(const CloseUp& set) {
     const Node pick = set.front.Child("Pick").At(set.AtPixel(set.front, kPickPixel));
-    art::Prop(pick, "Model", art::HoofPick().Turned(0, 0, -55), art::Glossy());
+    const Node model = art::Prop(pick, "Model", art::HoofPick().Turned(0, 0, -55), art::Glossy());
     set.MakeDraggable(pick, 0.06f);
     const auto cleaner = pick.Add<rescue::DirtCleaner>();
     cleaner->drops = art::Emitter(pick, art::Fx::Dust, 0.15f);
+    // However the pick leans, its dust falls the way it was set up to.
+    cleaner->drops->object->Add<shell::RotationController>();
+
+    // The pick rocks with each stroke across the hoof, and settles when it is let go.
+    const auto rock = model.Add<shell::RotationControllerMud>();
+    rock->Rotspeed = kPickRock;
+    model.Add<EachFrame>([=, rest = model->LocalRotation()] {
+        if (Input::Held()) return rock->DragMe();
+        model->SetLocalRotation(Slerp(model->LocalRotation(), rest, kPickSettle * Time::Delta()));
+    });
     cleaner->cleaningAudio = pick.Add<AudioSource>(Sound("hoof_cleaning"));
     cleaner->cleaningAudio->loop = cleaner->cleaningAudio->playOnEnable = true;
     cleaner->cleaningAudio->SetEnabled(false);
