@@ -169,7 +169,7 @@ void Window::Present() {
         glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    native->renderer->Screen().ShowInWindow(box.corner);
+    native->renderer->ShowInWindow(box.corner);
     SDL_GL_SwapWindow(native->window);
 }
 

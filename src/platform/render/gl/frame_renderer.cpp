@@ -263,6 +263,22 @@ void FrameRenderer::DrawOutlines(const View& view) {
     glCullFace(GL_BACK);
 }
 
+// With a shader of our own, which the driver keeps from one run to the next: a software driver would compile one for
+// its blit at every start, and take longer over that than over the whole first picture.
+void FrameRenderer::ShowInWindow(glm::ivec2 corner) {
+    screen->DrawFlat();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(corner.x, corner.y, screen->picture.size.x, screen->picture.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    screen->picture.Bind();
+    programs.Use("cover", "", "shaders/filters/copy.glsl");
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 void FrameRenderer::CoverViewport() {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);

@@ -14,6 +14,8 @@ public:
     FrameStats Draw(glm::ivec2 size);
     // What was last drawn.
     Target& Screen() { return *screen; }
+    // Copies what was last drawn into the window, with its lower left corner at `corner`.
+    void ShowInWindow(glm::ivec2 corner);
 
 private:
     struct SunLight {

@@ -30,12 +30,31 @@ void AttachSamples(const Name& buffer, GLenum format, GLenum attachment, glm::iv
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
-void Blit(unsigned from, unsigned to, glm::ivec2 size, glm::ivec2 corner = {}) {
+void Blit(unsigned from, unsigned to, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// Each pixel is the mean of the two by two below it; a side of one pixel stays one pixel.
+Bitmap NextMipmapLevel(const Bitmap& level) {
+    Bitmap next(std::max(1, level.width / 2), std::max(1, level.height / 2));
+    const int right = level.width > 1 ? 4 : 0;
+    const std::size_t down = level.height > 1 ? std::size_t{4} * level.width : 0;
+    std::uint8_t* to = next.rgba.data();
+    for (int y = 0; y < next.height; ++y) {
+        const std::uint8_t* row = level.rgba.data() + std::size_t{4} * level.width * (2 * y);
+        for (int x = 0; x < next.width; ++x, to += 4) {
+            const std::uint8_t* from = row + std::size_t{8} * x;
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum =
+                    from[channel] + from[right + channel] + from[down + channel] + from[down + right + channel];
+                to[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return next;
 }
 
 }  // namespace
@@ -78,7 +97,15 @@ void Texture::Upload(const Bitmap& bitmap, glm::ivec2 corner) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.rgba.data());
-    if (use == Use::Tiled) glGenerateMipmap(GL_TEXTURE_2D);
+    if (use != Use::Tiled) return;
+    // Made here rather than by the driver, which would first compile a shader for it: a software one takes longer
+    // over that than over the whole of the first picture.
+    Bitmap level = bitmap;
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = NextMipmapLevel(level);
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.rgba.data());
+    }
 }
 
 void Texture::Bind(int unit) const {
@@ -125,10 +152,6 @@ Bitmap Target::Read() {
     for (int y = 0; y < bitmap.height / 2; ++y)
         std::swap_ranges(bitmap.Pixel(0, y), bitmap.Pixel(0, y + 1), bitmap.Pixel(0, bitmap.height - 1 - y));
     return bitmap;
-}
-
-void Target::ShowInWindow(glm::ivec2 corner) {
-    Blit(flat, 0, picture.size, corner);
 }
 
 Program::Program(const std::string& stem, const std::string& defines, const std::string& snippet) {

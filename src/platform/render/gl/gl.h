@@ -52,7 +52,6 @@ public:
     bool IsSmooth() const { return smoothInUse; }
     void Rebind() const;
     Bitmap Read();
-    void ShowInWindow(glm::ivec2 corner);
 
     Texture picture;
 
