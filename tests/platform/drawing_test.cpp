@@ -94,6 +94,19 @@ TEST_F(Drawing, APictureIsUprightOnSpritesAndOnMeshes) {
     }
 }
 
+// Far away, a mesh reads its picture from a smaller copy, which must still be the same picture.
+TEST_F(Drawing, APictureOnAMeshStaysItselfFarAway) {
+    const Sprite flag = Sprite::FromSvg(
+        "flag",
+        R"(<svg width="100" height="100"><rect width="100" height="100" fill="#00f"/><rect width="50" height="50" fill="#f00"/></svg>)");
+    constexpr float kSmall = 0.25f;
+    const auto square = Flat(kWhite, {0, 0, 0});
+    square->material.texture = flag;
+    square->object->SetLocalScale(Vec3(kSmall));
+    EXPECT_EQ(Seen({-kSmall / 4, kSmall / 4, 0}), kRed);
+    EXPECT_EQ(Seen({kSmall / 4, -kSmall / 4, 0}), kBlue);
+}
+
 // About sixty of these fill the atlas: first in the course of many pictures, and then within one.
 TEST_F(Drawing, PicturesStayThemselvesWhenTheAtlasOverflows) {
     const auto plain = [](Color color) {
