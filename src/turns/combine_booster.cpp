@@ -48,22 +48,10 @@ void Convert(Piece piece, Piece partner, Conversion conversion) {
     piece->TransformInto({type, piece->tileData.tileColor});
 }
 
-// Grows the cluster by the first cell around it that holds an idle plain piece.
-Ref<Grid> GetGridNearMagnet(Cells& cluster) {
-    for (std::size_t i = 0; i < cluster.size(); ++i) {
-        for (const Ref<Grid>& cell : cluster[i]->connectedList) {
-            const Piece piece = TileOn(cell);
-            if (!IsReadyFruit(piece) || piece->isTransforming || piece->isSpecialActivable) continue;
-            if (std::ranges::count(cluster, cell) == 0) return cluster.emplace_back(cell);
-        }
-    }
-    return {};
-}
-
-void Pull(Piece piece, Cells& cluster) {
+void Pull(Piece piece, Piece magnet, Piece partner) {
     const Ref<Grid> from = piece->grid;
-    if (cluster.front()->CheckIsAdjacent(from)) return;
-    const Ref<Grid> to = GetGridNearMagnet(cluster);
+    if (nearMagnetGridList.front()->CheckIsAdjacent(from)) return;
+    const Ref<Grid> to = GetGridNearMagnet(magnet, partner);
     if (!to || to == from) return;
     to->tile->Displace(TIME_TO_MOVE_NEAR_MAGNET / 2);
     to->SetTile(piece);
@@ -79,13 +67,13 @@ void FireColor(Map map, Piece magic, Piece partner, Conversion conversion) {
     const float seconds =
         spinDelay + TIME_ROTATE_TILE + (conversion == Conversion::None ? 0 : TIME_DELAY_ACTIVE_AFTER_TRANSFORM_BOOSTER);
 
-    Cells cluster{magic->grid};
+    nearMagnetGridList.assign({magic->grid});
     for (const Ref<Grid>& cell : map->gridList) {
         const Piece piece = TileOn(cell);
         if (!IsReadyFruit(piece) || piece->tileData.tileColor != partner->tileData.tileColor) continue;
         // The order matters, since a piece that is changing is never pushed out of the cluster.
         if (conversion != Conversion::Lines) Convert(piece, partner, conversion);
-        if (pulls) Pull(piece, cluster);
+        if (pulls) Pull(piece, magic, partner);
         if (conversion == Conversion::Lines) Convert(piece, partner, conversion);
         if (!pulls) Effects().CreateEffectRainbowLink(magic, piece, TIME_ROTATE_TILE);
         SpinAndFire(map, piece, spinDelay, seconds);
@@ -229,6 +217,18 @@ void XBreakerXBreaker(Map, Piece xBreaker, Piece special) {
     XBreaker::Activate(centre);
     RowBreaker::Activate(centre);
     ColumnBreaker::Activate(centre);
+}
+
+Ref<Grid> GetGridNearMagnet(Piece rootTile, Piece targetTile) {
+    if (!rootTile || !targetTile || !rootTile->grid || rootTile->grid->IsHole()) return {};
+    for (std::size_t i = 0; i < nearMagnetGridList.size(); ++i) {
+        for (const Ref<Grid>& cell : nearMagnetGridList[i]->connectedList) {
+            const Piece piece = TileOn(cell);
+            if (!IsReadyFruit(piece) || piece->isTransforming || piece->isSpecialActivable) continue;
+            if (std::ranges::count(nearMagnetGridList, cell) == 0) return nearMagnetGridList.emplace_back(cell);
+        }
+    }
+    return {};
 }
 
 }  // namespace tolvo::match3::CombineBooster

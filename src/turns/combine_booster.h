@@ -22,6 +22,16 @@ void RainbowXRowColumnBreaker(Map map, Piece rainbow, Piece thunder);
 void RainbowXBombBreaker(Map map, Piece rainbow, Piece bomb);
 void RainbowXXBreaker(Map map, Piece rainbow, Piece xBreaker);
 
+// The cells of a magnet's cluster during one magnet combination: the magnet's own cell first, then those it has taken.
+inline Cells nearMagnetGridList = [] {
+    Cells cells;
+    cells.reserve(16);
+    return cells;
+}();
+// The first free cell around the cluster, which joins it, or null; also null when either piece is missing or the
+// magnet's cell is a hole. The partner is asked for nothing else.
+Ref<Grid> GetGridNearMagnet(Piece rootTile, Piece targetTile);
+
 // A magnet does the same, but first pulls them into a cluster around itself.
 void MagnetXNormal(Map map, Piece magnet, Piece normal);
 void MagnetXRowColumnBreaker(Map map, Piece magnet, Piece thunder);
