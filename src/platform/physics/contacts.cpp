@@ -1,5 +1,7 @@
 #include "platform/physics/contacts.h"
 
+#include <numeric>
+
 #include "platform/physics/body.h"
 #include "platform/time/time.h"
 
@@ -117,12 +119,8 @@ Contact Contact::Between(const Shape& a, const Shape& b) {
 
 void Contacts::FindTriggers(const std::vector<Shape*>& shapes, std::vector<Contact>& found) const {
     std::vector<Candidate> candidates;
-    std::vector<std::size_t> carried;  // Every pair has at least one of these.
     candidates.reserve(shapes.size());
-    for (Shape* shape : shapes) {
-        if (shape->body) carried.push_back(candidates.size());
-        candidates.push_back(Track(*shape));
-    }
+    for (Shape* shape : shapes) candidates.push_back(Track(*shape));
 
     const auto examine = [&](std::size_t i, std::size_t j) {
         const Shape& a = *shapes[std::min(i, j)];
@@ -138,15 +136,19 @@ void Contacts::FindTriggers(const std::vector<Shape*>& shapes, std::vector<Conta
         contact.time = *time;
         found.push_back(contact);
     };
-    for (const std::size_t i : carried) {
-        const Candidate own = candidates[i];
-        for (std::size_t j = 0; const Candidate& other : candidates) {
-            const bool seenFromOther = other.body && j < i;
-            if (other.body != own.body && !seenFromOther && (own.isTrigger || other.isTrigger) &&
-                Intersects(own.swept, other.swept)) {
-                examine(i, j);
-            }
-            ++j;
+    // Swept along x, so that only shapes whose spans overlap there are paired. The order in which pairs are found
+    // does not matter: the caller sorts them.
+    std::vector<std::size_t> alongX(candidates.size());
+    std::iota(alongX.begin(), alongX.end(), std::size_t{0});
+    std::ranges::sort(alongX, {}, [&](std::size_t i) { return std::pair(candidates[i].swept.min.x, i); });
+    for (std::size_t first = 0; first < alongX.size(); ++first) {
+        const Candidate& own = candidates[alongX[first]];
+        for (std::size_t next = first + 1; next < alongX.size(); ++next) {
+            const Candidate& other = candidates[alongX[next]];
+            if (other.swept.min.x > own.swept.max.x) break;
+            // A pair needs a body, two of them apart, and a trigger.
+            if (own.body != other.body && (own.isTrigger || other.isTrigger) && Intersects(own.swept, other.swept))
+                examine(alongX[first], alongX[next]);
         }
     }
 }
