@@ -28,9 +28,9 @@ art::Widget<ui::Button> TabButton(Place place, Ref<AllPanel> menu, const char* i
     return art::RoundButton(place, icon, color, kHudButton).OnClick(menu, &AllPanel::OnClickButton, std::move(tab));
 }
 
-// On the corner that faces the map, where its pulsing ring has room.
+// On the side that faces the map, where its pulsing ring has room and covers neither button beside it.
 Ref<NotifyRwd> RewardBadge(Node button) {
-    constexpr Vec2 kCorner{-24, 26};
+    constexpr Vec2 kCorner{-40, 0};
     const auto badge = button.Add<NotifyRwd>();
     badge->circle = art::Picture(button, Sprite("ui/ring"), {110, 110}).Tinted(theme::kYellow).At(kCorner).Scaled(0.4f);
     badge->notifyObj = art::Disc(button, 28, theme::kRed).At(kCorner).Named("RewardBadge");
