@@ -5,7 +5,6 @@
 #include "parks/animal_manager.h"
 #include "parks/camera_drag.h"
 #include "parks/feed_animal_control.h"
-#include "parks/lazy_model.h"
 #include "parks/visit.h"
 #include "platform/input/drag_camera.h"
 #include "platform/input/input.h"
@@ -64,9 +63,8 @@ Template Boarder(const Row& animal) {
         AddCall(root, animal.species);
         root.Add<DesignedTween>(
             [](Ref<Object> target) { return tween::ScaleTo(target, kZero, 1).From().Eased(Ease::OutBack); });
-        root.Add<parks::LazyModel>([animal](Place under) -> Node {
-            return FittedAnimal(under, animal.species, static_cast<int>(animal.skin), {2.2f, 2.5f}).Turned({0, 158, 0});
-        });
+        // Ten pens are few enough to build with the park, rather than in the frame in which each comes into view.
+        FittedAnimal(root, animal.species, static_cast<int>(animal.skin), {2.2f, 2.5f}).Turned({0, 158, 0});
         return root;
     };
 }
