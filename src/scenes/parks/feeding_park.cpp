@@ -191,13 +191,13 @@ void AddAnimalPanel(Node hud, Park park, Ref<CameraDrag> camera) {
     park->panel = panel;
 }
 
-// Once the camera has come to the hungry animal, a hand taps its name tag until an animal is chosen.
+// Once the camera has come to the hungry animal, a hand taps it, clear of its name, until an animal is chosen.
 void AddHungerHint(Node hud, Park park) {
     const Node mark = Create({}, "HungerMark");
     const auto hint = art::TapHint(hud, "Tap the hungry animal", Ref<Object>(mark)).Hidden();
     mark.Add<EachFrame>([=] {
         const bool waiting = park->IsGlideOver() && !park->panel->IsActive();
-        if (waiting) mark->SetPosition(park->touchtn->Child(park->index)->FindChild("Tag")->Position());
+        if (waiting) mark->SetPosition(park->touchtn->Child(park->index)->FindChild("ZoomPoint")->Position());
         hint->SetActive(waiting);
     });
 }
