@@ -107,6 +107,38 @@ TEST_F(PhysicsTest, AFastDartPassesThinTriggersInTheOrderOfItsFlight) {
     EXPECT_THAT(listener->heard, ElementsAre("enter near", "enter far", "exit far", "exit near"));
 }
 
+// A block of overlapping triggers, each on its own body, with one that spans them all: enough of them to be paired
+// through cells. Each hears every neighbour that it overlaps, once, and keeps hearing them while nothing moves.
+TEST_F(PhysicsTest, ABlockOfTriggersHearsEachNeighbourOnceAndKeepsHearingIt) {
+    constexpr int kSide = 5, kLayers = 4;
+    const auto neighbours = [](int at, int count) { return std::min(at + 1, count - 1) - std::max(at - 1, 0) + 1; };
+    const Node cover = Trigger("cover", {2, 1.5f, 2}, Vec3(12));
+    AddKinematicBody(cover);
+    std::vector<std::pair<Ref<Listener>, int>> expected;
+    for (int x = 0; x < kSide; ++x) {
+        for (int y = 0; y < kLayers; ++y) {
+            for (int z = 0; z < kSide; ++z) {
+                const Node block = Trigger(fmt::format("{}{}{}", x, y, z), Vec3(x, y, z), Vec3(1.2f));
+                AddKinematicBody(block);
+                expected.emplace_back(block.Add<Listener>(),
+                                      neighbours(x, kSide) * neighbours(y, kLayers) * neighbours(z, kSide));
+            }
+        }
+    }
+    engine.Run(0.2f);
+    for (const auto& [listener, count] : expected) {
+        ASSERT_EQ(std::ssize(listener->heard), count) << listener->object->name;  // Its neighbours and the cover.
+        EXPECT_GT(listener->stays, 2 * count);
+    }
+
+    const auto& [corner, corners] = expected.front();
+    corner->object->SetPosition({-10, 0, -10});
+    engine.Run(0.1f);
+    EXPECT_EQ(std::ranges::count_if(corner->heard, [](const std::string& line) { return line.starts_with("exit"); }),
+              corners);
+    EXPECT_EQ(std::get<0>(expected[1])->heard.back(), "exit 000");
+}
+
 TEST_F(PhysicsTest, ASwingIsSweptButAJumpIsNot) {
     const Node hammer = Create({}, "hammer");
     AddKinematicBody(hammer);
