@@ -89,17 +89,16 @@ void Tell(Component& listener, Phase phase, bool isTrigger, const Collision& oth
     }
 }
 
-Ref<Object> MoverOf(const Ref<Collider>& collider) {
-    const Ref<Body> body = collider->AttachedBody();
+Ref<Object> MoverOf(const Ref<Collider>& collider, const Ref<Body>& body) {
     return body ? body->object : collider->object;
 }
 
 // Both sides hear of a contact, even if the first to hear switches a collider off.
 void Report(const Contact& contact, Phase phase) {
     if (!BothLive(contact)) return;
-    const Collision first{contact.first, MoverOf(contact.first), contact.point, -contact.normal,
+    const Collision first{contact.first, MoverOf(contact.first, contact.firstBody), contact.point, -contact.normal,
                           -contact.relativeVelocity};
-    const Collision second{contact.second, MoverOf(contact.second), contact.point, contact.normal,
+    const Collision second{contact.second, MoverOf(contact.second, contact.secondBody), contact.point, contact.normal,
                            contact.relativeVelocity};
     const auto tellObject = [&](const Ref<Object>& object, const Collision& other) {
         if (!object) return;
@@ -218,7 +217,8 @@ void ForEachOverlap(const std::vector<Candidate>& candidates, const Pair& pair) 
 }  // namespace
 
 Contact Contact::Between(const Shape& a, const Shape& b) {
-    return {{a.serial, b.serial}, &a.collider, &b.collider, a.collider.isTrigger || b.collider.isTrigger};
+    return {
+        {a.serial, b.serial}, &a.collider, &b.collider, a.body, b.body, a.collider.isTrigger || b.collider.isTrigger};
 }
 
 void Contacts::FindTriggers(const std::vector<Shape*>& shapes, std::vector<Contact>& found) const {

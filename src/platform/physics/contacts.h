@@ -15,6 +15,9 @@ struct Contact {
     std::pair<std::uint64_t, std::uint64_t> serials;
     Ref<Collider> first;
     Ref<Collider> second;
+    // What each collider moved with when they were paired.
+    Ref<Body> firstBody;
+    Ref<Body> secondBody;
     bool isTrigger = false;
     float time = 0;  // When in the step it began, from 0 to 1.
     // For collisions, as the first collider sees them.
