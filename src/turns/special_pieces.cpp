@@ -5,6 +5,7 @@
 #include "board/grid.h"
 #include "board/sound_controller.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/services/log.h"
 #include "platform/time/time.h"
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
@@ -39,12 +40,15 @@ void OfferColor(Ref<Tile> struck, Ref<Tile> source) {
     struck->UpdateTileDisplay(source ? NameOf(source->tileData.tileColor) : "");
 }
 
-// Returns how many cells it reached.
+// Returns how many cells it reached: one past `reach` where it is cut short, which no board of nine is wide enough for.
 int StrikeRay(Ref<Grid> start, Direction direction, int reach) {
     int count = 0;
-    for (auto cell = start->GetGridInDir(direction); cell && count < reach; cell = cell->GetGridInDir(direction)) {
+    for (auto cell = start->GetGridInDir(direction); cell; cell = cell->GetGridInDir(direction)) {
+        if (++count > reach) {
+            Log("Out of map");
+            break;
+        }
         OfferColor(Strike(cell), start->tile);
-        ++count;
     }
     return count;
 }
