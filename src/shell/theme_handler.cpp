@@ -45,12 +45,20 @@ const std::map<int, Animal T::*> kRecords = {
 constexpr int kWorkingRecordLevels[] = {7,  17, 19, 20, 26, 27, 29, 30, 31, 33, 34,
                                         38, 39, 40, 43, 44, 45, 49, 52, 55, 69};
 
-// Anything else on the body, such as the colour a game tints it, stays.
-void Wear(Material& worn, const Material& coat, bool glows) {
-    worn.texture = coat.texture;
-    worn.surface = coat.surface;
-    worn.parameters = coat.parameters;
-    if (glows) worn.emission = coat.emission;
+// Anything else on the body, such as the colour a game tints it, stays; so does a body that a scene keeps from
+// changing to a lighter mesh.
+void Wear(MeshRenderer& renderer, const Coat& coat, bool glows) {
+    if (coat.mesh) renderer.mesh = coat.mesh();
+    if (coat.distantMesh && renderer.distantMesh) {
+        const bool sharedWithShadow = renderer.shadowMesh == renderer.distantMesh;
+        renderer.distantMesh = coat.distantMesh();
+        if (sharedWithShadow) renderer.shadowMesh = renderer.distantMesh;
+    }
+    Material& worn = renderer.material;
+    worn.texture = coat.material.texture;
+    worn.surface = coat.material.surface;
+    worn.parameters = coat.material.parameters;
+    if (glows) worn.emission = coat.material.emission;
 }
 
 Ref<MeshRenderer> RendererOf(const Animal& animal) {
@@ -109,7 +117,7 @@ void ThemeHandler::PutSkinOn(const Animal& animal) {
     const int index = static_cast<int>(staticSceneFlow->CurrentRow().skin);
     const auto renderer = RendererOf(animal);
     if (!renderer || index < 0 || index >= std::ssize(animal.skin)) return;
-    Wear(renderer->material, animal.skin[index], animal.hasEmission);
+    Wear(*renderer, animal.skin[index], animal.hasEmission);
     LogError("Skin is {}", index);
 }
 

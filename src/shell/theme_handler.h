@@ -3,6 +3,7 @@
 // a scene leaves empty are skipped.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,10 +12,18 @@
 
 namespace tolvo::shell {
 
+// One of an animal's coats: the colours of its mesh, near and from afar, and the material over them. A mesh is made
+// only when the coat is put on; a coat without one keeps the body's.
+struct Coat {
+    std::function<MeshPtr()> mesh;
+    std::function<MeshPtr()> distantMesh;
+    Material material;
+};
+
 struct Animal {
     bool hasEmission = false;
     Ref<Object> body;
-    std::vector<Material> skin;  // Its coats, by the row's skin.
+    std::vector<Coat> skin;  // Its coats, by the row's skin.
 };
 
 class ThemeHandler : public Component {

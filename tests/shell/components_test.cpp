@@ -122,7 +122,8 @@ TEST_F(Components, TheThemeShowsTheRowsEnvironmentAndSkinsOnlyTheLevelsRecord) {
             theme.staticSceneFlow = catalogue;
             theme.greenEnvironment = Create({}, "Green");
             theme.snowEnvironment = Create({}, "Snow").Hidden();
-            theme.deer = {.body = Create({}, "Deer"), .skin = {{.surface = "first"}, {.surface = "second"}}};
+            theme.deer = {.body = Create({}, "Deer"),
+                          .skin = {{.material = {.surface = "first"}}, {.material = {.surface = "second"}}}};
             theme.deer.body->Add<MeshRenderer>();
         });
         EXPECT_TRUE(theme->snowEnvironment->IsActive() && !theme->greenEnvironment->IsActive());

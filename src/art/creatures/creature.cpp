@@ -25,14 +25,22 @@ Motion Sequel(Motion motion, Motion resting) {
     return motion == Motion::WakeUp || !Loops(resting) ? Motion::Idle : resting;
 }
 
+int SkinIndex(int skin) {
+    return (skin % kSkinCount + kSkinCount) % kSkinCount;
+}
+
+Detail DistantDetail(Detail detail) {
+    return detail == Detail::CloseUp ? Detail::Normal : Detail::Crowd;
+}
+
 void Dress(MeshRenderer& renderer, CreatureRig& rig, const CreatureOptions& options) {
-    const int skin = (options.skin % kSkinCount + kSkinCount) % kSkinCount;
-    const bool closeUp = options.detail == Detail::CloseUp;
+    const int skin = SkinIndex(options.skin);
+    rig.detail = options.detail;
     renderer.mesh = rig.breed->MeshFor(options.detail, skin);
     renderer.material = rig.breed->MaterialFor(skin);
     renderer.bones.assign(rig.bones.begin(), rig.bones.end());
-    renderer.shadowMesh = renderer.distantMesh = rig.breed->MeshFor(closeUp ? Detail::Normal : Detail::Crowd, skin);
-    renderer.distantBelow = closeUp ? kCloseUpNeededFrom : kNormalNeededFrom;
+    renderer.shadowMesh = renderer.distantMesh = rig.breed->MeshFor(DistantDetail(options.detail), skin);
+    renderer.distantBelow = options.detail == Detail::CloseUp ? kCloseUpNeededFrom : kNormalNeededFrom;
 }
 
 // The mesh's vertices in world space, as its bones hold them now.
@@ -148,6 +156,14 @@ Ref<Animator> Creature::GetAnimator() const {
 
 Ref<MeshRenderer> Creature::GetRenderer() const {
     return (*this)->Get<MeshRenderer>();
+}
+
+MeshPtr Creature::MeshIn(int skin, bool distant) const {
+    return rig->breed->MeshFor(distant ? DistantDetail(rig->detail) : rig->detail, SkinIndex(skin));
+}
+
+Material Creature::MaterialIn(int skin) const {
+    return rig->breed->MaterialFor(SkinIndex(skin));
 }
 
 Creature Creature::Hold(Bone bone, Vec3 eulerDegrees, float seconds) const {

@@ -18,6 +18,8 @@
 
 namespace tolvo {
 class MeshRenderer;
+struct Material;
+struct Mesh;
 struct Vertex;
 }  // namespace tolvo
 
@@ -73,6 +75,10 @@ public:
     void Play(Motion motion, float fadeSeconds = 0.2f) const;
     Ref<Animator> GetAnimator() const;
     Ref<MeshRenderer> GetRenderer() const;
+    // What it would wear in another of the three skins, at the detail it was made with: its mesh, the mesh it shows
+    // from afar, and the material over them. Meshes are made on the first call.
+    std::shared_ptr<const Mesh> MeshIn(int skin, bool distant = false) const;
+    Material MaterialIn(int skin) const;
 
     // These hold through every motion. With no `seconds` they act at once, so a builder can then measure the pose.
     // Degrees from rest about the creature's own axes: negative x swings a leg forward and lifts the chin.

@@ -20,6 +20,7 @@ public:
 
     const std::shared_ptr<Breed> breed;
     const Motion resting;
+    Detail detail = Detail::Normal;  // Of the mesh it was dressed in.
     Per<Bone, Node> bones;
     Per<Spot, Node> points;
     std::vector<std::pair<Motion, std::string>> twins;  // The states that booleans lead into.

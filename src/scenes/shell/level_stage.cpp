@@ -1,6 +1,7 @@
 #include "scenes/shell/level_stage.h"
 
 #include "art/effects/effects.h"
+#include "art/sculpt/coat.h"
 #include "art/widgets/widgets.h"
 #include "scenes/shell/level_canvas.h"
 #include "scenes/stagecraft.h"
@@ -15,8 +16,27 @@ namespace {
 
 using namespace shell;
 
+// The two levels whose animal the theme enchants rather than dresses: a soft glow of its own over its coat.
+constexpr int kFirstMagicLevel = 51;
+constexpr int kSecondMagicLevel = 54;
+constexpr Color kFirstMagicGlow = Rgb(0x2A3F66);
+constexpr Color kSecondMagicGlow = Rgb(0x5A3A1A);
+constexpr float kMagicGloss = 0.6f;
+
 art::Environment LookOf(EnvironmentForSkin env) {
     return env == EnvironmentForSkin::Null ? art::Environment::Green : static_cast<art::Environment>(env);
+}
+
+Material Enchanted(Material coat, Color glow) {
+    coat.emission = glow;
+    coat.gloss = kMagicGloss;
+    return coat;
+}
+
+// The record of the theme that stands for the level's animal in this scene, if the theme has one for the level.
+shell::Animal* RecordInScene(ThemeHandler& theme, const Scene& scene, int level) {
+    if (level == 24 && scene.name == "Level2") return &theme.gorillaWound;
+    return theme.RecordOf(level);
 }
 
 }  // namespace
@@ -33,6 +53,7 @@ LevelStage::LevelStage(Scene& scene)
     }
     theme = Create(scene, "ThemeHandler").Add<ThemeHandler>();
     theme->staticSceneFlow = StaticSceneFlow::Load("current");
+    record = RecordInScene(*theme, scene, level);
 
     // Over whatever the game puts on its own canvas, and under the level canvas's panels.
     const Node controls = ui::CreateCanvas(scene, "StageCanvas", kLevelCanvasOrder - 1);
@@ -59,8 +80,27 @@ void LevelStage::UseEnvironment(Node root) const {
 }
 
 art::Creature LevelStage::Animal(Place place, art::CreatureOptions options) const {
-    options.skin = static_cast<int>(row.skin);
-    return art::Creature(place, row.species, options);
+    const bool enchanted = level == kFirstMagicLevel || level == kSecondMagicLevel;
+    // The first animal of the level that the theme has a record for is the theme's to dress: until it does, the
+    // animal wears its first coat.
+    const bool dressedByTheme = record && !record->body && !enchanted;
+    options.skin = dressedByTheme ? 0 : static_cast<int>(row.skin);
+    const art::Creature animal(place, row.species, options);
+    if (!record || record->body) return animal;
+    record->body = animal;
+    if (enchanted) {
+        const Material coat = animal.GetRenderer()->material;
+        theme->tigerMagicMaterial = Enchanted(coat, kFirstMagicGlow);
+        theme->TigerMagic2Material = Enchanted(coat, kSecondMagicGlow);
+        return animal;
+    }
+    record->skin.clear();
+    for (int skin = 0; skin < art::kSkinCount; ++skin) {
+        record->skin.push_back({.mesh = [=] { return animal.MeshIn(skin); },
+                                .distantMesh = [=] { return animal.MeshIn(skin, true); },
+                                .material = animal.MaterialIn(skin)});
+    }
+    return animal;
 }
 
 Node LevelStage::SetUp() const {

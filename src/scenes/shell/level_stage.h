@@ -16,6 +16,7 @@
 #include "shell/static_scene_flow.h"
 
 namespace tolvo::shell {
+struct Animal;
 class LevelThree;
 class SceneLoader;
 class ThemeHandler;
@@ -30,7 +31,8 @@ public:
     // The row's environment. A set that is an `EndlessStrip` or a `Backdrop` hands its root to `UseEnvironment`.
     art::Land Landscape(const art::Site& site = {}) const;
     void UseEnvironment(Node root) const;
-    // The row's species, in the row's skin whatever `options` say.
+    // The row's species, in the row's skin whatever `options` say. The first one is the level's animal for the theme,
+    // which dresses it in that skin as the scene opens, or enchants it at the two levels that have a magic coat.
     art::Creature Animal(Place place, art::CreatureOptions options = {}) const;
     // An object to build the level's own things under, which a `LevelController` shows as the scene opens.
     Node SetUp() const;
@@ -59,6 +61,7 @@ public:
 private:
     Node hud;
     Ref<shell::ThemeHandler> theme;
+    shell::Animal* record = nullptr;  // The theme's record of the level's animal in this scene; none where it has none.
 };
 
 // The row of the current level, in the catalogue of the current test variant.
