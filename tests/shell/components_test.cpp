@@ -5,6 +5,7 @@
 #include "platform/input/drag_camera.h"
 #include "platform/services/log.h"
 #include "platform/ui/element.h"
+#include "shell/coin_effects.h"
 #include "shell/common.h"
 #include "shell/developer_tools.h"
 #include "shell/elevator_controller.h"
@@ -129,6 +130,26 @@ TEST_F(Components, TheThemeShowsTheRowsEnvironmentAndSkinsOnlyTheLevelsRecord) {
         EXPECT_TRUE(theme->snowEnvironment->IsActive() && !theme->greenEnvironment->IsActive());
         EXPECT_EQ(theme->deer.body->Get<MeshRenderer>()->material.surface, coat) << level;
     }
+}
+
+TEST_F(Components, TheBurstsCoinsSweepOutByItsPlaceOnTheScreenBeforeTheyFlyBack) {
+    std::vector<Ref<Object>> coins;
+    const auto burst = Make<CollectAnim>([&](CollectAnim& burst) {
+        burst.object->SetPosition({100, 50, 0});
+        burst.endTarget = burst.object;
+        burst.coin = [&](Place place) -> Node { return coins.emplace_back(Create(place, "Coin")); };
+        burst.noOfItemsToGenerate = 3;
+        burst.moveRadius = 0;
+        burst.isCanvasCamera = true;
+    });
+    burst->ShowAnim(100);
+    float farthest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        engine.Step();
+        for (const auto& coin : coins) farthest = std::max(farthest, glm::length(coin->LocalPosition()));
+    }
+    EXPECT_NEAR(farthest, glm::length(Vec2(100, 50)), 5);
+    for (const auto& coin : coins) EXPECT_LT(glm::length(coin->LocalPosition()), 5);
 }
 
 TEST_F(Components, GroundBlocksLeapfrog) {
