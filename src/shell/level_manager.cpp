@@ -75,10 +75,11 @@ void LevelManager::Update() {
     if (!Input::Held()) return;
     if (levelSelectionObj) {
         if (Pointer::Selected() != levelSelectionObj) levelSelectionObj->Hide();
-        if (canClick && !over) {
+        if (canClick) {
             envBarMM->Hide();
             Objectives->Hide();
-            TaskUI->Show();
+            // Once the level has ended its checklist is gone for good.
+            if (!over) TaskUI->Show();
         }
     }
     if (!Pointer::Selected()) {

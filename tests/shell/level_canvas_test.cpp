@@ -30,10 +30,32 @@ TEST(LevelCanvas, APressAfterTwoSecondsSwapsTheObjectiveForTheChecklist) {
     EXPECT_TRUE(canvas->TaskUI->IsActive());
 }
 
-TEST(LevelCanvas, ATowerLevelShowsItsObjectiveLate) {
+TEST(LevelCanvas, OnlyTheTowerLevelsShowTheirObjectiveLate) {
+    const std::set<int> towers = {4, 9, 14, 24, 29, 34, 44, 49, 64};
+    for (const int level : {0, 4, 9, 14, 19, 24, 29, 34, 39, 44, 49, 54, 59, 64, 69}) {
+        PracticeGame game({{"level", level}});
+        const double late = towers.contains(level) ? 2.7 : 0;
+        EXPECT_NEAR(game.SecondsUntil([] { return LevelManager::instance->Objectives->IsActive(); }), late, 0.05)
+            << level;
+        EXPECT_TRUE(LevelManager::instance->envBarMM->IsActive()) << level;
+    }
+}
+
+// A tower level's objective comes back beside the checklist; it stays there through the level's end until a press,
+// and that press brings back no checklist.
+TEST(LevelCanvas, AtTheEndOnlyAPressClearsTheObjectiveAndTheChecklistStaysAway) {
     PracticeGame game({{"level", 24}});
-    EXPECT_NEAR(game.SecondsUntil([] { return LevelManager::instance->Objectives->IsActive(); }), 2.7, 0.05);
-    EXPECT_TRUE(LevelManager::instance->envBarMM->IsActive());
+    const auto canvas = LevelManager::instance;
+    game.Wait(2.3f);
+    game.Tap(kEmptySpace);
+    EXPECT_FALSE(canvas->Objectives->IsActive());
+    game.Await("the objective again", [&] { return canvas->Objectives->IsActive(); });
+    canvas->LevelComplete();
+    game.Await("the reward panel", [&] { return canvas->panel_LC->IsActive(); });
+    EXPECT_TRUE(canvas->Objectives->IsActive() && canvas->envBarMM->IsActive());
+    EXPECT_FALSE(canvas->TaskUI->IsActive());
+    game.Tap(kEmptySpace);
+    EXPECT_FALSE(canvas->Objectives->IsActive() || canvas->envBarMM->IsActive() || canvas->TaskUI->IsActive());
 }
 
 TEST(LevelCanvas, OverlappingAndSurplusTicksAllCount) {

@@ -19,7 +19,6 @@ constexpr float kWipeTime = 0.35f;
 
 void AddObjective(Node canvas, Ref<LevelManager> manager) {
     const auto briefing = art::Layer(canvas, "Briefing");
-    briefing.Add<HideAtLevelEnd>();
     manager->envBarMM = WorldBar(briefing).Pin(ui::kTop, {0, -122}).Hidden();
     const auto card = art::Plate(briefing, {468, 62}, theme::kSmoke, 31).Named("Objectives").Pin(ui::kTop, {0, -218});
     manager->objectiveTxt = art::Label(card, "", 27).Stretched({18, 4, 18, 4});
