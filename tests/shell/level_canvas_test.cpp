@@ -24,7 +24,10 @@ TEST(LevelCanvas, APressAfterTwoSecondsSwapsTheObjectiveForTheChecklist) {
     game.Tap(kEmptySpace);
     EXPECT_TRUE(canvas->Objectives->IsActive());
     EXPECT_FALSE(game.FindButton("Settings"));
-    game.Wait(2);
+    game.Wait(1.7f);
+    game.Tap(kEmptySpace);
+    EXPECT_TRUE(canvas->Objectives->IsActive());
+    game.Wait(0.3f);
     game.Tap(kEmptySpace);
     EXPECT_FALSE(canvas->Objectives->IsActive() || canvas->envBarMM->IsActive());
     EXPECT_TRUE(canvas->TaskUI->IsActive());
@@ -102,6 +105,7 @@ TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
     const TemporaryFolder save;
     {
         PracticeGame game({}, {.saveFolder = save.path});
+        Time::SetScale(0.5f);
         game.TapButton("Settings");
         const double frozenAt = Time::Now();
         EXPECT_FALSE(game.FindButton("Restart") || game.FindButton("Win"));
@@ -110,6 +114,7 @@ TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
         game.TapButton("Effects");
         EXPECT_EQ(Time::Now(), frozenAt);
         game.TapButton("Close");
+        EXPECT_EQ(Time::Scale(), 1);
         game.Win();
         EXPECT_THAT(Audio::TakeStarted(), IsEmpty());
     }
@@ -131,6 +136,19 @@ TEST(Feedback, VibrationFollowsItsSettingAndTheOldEntryDoesNothing) {
         HapticFeedback::Generate(UIFeedbackType::ImpactHeavy);
         EXPECT_EQ(pulses, setting == 1 ? std::vector({40, 80, 100}) : std::vector<int>());
         EXPECT_THAT(Audio::TakeStarted(), IsEmpty());
+    }
+}
+
+TEST(Feedback, EffectsSoundOnlyWhileTheirToggleIsStoredAsOnAndCanAlwaysBeStopped) {
+    for (const int setting : {1, 0, 2}) {
+        PracticeGame game({{"SFXState", setting}});
+        const auto sounds = SoundManager::instance;
+        sounds->PlayTruckSound();
+        sounds->StopTruckSound();
+        EXPECT_FALSE(sounds->actionAud->IsPlaying());
+        sounds->Shoot();
+        sounds->PlayOneShot(sounds->coinClip);
+        EXPECT_EQ(Audio::TakeStarted().size(), setting == 1 ? 3 : 0) << setting;
     }
 }
 

@@ -136,11 +136,13 @@ TEST(Reward, WithoutAVideoDoubleCoinsDoesNothingButANewWorldOpens) {
     EXPECT_EQ(Prefs::GetInt("coins"), 100);
 }
 
-TEST(Reward, ARedesignedFifthLevelOffersDoubleCoins) {
-    PracticeGame game({{"level", 24}}, {.variant = 1});
-    game.Win();
-    EXPECT_TRUE(game.FindButton("DoubleCoins"));
-    EXPECT_FALSE(game.FindButton("NewWorld"));
+TEST(Reward, TheRedesignedFifthLevelsOfferDoubleCoins) {
+    for (const int level : {24, 39, 59}) {
+        PracticeGame game({{"level", level}}, {.variant = 1});
+        game.Win();
+        EXPECT_TRUE(game.FindButton("DoubleCoins")) << level;
+        EXPECT_FALSE(game.FindButton("NewWorld")) << level;
+    }
 }
 
 TEST(Failure, RetryReopensTheLevelAndSkipAdvancesOnlyItsNumber) {

@@ -1,6 +1,7 @@
 #include "scenes/shell/campaign_content.h"
 #include "shell/adds_manager.h"
 #include "shell/level_leadger.h"
+#include "shell/loading_screen.h"
 #include "shell/practice_level.h"
 
 namespace tolvo::shell {
@@ -12,6 +13,28 @@ TEST(StartUp, AFreshInstallOpensTheFirstLevel) {
     for (const char* text : {"Level 1", "0", "1", "2", "3", "4", "5"}) EXPECT_TRUE(game.SeesText(text)) << text;
     EXPECT_TRUE(game.SeesText(scenes::CurrentLevelRow().objective));
     EXPECT_FALSE(game.FindButton("Park"));
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
+}
+
+// The predicates that the games ask, each true at its own level only; levels 5 and 64 have two, level 7 none.
+TEST(Ledger, EachLevelPredicateNamesItsOwnLevel) {
+    using Predicate = bool (*)();
+    const std::vector<std::pair<Predicate, std::vector<int>>> predicates = {
+        {LevelLeadger::TigerLevel, {0}},        {LevelLeadger::BearLevel, {2}},
+        {LevelLeadger::ElephantLevel, {3}},     {LevelLeadger::LionNet, {5}},
+        {LevelLeadger::BearRingTrapLevel, {5}}, {LevelLeadger::RabbitMitesLevel, {8}},
+        {LevelLeadger::PandaLevel, {10}},       {LevelLeadger::MedowLark, {40}},
+        {LevelLeadger::TigerL1, {46}},          {LevelLeadger::ElephantNail, {48}},
+        {LevelLeadger::TigerL12, {54}},         {LevelLeadger::Goat, {64}},
+        {LevelLeadger::DeerDuplicated, {64}},   {LevelLeadger::ElephantNailSnow, {67}},
+    };
+    PracticeGame game;
+    for (int level = 0; level < kLevelCount; ++level) {
+        LevelLeadger::SetLevel(level);
+        for (const auto& [predicate, levels] : predicates) {
+            EXPECT_EQ(predicate(), std::ranges::count(levels, level) > 0) << level;
+        }
+    }
 }
 
 TEST(StartUp, TheVariantSetsOneFlagAndPicksTheCatalogue) {
@@ -79,12 +102,21 @@ TEST(StartUp, TheDevelopersGridOpensTheLevelOfTheTileTapped) {
     EXPECT_EQ(FindAll<LevelManager>().size(), 1);
 }
 
+// The bar follows the load until the puzzle opens, which is before it would show 0.89.
 TEST(StartUp, TheDevelopersPanelLeadsToThePuzzleThroughTheLoadingScreen) {
     PracticeGame game;
     game.Load("Developer");
     game.TapButton("Open the puzzle");
-    game.Wait(1);
+    const auto bar = LoadingHandler::loading->processbar;
+    std::vector<float> fills;
+    while (Scenes::Current() != "Home" && fills.size() < 60) {
+        fills.push_back(bar->fillAmount);
+        game.Step();
+    }
     EXPECT_EQ(Scenes::Current(), "Home");
+    ASSERT_FALSE(fills.empty());
+    EXPECT_THAT(fills.back(), testing::AllOf(testing::Gt(0.5f), testing::Lt(0.89f)));
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
 }
 
 TEST(Catalogue, EveryLevelFitsTheCanvasAndItsAnimalCanBeShown) {
