@@ -1,7 +1,9 @@
 #include "parks/safari_manager.h"
+#include "platform/render/lighting.h"
 #include "shell/character_unlock_manager.h"
 #include "shell/coin_effects.h"
 #include "shell/environment_ui.h"
+#include "shell/level_three.h"
 #include "shell/pelmora_game_constants.h"
 #include "shell/practice_level.h"
 #include "shell/unlock_item_manager.h"
@@ -43,16 +45,30 @@ TEST(Completion, RunsToItsTimetableAndBooksTheAnimalWithTheWin) {
             EXPECT_EQ(Prefs::GetInt(key), 1) << key;
         }
     };
+    EXPECT_EQ(Lighting::Current().shadowDistance, 25);
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("wake_up"));
     EXPECT_NEAR(at([] { return Prefs::GetInt("level") != 0; }), 1.5, kTwoFrames);
     expectOneWin();
     EXPECT_TRUE(Pelmora::GameConstants::NewAnimalUnlock);
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("confetti"));
+    const auto ribbon = FindFirst<LevelThree>()->LevelClear;
+    EXPECT_NEAR(at([&] { return ribbon->IsActive(); }), 2.5, kTwoFrames);
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("level_up"));
     EXPECT_NEAR(at([&] { return game.FindButton("NoThanks").has_value(); }), 3.0, kTwoFrames);
     EXPECT_NEAR(at([] { return Prefs::GetFloat("fillBar") > 0; }), 4.1, kTwoFrames);
     EXPECT_NEAR(at([] { return !!RevealedAnimal(); }), 4.7, kTwoFrames);
+    EXPECT_EQ(RevealedAnimal()->LocalPosition(), Vec3(0, -0.38f, 0));
+    EXPECT_NEAR(RevealedAnimal()->LocalEulerAngles().y, 160, 0.01);
     EXPECT_NEAR(at([] { return !!LevelManager::instance->asyncOperation; }), 6.7, kTwoFrames);
     game.Wait(5);
     EXPECT_EQ(Scenes::Current(), "Level3");
     expectOneWin();
+}
+
+TEST(Completion, TheSecondCounterRunsUpTo44444) {
+    PracticeGame game({{"CircularLevel", 44443}});
+    game.WinAndGoOn();
+    EXPECT_EQ(Prefs::GetInt("CircularLevel"), 44444);
 }
 
 TEST(Completion, TheLastLevelWrapsTheCampaign) {
@@ -71,9 +87,13 @@ TEST(Completion, TheLastLevelWrapsTheCampaign) {
 }
 
 TEST(Completion, OnlyTheWeaponsVariantRevealsGearAndOnlyWhileThereIsSome) {
-    for (const auto& [variant, revealed, shown] :
-         {std::tuple{2, 0, true}, {2, 2, true}, {2, 3, false}, {0, 0, false}}) {
-        PracticeGame game({{"level", 2}, {"ItemsWeapons", revealed}}, {.variant = variant});
+    for (const auto& [level, variant, revealed, shown] : {std::tuple{2, 2, 0, true},
+                                                          {6, 2, 2, true},
+                                                          {19, 2, 1, true},
+                                                          {19, 2, 3, false},
+                                                          {2, 0, 0, false},
+                                                          {3, 2, 0, false}}) {
+        PracticeGame game({{"level", level}, {"ItemsWeapons", revealed}}, {.variant = variant});
         game.Win();
         ASSERT_EQ(game.FindButton("Claim").has_value(), shown);
         EXPECT_EQ(Prefs::GetInt("ItemsWeapons"), revealed + shown);
@@ -111,6 +131,8 @@ TEST(Reward, DoubleCoinsStoresAtOnceAndCountsUpAfterTheVideo) {
     game.Await("the credit", [] { return Prefs::GetInt("coins") != 1000; });
     EXPECT_EQ(Prefs::GetInt("coins"), 1200);
     EXPECT_TRUE(game.SeesText("1,000"));
+    EXPECT_THAT(std::stoi(LevelManager::instance->levelBonusTxt->text.substr(std::size("GET 2X! ") - 1)),
+                testing::AllOf(testing::Ge(190), testing::Le(200)));
     EXPECT_FALSE(game.FindButton("NoThanks"));
     game.Wait(0.5f);
     EXPECT_TRUE(game.SeesText("1,100"));
@@ -161,9 +183,55 @@ TEST(Failure, RetryReopensTheLevelAndSkipAdvancesOnlyItsNumber) {
     EXPECT_EQ(FindAll<LevelManager>().size(), 1);
 }
 
+// Every line that the game logs while it lives.
+class LogLines {
+public:
+    LogLines() {
+        SetLogListener([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogLines() { SetLogListener({}); }
+    std::vector<std::string> lines;
+};
+
+// What each ending asks of the advertiser, and the level events of a player who has won 75 levels.
+TEST(EndPanels, AskForTheirOwnVideosAndReportTheLevelCountedFromOne) {
+    using Flow = std::function<void(PracticeGame&)>;
+    const auto tap = [](std::vector<const char*> buttons) {
+        return [=](PracticeGame& game) {
+            for (const char* button : buttons) game.TapButton(button);
+        };
+    };
+    const auto winAndTap = [&](const char* button) {
+        return [=](PracticeGame& game) { game.Win(), tap({button})(game); };
+    };
+    for (const auto& [level, variant, flow, wanted] : std::initializer_list<std::tuple<int, int, Flow, const char*>>{
+             {0, 0, winAndTap("DoubleCoins"), "ads: rewarded video for End_Level_Winnings"},
+             {0, 0, winAndTap("DoubleCoins"), "publisher: level 76 completed"},
+             {0, 0, winAndTap("DoubleCoins"), "publisher: level 76 started"},
+             {4, 0, winAndTap("NewWorld"), "ads: rewarded video for New_World"},
+             {0, 0, winAndTap("NoThanks"), "ads: interstitial"},
+             {0, 0, tap({"Lose"}), "publisher: level 76 failed"},
+             {0, 0, tap({"Lose", "SkipLevel"}), "ads: rewarded video for Skip_Level"},
+             {0, 0, tap({"Lose", "NoThanks"}), "ads: interstitial"},
+             {2, 2, winAndTap("Claim"), "ads: rewarded video for Claim_Item"},
+         }) {
+        const LogLines log;
+        PracticeGame game({{"level", level}, {"InfiniteLevel", 75}}, {.variant = variant});
+        game.Wait(5.5f);  // Until the first interstitial has loaded.
+        flow(game);
+        game.Wait(0.1f);
+        EXPECT_THAT(log.lines, testing::Contains(wanted)) << level;
+    }
+}
+
+// Without a video the skip button shows that it is out of reach, and does nothing.
 TEST(Failure, SkipNeedsAVideo) {
     PracticeGame game({}, {.videos = false});
     game.TapButton("Lose");
+    std::vector<Color> colors;
+    for (const auto& graphic : FindObject("SkipLevel")->GetAllInChildren<ui::Graphic>())
+        colors.push_back(graphic->color);
+    EXPECT_THAT(colors, testing::Contains(LevelManager::instance->disableColor));
     game.TapButton("SkipLevel");
     EXPECT_EQ(Prefs::GetInt("level"), 0);
     EXPECT_TRUE(game.FindButton("NoThanks"));
