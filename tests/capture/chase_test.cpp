@@ -1,7 +1,9 @@
+#include "capture/bullet/animal_animator_control.h"
 #include "capture/bullet/bullet_controller.h"
 #include "capture/bullet/sniper_controller.h"
 #include "capture/capture_fixture.h"
 #include "capture/net/net_controller.h"
+#include "platform/animation/animator.h"
 
 namespace tolvo::capture {
 namespace {
@@ -27,9 +29,15 @@ TEST(BulletCamera, AFingerHeldThroughAMissBringsTheScopeBackAndOneHitWins) {
     playtest::AimScope(hunt, [] { return playtest::MiddleOf("Animal"); });
     hunt.Release();
     EXPECT_TRUE(FindFirst<SniperController>()->firstLevelCompleted);
-    hunt.SecondsUntil([] { return static_cast<bool>(FindObject("Bullet")->Parent()); });
+    EXPECT_EQ(FindFirst<AnimalAnimatorControl>()->object->Get<Animator>()->speed, 0.05f) << "slow motion";
+    const Ref<BulletController> bullet = FindFirst<BulletController>();
+    hunt.SecondsUntil([&] { return bullet->bulletCamera->object->Parent() != bullet->object; });
+    EXPECT_FALSE(bullet->object->Parent()) << "the camera stays behind before the impact";
+    hunt.SecondsUntil([&] { return static_cast<bool>(bullet->object->Parent()); });
     EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 1; }), 0.3, kOnTime);
-    EXPECT_NEAR(hunt.SecondsUntilNextScene(), 5.4, kOnTime);
+    hunt.Wait(0.2f);
+    EXPECT_EQ(bullet->mainCamera->fieldOfView, bullet->endCamFOV);
+    EXPECT_NEAR(hunt.SecondsUntilNextScene(), 5.2, kOnTime);
 }
 
 TEST(Chase, RunnersFreezeForTheBulletAndThenSlowToAHalt) {
