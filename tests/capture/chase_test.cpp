@@ -35,6 +35,7 @@ TEST(BulletCamera, AFingerHeldThroughAMissBringsTheScopeBackAndOneHitWins) {
     EXPECT_FALSE(bullet->object->Parent()) << "the camera stays behind before the impact";
     hunt.SecondsUntil([&] { return static_cast<bool>(bullet->object->Parent()); });
     EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 1; }), 0.3, kOnTime);
+    EXPECT_TRUE(FindFirst<AnimalAnimatorControl>()->stunParticle->IsActive());
     hunt.Wait(0.2f);
     EXPECT_EQ(bullet->mainCamera->fieldOfView, bullet->endCamFOV);
     EXPECT_NEAR(hunt.SecondsUntilNextScene(), 5.2, kOnTime);
@@ -68,6 +69,7 @@ TEST(LionAndZebra, TheNetSlowsEveryoneStopsTheLionAndFiresOnlyOnce) {
     Hunt hunt(29);
     hunt.AwaitGun();
     hunt.ShootAt("Animal");
+    EXPECT_EQ(hunt.Ticks(), 1) << "at the shot";
     hunt.Tap(kThumbRest);
     EXPECT_EQ(FindAll<NetController>().size(), 1u);
     EXPECT_NEAR(SpeedOf(hunt, "Zebra"), 4, 0.1f);
