@@ -2,6 +2,7 @@
 #include "capture/bullet/bullet_controller.h"
 #include "capture/bullet/sniper_controller.h"
 #include "capture/capture_fixture.h"
+#include "capture/chase/chase_movement.h"
 #include "capture/net/net_controller.h"
 #include "platform/animation/animator.h"
 
@@ -44,8 +45,13 @@ TEST(BulletCamera, AFingerHeldThroughAMissBringsTheScopeBackAndOneHitWins) {
 TEST(Chase, RunnersFreezeForTheBulletAndThenSlowToAHalt) {
     Hunt hunt(43);
     hunt.Wait(3);
+    const std::vector<Ref<ChaseMovement>> runners = FindAll<ChaseMovement>();
+    const Ref<Object> young = (*std::ranges::find_if(runners, [](const auto& runner) { return runner->npc; }))->object;
     hunt.ShootAt("Animal");
+    const float from = young->Position().x;
     EXPECT_EQ(SpeedOf(hunt, "tiger"), 0);
+    EXPECT_NEAR((young->Position().x - from) / 0.25f, 0.25f * young->Get<ChaseMovement>()->forwardSpeed, 0.1f)
+        << "the young creeps on";
     hunt.SecondsUntil(BulletIsSpent);
     EXPECT_NEAR(SpeedOf(hunt, "tiger"), 20, 0.5f);
     hunt.Wait(4.2f);
@@ -57,7 +63,12 @@ TEST(Chase, GoesOnOverEndlessGroundWithTheGapVarying) {
     Hunt hunt(43);
     const auto gap = [] { return FindObject("deer")->Position().x - FindObject("tiger")->Position().x; };
     const float start = gap();
+    const float forward = FindObject("tiger")->Get<ChaseMovement>()->forwardSpeed;
+    hunt.SecondsUntil([&] { return gap() >= start * 1.25f; });
+    EXPECT_NEAR(SpeedOf(hunt, "tiger"), 0.95f * forward, 0.05f) << "falling back";
     hunt.SecondsUntil([&] { return gap() >= start * 1.5f; });
+    hunt.SecondsUntil([&] { return gap() <= start * 1.25f; });
+    EXPECT_NEAR(SpeedOf(hunt, "tiger"), 1.05f * forward, 0.05f) << "catching up";
     hunt.SecondsUntil([&] { return gap() <= start; });
     hunt.Wait(60);
     EXPECT_TRUE(Physics::Raycast({FindObject("deer")->Position() + Vec3(100, 1, 0), -kUp}));
@@ -83,6 +94,18 @@ TEST(LionAndZebra, TheNetSlowsEveryoneStopsTheLionAndFiresOnlyOnce) {
     hunt.ShootAt("Zebra");
     EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 2; }), 6.25, kOnTime);
     EXPECT_NEAR(hunt.SecondsUntilNextScene(), 3.9, kOnTime);
+}
+
+TEST(LionAndZebra, NettingTheZebraSetsTheLionOnItAndStopsTheJeep) {
+    Hunt hunt(29);
+    hunt.AwaitGun();
+    hunt.ShootAt("Zebra");
+    EXPECT_NEAR(SpeedOf(hunt, "lion"), 4, 0.1f);
+    hunt.Wait(1);
+    EXPECT_EQ(FindObject("lion")->GetInChildren<Animator>()->speed, 0.8f) << "it attacks";
+    EXPECT_EQ(SpeedOf(hunt, "Jeep"), 0);
+    EXPECT_EQ(SpeedOf(hunt, "Zebra"), 0);
+    hunt.SecondsUntil(Hunt::HasFailed);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "capture/cloth/net.h"
 #include "capture/capture_fixture.h"
+#include "capture/cloth/crosshair.h"
 #include "capture/cloth/game_play.h"
+#include "capture/dart/bear_wolf_controller.h"
 #include "capture/net/net_controller.h"
 #include "capture/net/trap_shooter_level_manager.h"
 #include "platform/animation/animator.h"
@@ -52,6 +54,8 @@ TEST(NetTrap, NettingThePredatorBooksTheLevel) {
     hunt.AwaitGun();
     hunt.ShootAt("Animal");
     const double shot = Time::Now();
+    hunt.Step();
+    EXPECT_EQ(FindFirst<TrapShooterLevelManager>()->rabbitAnim->CurrentState(), "Dash") << "the prey runs off";
     const Ref<NetController> net = FindFirst<NetController>();
     const auto left = [&, start = Distance(net->object->Position(), net->hitPos)] {
         return Distance(net->object->Position(), net->hitPos) / start;
@@ -64,6 +68,17 @@ TEST(NetTrap, NettingThePredatorBooksTheLevel) {
     EXPECT_NEAR(Time::Now() - shot, 2.5, kOnTime);
     EXPECT_TRUE(hunt.Shows("wolf/Net"));
     EXPECT_FALSE(hunt.Shows("rabbit/Net"));
+}
+
+TEST(NetTrap, TheDartsForTheBearComeTwoSecondsAfterTheWolvesAreNetted) {
+    Hunt hunt(22);
+    hunt.AwaitGun();
+    hunt.ShootAt("Finish");
+    const Ref<BearWolfController> darts = BearWolfController::instance;
+    EXPECT_NEAR(hunt.SecondsUntil([&] { return darts->startTranquilizer; }), 2, kOnTime);
+    EXPECT_EQ(hunt.Ticks(), 1);
+    hunt.Step();
+    EXPECT_FALSE(darts->disablecontrols);
 }
 
 TEST(NetTrap, AMissReArmsTheGunAndItsNetIsClearedAway) {
@@ -115,6 +130,10 @@ TEST(ClothNet, AMissIsClearedAwayAndACatchLiesOverTheAnimal) {
     EXPECT_FALSE(game->levelComplete);
 
     hunt.ShootAt("target");
+    hunt.Step();
+    const Ref<Body> corner = FindFirst<Net>()->bonesRB.at(0);
+    const Vec3 throwing = (Crosshair::targetPos - game->gun->Position()) / corner->mass;
+    EXPECT_LT(Distance(corner->velocity, throwing), 0.05f * Length(throwing)) << "the farther, the harder";
     hunt.SecondsUntil([&] { return game->levelComplete; });
     EXPECT_EQ(game->Lion->speed, 0.1f);
     EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 1; }), 1.5, kOnTime);
