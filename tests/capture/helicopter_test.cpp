@@ -52,6 +52,24 @@ TEST(Helicopter, ShotsAtGroundTreeAndSkyReArmWithoutATick) {
     }
 }
 
+TEST(Helicopter, ADartThatStopsInMidAirIsAMiss) {
+    Hunt hunt(50);
+    hunt.Wait(1);
+    const Vec2 aim = kThumbRest + Vec2(0, 150);
+    const Ray sight =
+        Camera::Main()->ScreenPointToRay(Vec2(Crosshair::Instance->object->Position()) + (aim - kThumbRest));
+    Create({}, "Kite").At(sight.origin + sight.direction * 25.f).Add<SphereCollider>(2.f);
+    hunt.Press(kThumbRest);
+    hunt.Glide(aim, 0.2f);
+    hunt.Await("the kite", [] { return UnderCrosshair() == "Kite"; });
+    hunt.Release();
+    hunt.Step();
+    EXPECT_FALSE(IsArmed());
+    hunt.SecondsUntil(IsArmed);
+    EXPECT_EQ(hunt.Ticks(), 0);
+    EXPECT_FALSE(FindFirst<Bullet>(Include::Hidden));
+}
+
 TEST(Helicopter, ADartThatTouchesBothAnimalsCountsOnceAndLeavesOtherTweensAlone) {
     Hunt hunt(50);
     hunt.Wait(1);
