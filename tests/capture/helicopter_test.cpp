@@ -131,6 +131,22 @@ TEST(Helicopter, ThreeDartsInTheChaserWinWithATickForEach) {
                 2 - Time::Delta(), kOnTime);
 }
 
+TEST(Helicopter, ADartInTheEscaperLosesAtOnceAndTheCameraStops) {
+    Hunt hunt(50);
+    hunt.AwaitGun();
+    const Ref<Collider> deer = Escaper::Instance->object->GetInChildren<Collider>();
+    playtest::AimCrosshair(hunt, [&] { return deer->WorldBounds().Center(); });
+    hunt.Release();
+    hunt.SecondsUntil([] { return GameManager::IsIn(GameState::GameOver); });
+    EXPECT_TRUE(hunt.HasFailed());
+    EXPECT_EQ(hunt.Ticks(), 0);
+    const Vec3 view = Camera::Main()->object->Position();
+    const Vec3 lion = Chaser::Instance->object->Position();
+    hunt.Wait(0.5f);
+    EXPECT_EQ(Camera::Main()->object->Position(), view);
+    EXPECT_GT(Distance(Chaser::Instance->object->Position(), lion), 1) << "the chaser runs on";
+}
+
 TEST(Helicopter, TheCrosshairStaysOnTheScreen) {
     Hunt hunt(50);
     hunt.Press({5, 5});
