@@ -1,3 +1,4 @@
+#include "art/creatures/motion.h"
 #include "capture/bullet/animal_animator_control.h"
 #include "capture/bullet/bullet_controller.h"
 #include "capture/bullet/sniper_controller.h"
@@ -39,7 +40,10 @@ TEST(BulletCamera, AFingerHeldThroughAMissBringsTheScopeBackAndOneHitWins) {
     EXPECT_TRUE(FindFirst<AnimalAnimatorControl>()->stunParticle->IsActive());
     hunt.Wait(0.2f);
     EXPECT_EQ(bullet->mainCamera->fieldOfView, bullet->endCamFOV);
-    EXPECT_NEAR(hunt.SecondsUntilNextScene(), 5.2, kOnTime);
+    const Ref<Animator> animal = FindFirst<AnimalAnimatorControl>()->object->Get<Animator>();
+    EXPECT_NEAR(hunt.SecondsUntil([&] { return animal->CurrentState() == art::NameOf(art::Motion::FallAsleep); }), 0.8,
+                kOnTime);
+    EXPECT_NEAR(hunt.SecondsUntilNextScene(), 4.4, kOnTime);
 }
 
 TEST(Chase, RunnersFreezeForTheBulletAndThenSlowToAHalt) {

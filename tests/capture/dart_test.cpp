@@ -59,6 +59,14 @@ TEST(DartSniper, EachTrapLevelSetsItsOwnTrap) {
         EXPECT_EQ(trap->ringObj->IsActive(), false) << "the open ring gives way to the closed one";
         EXPECT_EQ(trap->ringPos->IsActive(), mode == LevelMode::rope);
         EXPECT_EQ(trap->bearLevelObjs.at(0)->IsActiveSelf(), level == 5) << "the spiked ring of the bear";
+        if (level != 0) continue;
+        // The snared tiger strains a quarter harder or softer each second, between 0.14 and 0.84.
+        const Ref<Animator> tiger = sniper->targetedAnimal->Get<Animator>();
+        hunt.Wait(0.5f);
+        const float from = tiger->GetFloat("Blend");
+        hunt.Wait(0.2f);
+        EXPECT_NEAR(std::abs(tiger->GetFloat("Blend") - from), 0.05f, 0.005f);
+        EXPECT_THAT(from, testing::AllOf(testing::Ge(0.14f), testing::Le(0.84f)));
     }
 }
 
