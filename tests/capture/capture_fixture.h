@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio.h"
 #include "platform/render/camera.h"
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
@@ -14,6 +15,26 @@
 namespace tolvo::capture {
 
 using playtest::kThumbRest;
+
+// Keeps every line that is logged while it lives, shown or not.
+class Journal {
+public:
+    Journal() {
+        SetLogListener([this](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+    }
+    ~Journal() { SetLogListener({}); }
+    bool Has(LogLevel level, std::string_view line) const {
+        return std::ranges::find(lines, std::pair(level, std::string(line))) != lines.end();
+    }
+
+private:
+    std::vector<std::pair<LogLevel, std::string>> lines;
+};
+
+// How many times the clip has started since the last look.
+inline int TimesHeard(const Sound& clip) {
+    return static_cast<int>(std::ranges::count(Audio::TakeStarted(), clip.Name()));
+}
 
 // Two frames and a little.
 inline constexpr double kOnTime = 0.045;

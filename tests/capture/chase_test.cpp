@@ -1,7 +1,11 @@
+#include "art/creatures/motion.h"
+#include "capture/bullet/animal_animator_control.h"
 #include "capture/bullet/bullet_controller.h"
 #include "capture/bullet/sniper_controller.h"
 #include "capture/capture_fixture.h"
+#include "capture/chase/chase_movement.h"
 #include "capture/net/net_controller.h"
+#include "platform/animation/animator.h"
 
 namespace tolvo::capture {
 namespace {
@@ -27,16 +31,31 @@ TEST(BulletCamera, AFingerHeldThroughAMissBringsTheScopeBackAndOneHitWins) {
     playtest::AimScope(hunt, [] { return playtest::MiddleOf("Animal"); });
     hunt.Release();
     EXPECT_TRUE(FindFirst<SniperController>()->firstLevelCompleted);
-    hunt.SecondsUntil([] { return static_cast<bool>(FindObject("Bullet")->Parent()); });
+    EXPECT_EQ(FindFirst<AnimalAnimatorControl>()->object->Get<Animator>()->speed, 0.05f) << "slow motion";
+    const Ref<BulletController> bullet = FindFirst<BulletController>();
+    hunt.SecondsUntil([&] { return bullet->bulletCamera->object->Parent() != bullet->object; });
+    EXPECT_FALSE(bullet->object->Parent()) << "the camera stays behind before the impact";
+    hunt.SecondsUntil([&] { return static_cast<bool>(bullet->object->Parent()); });
     EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 1; }), 0.3, kOnTime);
-    EXPECT_NEAR(hunt.SecondsUntilNextScene(), 5.4, kOnTime);
+    EXPECT_TRUE(FindFirst<AnimalAnimatorControl>()->stunParticle->IsActive());
+    hunt.Wait(0.2f);
+    EXPECT_EQ(bullet->mainCamera->fieldOfView, bullet->endCamFOV);
+    const Ref<Animator> animal = FindFirst<AnimalAnimatorControl>()->object->Get<Animator>();
+    EXPECT_NEAR(hunt.SecondsUntil([&] { return animal->CurrentState() == art::NameOf(art::Motion::FallAsleep); }), 0.8,
+                kOnTime);
+    EXPECT_NEAR(hunt.SecondsUntilNextScene(), 4.4, kOnTime);
 }
 
 TEST(Chase, RunnersFreezeForTheBulletAndThenSlowToAHalt) {
     Hunt hunt(43);
     hunt.Wait(3);
+    const std::vector<Ref<ChaseMovement>> runners = FindAll<ChaseMovement>();
+    const Ref<Object> young = (*std::ranges::find_if(runners, [](const auto& runner) { return runner->npc; }))->object;
     hunt.ShootAt("Animal");
+    const float from = young->Position().x;
     EXPECT_EQ(SpeedOf(hunt, "tiger"), 0);
+    EXPECT_NEAR((young->Position().x - from) / 0.25f, 0.25f * young->Get<ChaseMovement>()->forwardSpeed, 0.1f)
+        << "the young creeps on";
     hunt.SecondsUntil(BulletIsSpent);
     EXPECT_NEAR(SpeedOf(hunt, "tiger"), 20, 0.5f);
     hunt.Wait(4.2f);
@@ -48,7 +67,12 @@ TEST(Chase, GoesOnOverEndlessGroundWithTheGapVarying) {
     Hunt hunt(43);
     const auto gap = [] { return FindObject("deer")->Position().x - FindObject("tiger")->Position().x; };
     const float start = gap();
+    const float forward = FindObject("tiger")->Get<ChaseMovement>()->forwardSpeed;
+    hunt.SecondsUntil([&] { return gap() >= start * 1.25f; });
+    EXPECT_NEAR(SpeedOf(hunt, "tiger"), 0.95f * forward, 0.05f) << "falling back";
     hunt.SecondsUntil([&] { return gap() >= start * 1.5f; });
+    hunt.SecondsUntil([&] { return gap() <= start * 1.25f; });
+    EXPECT_NEAR(SpeedOf(hunt, "tiger"), 1.05f * forward, 0.05f) << "catching up";
     hunt.SecondsUntil([&] { return gap() <= start; });
     hunt.Wait(60);
     EXPECT_TRUE(Physics::Raycast({FindObject("deer")->Position() + Vec3(100, 1, 0), -kUp}));
@@ -60,6 +84,7 @@ TEST(LionAndZebra, TheNetSlowsEveryoneStopsTheLionAndFiresOnlyOnce) {
     Hunt hunt(29);
     hunt.AwaitGun();
     hunt.ShootAt("Animal");
+    EXPECT_EQ(hunt.Ticks(), 1) << "at the shot";
     hunt.Tap(kThumbRest);
     EXPECT_EQ(FindAll<NetController>().size(), 1u);
     EXPECT_NEAR(SpeedOf(hunt, "Zebra"), 4, 0.1f);
@@ -73,6 +98,18 @@ TEST(LionAndZebra, TheNetSlowsEveryoneStopsTheLionAndFiresOnlyOnce) {
     hunt.ShootAt("Zebra");
     EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 2; }), 6.25, kOnTime);
     EXPECT_NEAR(hunt.SecondsUntilNextScene(), 3.9, kOnTime);
+}
+
+TEST(LionAndZebra, NettingTheZebraSetsTheLionOnItAndStopsTheJeep) {
+    Hunt hunt(29);
+    hunt.AwaitGun();
+    hunt.ShootAt("Zebra");
+    EXPECT_NEAR(SpeedOf(hunt, "lion"), 4, 0.1f);
+    hunt.Wait(1);
+    EXPECT_EQ(FindObject("lion")->GetInChildren<Animator>()->speed, 0.8f) << "it attacks";
+    EXPECT_EQ(SpeedOf(hunt, "Jeep"), 0);
+    EXPECT_EQ(SpeedOf(hunt, "Zebra"), 0);
+    hunt.SecondsUntil(Hunt::HasFailed);
 }
 
 }  // namespace

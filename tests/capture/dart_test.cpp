@@ -1,13 +1,18 @@
 #include "art/creatures/creature.h"
 #include "capture/capture_fixture.h"
+#include "capture/dart/animal_controller.h"
 #include "capture/dart/bullet_script.h"
 #include "capture/dart/game_controller.h"
 #include "capture/dart/ik_body.h"
+#include "capture/dart/trap.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/body_ik.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/navigation.h"
 #include "platform/ui/graphics.h"
+#include "shell/small/display.h"
+#include "shell/sound_manager.h"
 
 namespace tolvo::capture {
 namespace {
@@ -23,13 +28,45 @@ bool IsOver() {
 }
 
 TEST(DartSniper, ControlComesAfterTheOpening) {
-    for (const auto& [level, seconds] : {std::pair(0, 3.6), {1, 2.6}, {8, 2.7}}) {
+    for (const auto& [level, seconds] : {std::pair(0, 3.6), {1, 2.6}, {2, 3.6}, {8, 2.7}, {10, 2.7}}) {
         Hunt hunt(level);
         hunt.Hold(kThumbRest, 0.5f);
         EXPECT_FALSE(hunt.ScopeIsUp());
         hunt.SecondsUntil(HasControl);
         EXPECT_NEAR(Time::SinceSceneLoad(), seconds, kOnTime) << level;
         EXPECT_EQ(hunt.Shows("Ring"), level == 0) << "the tiger has walked into the snare";
+        EXPECT_EQ(hunt.Shows("Extras"), level == 8 || level == 10) << level;
+    }
+}
+
+TEST(DartSniper, EachTrapLevelSetsItsOwnTrap) {
+    for (const auto& [level, mode] : {std::pair(0, LevelMode::rope),
+                                      {2, LevelMode::trap},
+                                      {5, LevelMode::rope},
+                                      {46, LevelMode::rope},
+                                      {54, LevelMode::rope}}) {
+        SCOPED_TRACE(level);
+        Hunt hunt(level);
+        const Ref<Trap> trap = FindFirst<Trap>(Include::Hidden);
+        hunt.SecondsUntil([] { return !FindObject("Wound")->Get<Collider>()->IsEnabled(); });
+        EXPECT_EQ(trap->levelMode, mode);
+        const shell::SoundManager& sounds = *shell::SoundManager::instance;
+        const std::vector<std::string> heard = Audio::TakeStarted();
+        const auto times = [&](const Sound& clip) { return std::ranges::count(heard, clip.Name()); };
+        EXPECT_EQ(times(sounds.bearTrapClip), mode == LevelMode::trap);
+        EXPECT_EQ(times(sounds.ringTrapClip), mode == LevelMode::rope);
+        EXPECT_EQ(trap->trapObj->IsActive(), mode == LevelMode::trap);
+        EXPECT_EQ(trap->ringObj->IsActive(), false) << "the open ring gives way to the closed one";
+        EXPECT_EQ(trap->ringPos->IsActive(), mode == LevelMode::rope);
+        EXPECT_EQ(trap->bearLevelObjs.at(0)->IsActiveSelf(), level == 5) << "the spiked ring of the bear";
+        if (level != 0) continue;
+        // The snared tiger strains a quarter harder or softer each second, between 0.14 and 0.84.
+        const Ref<Animator> tiger = sniper->targetedAnimal->Get<Animator>();
+        hunt.Wait(0.5f);
+        const float from = tiger->GetFloat("Blend");
+        hunt.Wait(0.2f);
+        EXPECT_NEAR(std::abs(tiger->GetFloat("Blend") - from), 0.05f, 0.005f);
+        EXPECT_THAT(from, testing::AllOf(testing::Ge(0.14f), testing::Le(0.84f)));
     }
 }
 
@@ -56,14 +93,57 @@ TEST(DartSniper, AMissCostsOnlyTheReloadAndTheScopeOpensOnTheAnimalAgain) {
 }
 
 TEST(DartSniper, EachHitTicksASecondLaterAndTheLastLeadsToTheTreatment) {
+    const Journal journal;
     Hunt hunt(0);
     hunt.AwaitGun();
+    const Ref<Animator> tiger = sniper->targetedAnimal->Get<Animator>();
     hunt.ShootAt("Animal");
+    EXPECT_EQ(tiger->speed, 0.15f) << "slow motion while the dart flies";
     EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 1; }), 1, kOnTime);
+    EXPECT_EQ(tiger->speed, 1);
     hunt.SecondsUntil(HasControl);
     hunt.ShootAt("Animal");
     hunt.SecondsUntil(IsOver);
     EXPECT_NEAR(hunt.SecondsUntilNextScene(), 5.91, 0.08);
+    EXPECT_TRUE(journal.Has(LogLevel::Info, "dsad"));
+    for (const char* line : {"Trapped", "Hit", "It Hit the object", "Error"}) {
+        EXPECT_TRUE(journal.Has(LogLevel::Error, line)) << line;
+    }
+}
+
+TEST(DartSniper, DartsFlyFromTheHighestAndLeaveTheirCamerasShortOfTheAnimal) {
+    Hunt hunt(15);
+    hunt.AwaitGun();
+    ASSERT_EQ(sniper->numberOfTranculizer, 2);
+    const std::pair<Ref<Object>, Ref<Object>> flights[] = {{sniper->darts.at(1), sniper->bulletCams.at(1)},
+                                                           {sniper->darts.at(0), sniper->bulletCams.at(0)},
+                                                           {sniper->LastDart, sniper->bulletCam}};
+    for (const auto& [dart, camera] : flights) {
+        hunt.SecondsUntil(HasControl);
+        EXPECT_FALSE(dart->IsActive());
+        hunt.ShootAt("Animal");
+        EXPECT_TRUE(dart->IsActive());
+        hunt.SecondsUntil([&] { return !camera->Parent(); });
+        EXPECT_TRUE(dart->Get<Body>()) << "the dart is still on its way";
+        hunt.SecondsUntil([&] { return !dart->Get<Body>(); });
+        if (dart == sniper->LastDart) break;
+        EXPECT_NEAR(hunt.SecondsUntil([&] { return !camera->IsActive(); }), 0.71, kOnTime);
+    }
+    hunt.Wait(1);
+    const Vec3 look = sniper->targetedAnimal->Get<AnimalController>()->cameraLookObject->Position();
+    EXPECT_LT(Angle(sniper->bulletCam->Forward(), look - sniper->bulletCam->Position()), 1) << "it watches the fall";
+}
+
+TEST(DartSniper, FromTheTowerTheScopeNarrowsAndTheDartsComeSlantwise) {
+    for (const int level : {4, 54}) {
+        SCOPED_TRACE(level);
+        Hunt hunt(level);
+        hunt.AwaitGun();
+        hunt.ShootAt("Animal");
+        EXPECT_EQ(sniper->ZoomedCamera->Get<Camera>()->fieldOfView, 30);
+        const Quat turned = sniper->darts.back()->LocalRotation();
+        EXPECT_EQ(std::abs(glm::dot(turned, Euler(GameController::kTowerDartAngles))) > 0.9999f, level != 54);
+    }
 }
 
 TEST(DartSniper, ADartAimedAtTheFaceShowsInTheBody) {
@@ -122,7 +202,7 @@ TEST(DartSniper, ThePatrolHaltsForEachDartAndNightVisionFindsTheElephant) {
     hunt.AwaitGun();
     const Ref<NavAgent> agent = sniper->targetedAnimal->Get<NavAgent>();
     hunt.ShootAt("Animal");
-    EXPECT_TRUE(sniper->ZoomedCamera->Get<ImageFilter>());
+    EXPECT_TRUE(sniper->ZoomedCamera->Get<shell::NightVisionImageEffect>()->IsEnabled());
     EXPECT_TRUE(agent->isStopped);
     hunt.SecondsUntil(HasControl);
     EXPECT_FALSE(agent->isStopped);

@@ -2,6 +2,7 @@
 #include "capture/device/device_controller.h"
 #include "capture/device/swipe_logger.h"
 #include "capture/device/swipe_manager.h"
+#include "platform/physics/collider.h"
 
 namespace tolvo::capture {
 namespace {
@@ -12,7 +13,13 @@ TEST(Device, SticksToThePartAndOnlyAFreshSwipeDrawsItOut) {
     hunt.Wait(0.5f);
     const Ref<DeviceController> device = FindFirst<DeviceController>();
     const Ref<Object> part = FindObject("InfectedPart");
+    const Node pebble = Create({}, "Pebble").At(Lerp(device->object->Position(), part->Position(), 0.5f));
+    pebble.Add<SphereCollider>(0.1f);
     hunt.Press(hunt.Locate(device->object));
+    hunt.Glide(hunt.Locate(pebble), 0.5f);
+    hunt.Wait(0.2f);
+    EXPECT_TRUE(device->movefree) << "only the infected part holds it";
+    pebble->Destroy();
     hunt.Glide(hunt.Locate(part), 0.5f);
     hunt.SecondsUntil([&] { return device->removethepart; });
     EXPECT_EQ(device->object->Position(), part->Position());
@@ -34,11 +41,11 @@ TEST(Swipes, AreSortedIntoEightDirections) {
     Scenes::Register("Bare", [](Scene& scene) { Create(scene, "Swipes").Add<Poller>(); });
     player.StartIn("Bare");
     const Vec2 middle = kScreenSize / 2.f;
-    const std::pair<Vec2, Swipes> drags[] = {{{0, 199}, Swipes::None},           {{0, 200}, Swipes::Up},
-                                             {{0, -200}, Swipes::Down},          {{-200, 0}, Swipes::Left},
-                                             {{-200, -20}, Swipes::Left},        {{200, 0}, Swipes::Right},
-                                             {{150, 150}, Swipes::TopRight},     {{-150, 150}, Swipes::TopLeft},
-                                             {{150, -150}, Swipes::BottomRight}, {{-150, -150}, Swipes::BottomLeft}};
+    const std::pair<Vec2, Swipes> drags[] = {
+        {{0, 199}, Swipes::None},           {{0, 200}, Swipes::Up},         {{0, -200}, Swipes::Down},
+        {{-200, 0}, Swipes::Left},          {{-200, -20}, Swipes::Left},    {{200, 0}, Swipes::Right},
+        {{150, 150}, Swipes::TopRight},     {{-150, 150}, Swipes::TopLeft}, {{150, -150}, Swipes::BottomRight},
+        {{-150, -150}, Swipes::BottomLeft}, {{200, 60}, Swipes::Right},     {{-60, -200}, Swipes::Down}};
     for (const auto& [drag, direction] : drags) {
         player.Press(middle);
         player.Move(middle + drag);

@@ -1,8 +1,13 @@
 #include "capture/capture_fixture.h"
+#include "capture/dart/bear_wolf_controller.h"
 #include "capture/helicopter/bullet.h"
 #include "capture/helicopter/runners.h"
 #include "capture/net/net_controller.h"
+#include "capture/sniper.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/graphics.h"
+#include "shell/level_leadger.h"
+#include "shell/sound_manager.h"
 
 namespace tolvo::capture {
 namespace {
@@ -115,6 +120,58 @@ TEST(Guns, TakeNoNoticeOfAVisitToTheSettings) {
         EXPECT_FALSE(FindFirst<HeliShooting::Bullet>());
         EXPECT_FALSE(FindFirst<NetController>());
         hunt.Win();
+    }
+}
+
+// Until the scope can be raised.
+void AwaitTheSniper(Hunt& hunt, int level) {
+    if (level == 22) {
+        hunt.AwaitGun();
+        hunt.ShootAt("Finish");
+        hunt.Await("the darts", [] { return BearWolfController::instance->startTranquilizer; });
+        hunt.Await("control", [] { return !BearWolfController::instance->disablecontrols; });
+    } else {
+        hunt.Await("the sniper", [] { return !FindFirst<Sniper>()->disablecontrols; });
+    }
+    hunt.Wait(0.1f);
+}
+
+TEST(Snipers, AFingerHeldThroughTheReloadBringsTheScopeBackOnlyInTheBearPhaseAndTheBulletCamera) {
+    for (const auto& [level, comesBack] : {std::pair(0, false), {22, true}, {37, true}}) {
+        SCOPED_TRACE(level);
+        Hunt hunt(level);
+        AwaitTheSniper(hunt, level);
+        hunt.ShootAtTheGround();
+        EXPECT_EQ(hunt.Ticks(), level == 22) << "a miss";
+        hunt.Press(kThumbRest);
+        hunt.Await("the scope to drop", [] { return !Hunt::ScopeIsUp(); });
+        EXPECT_EQ(hunt.WaitFor(Hunt::ScopeIsUp, 2.5f), comesBack);
+        hunt.Release();
+    }
+}
+
+TEST(Snipers, ZoomOnceForARisingScopeWhereTheyGuardIt) {
+    for (const auto& [level, zooms] : {std::pair(0, 1), {37, 2}}) {
+        SCOPED_TRACE(level);
+        Hunt hunt(level);
+        AwaitTheSniper(hunt, level);
+        TimesHeard(shell::SoundManager::instance->zoomClip);
+        hunt.Hold(kThumbRest, 0.1f);
+        hunt.Wait(0.1f);
+        hunt.Press(kThumbRest);
+        hunt.Wait(0.5f);
+        EXPECT_EQ(TimesHeard(shell::SoundManager::instance->zoomClip), zooms);
+        hunt.Release();
+    }
+}
+
+TEST(Snipers, LabelTheLevelsCountingFromOne) {
+    for (const int level : {0, 37}) {
+        Hunt hunt(level);
+        shell::LevelLeadger::SetInfiniteLevel(6);
+        hunt.Load(Scenes::Current());
+        hunt.Step();
+        EXPECT_EQ(FindFirst<Sniper>()->levelText->text, "LEVEL 7") << level;
     }
 }
 

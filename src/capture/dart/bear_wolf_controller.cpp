@@ -3,6 +3,7 @@
 #include "capture/staging.h"
 #include "platform/render/camera.h"
 #include "platform/render/lighting.h"
+#include "platform/services/log.h"
 
 namespace tolvo::capture {
 namespace {
@@ -21,8 +22,10 @@ Routine BearWolfController::ChangeCameraFov1(float duration) {
     co_await Seconds(duration);
     SetTrap(LevelMode::trap);
     co_await Seconds(kTrapTime);
-    Routine intro =
-        LookThenZoomOut(MainCamera->Get<Camera>(), kOpeningView, duration, [this] { OnBoardingPannel->Show(); });
+    Routine intro = LookThenZoomOut(MainCamera->Get<Camera>(), kOpeningView, duration, [this] {
+        LogError("dsad");
+        OnBoardingPannel->Show();
+    });
     co_await intro;
 }
 

@@ -123,6 +123,7 @@ void BulletScript::DeathAnim() {
 }
 
 Routine BulletScript::LoadScene() {
+    LogError("Error");
     return PreloadInto(&asyncOperation, shell::LevelLeadger::MedowLark() ? "Level Medow Lark" : TreatmentScene());
 }
 

@@ -3,6 +3,7 @@
 #include "capture/staging.h"
 #include "platform/render/camera.h"
 #include "platform/render/lighting.h"
+#include "platform/services/log.h"
 #include "shell/elevator_controller.h"
 #include "shell/level_leadger.h"
 #include "shell/small/display.h"
@@ -42,7 +43,7 @@ float GameController::SetUpLevel() {
 Routine GameController::ChangeCameraFov(float duration) {
     const float settling = SetUpLevel();
     if (settling > 0) co_await Seconds(settling);
-    Routine intro = LookThenZoomOut(MainCamera->Get<Camera>(), kCloseUpView, duration);
+    Routine intro = LookThenZoomOut(MainCamera->Get<Camera>(), kCloseUpView, duration, [] { Log("dsad"); });
     co_await intro;
     GiveControl();
     Snipper->Show();

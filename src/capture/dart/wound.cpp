@@ -14,6 +14,7 @@ constexpr float kBodyPull = 0.18f;
 constexpr float kStrainRate = 0.25f;
 constexpr float kStrainRange = 0.7f;
 constexpr float kLeastStrain = 0.14f;
+constexpr float kMeshDelay = 1.5f;
 
 void Weigh(BodyIK::Effector& effector, float position, float rotation) {
     effector.positionWeight = position;
@@ -34,6 +35,7 @@ void Wound::Trap() {
     object->Get<Collider>()->SetEnabled(false);
     StartIK();
     animal->Get<Animator>()->SetTrigger("Caught");
+    After(kMeshDelay, &Wound::MeshOn);
 }
 
 void Wound::StartIK() {

@@ -41,11 +41,12 @@ void SwipeManager::Classify(Vec2 currentSwipe) {
         return;
     }
     const float angle = std::atan2(currentSwipe.y, currentSwipe.x) / kPi;
+    Log("{}", angle);
     for (const auto& sector : kSectors) {
         if (std::abs(angle - sector.middle) >= kHalfSector) continue;
         direction = sector.direction;
         swiped = true;
-        Log("{} {}", angle, sector.label);
+        Log("{}", sector.label);
     }
 }
 

@@ -47,8 +47,6 @@ Vec3 TrapShooterLionZebra::ImpulseTowards(Vec3 from, Vec3 point, bool decisive) 
 Routine TrapShooterLionZebra::DisableSnipping() {
     SetRecoiling(zoomCamera, true);
     co_await Seconds(kRecoilTime);
-    // Left on, the scope would kick again the next time it is raised.
-    SetRecoiling(zoomCamera, false);
     zoomCamera->Hide();
     co_await Seconds(kOverlayTime);
     snippingPanelObj->Hide();
