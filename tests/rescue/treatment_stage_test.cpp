@@ -38,6 +38,14 @@ constexpr Case kCases[] = {{0, 1},  {1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1}, 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryTreatment, testing::ValuesIn(kCases),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+TEST(Stage, CastsShadowsAsFarAsItsLevelAsks) {
+    for (const auto& [level, distance] : {std::pair{4, 5.f}, {8, 3.f}, {10, 10.f}, {1, 10.f}, {0, 10.f}}) {
+        SCOPED_TRACE(level);
+        Treatment game(level);
+        EXPECT_EQ(Lighting::Current().shadowDistance, distance);
+    }
+}
+
 bool OpensTrap(Treatment& game, Vec2 drag) {
     PullBy(game, drag);
     game.Release();
