@@ -4,6 +4,8 @@
 #include "rescue/treatment/level_two.h"
 #include "rescue/treatment/nail_trigger.h"
 #include "rescue/treatment_fixture.h"
+#include "scenes/rescue/bedside.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::rescue {
 namespace {
@@ -37,6 +39,46 @@ constexpr Case kCases[] = {{0, 1},  {1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1}, 
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryTreatment, testing::ValuesIn(kCases),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST(Stage, CastsShadowsAsFarAsItsLevelAsks) {
+    for (const auto& [level, distance] : {std::pair{4, 5.f}, {8, 3.f}, {10, 10.f}, {1, 10.f}, {0, 10.f}}) {
+        SCOPED_TRACE(level);
+        Treatment game(level);
+        EXPECT_EQ(Lighting::Current().shadowDistance, distance);
+    }
+}
+
+// The bear lifts its paw out of the open jaws before it lets it down.
+TEST(Stage, AnOfferedLegGoesDownOnceHealedWithWhatIsOnIt) {
+    for (const int level : {0, 2, 4, 9, 11, 12}) {
+        SCOPED_TRACE(level);
+        Treatment game(level);
+        const Ref<scenes::Patient> patient = FindFirst<scenes::Patient>();
+        ASSERT_TRUE(patient->heldLeg);
+        const art::Creature animal = patient->body;
+        const Ref<Object> paw = animal.BoneNode(*patient->heldLeg + 2);
+        const Ref<Object> carrier = animal.BoneNode(patient->legCarrier);
+        const Ref<Object> onLeg = patient->onLeg.empty() ? carrier : patient->onLeg.front();
+        const Vec3 heldAt = paw->Position();
+        const float legLength = Distance(heldAt, animal.BoneNode(*patient->heldLeg)->Position());
+        std::optional<Vec3> fixedAt;
+        float highest = heldAt.y;
+        float last = heldAt.y;
+        float drift = 0;
+        Create({}, "Watcher").Add<scenes::EachFrame>([&] {
+            if (!patient->hearts->IsActive()) return;
+            if (!fixedAt) fixedAt = carrier->ToLocal(onLeg->Position());
+            drift = std::max(drift, Distance(carrier->ToLocal(onLeg->Position()), *fixedAt));
+            highest = std::max(highest, paw->Position().y);
+            last = paw->Position().y;
+        });
+        game.PlayOut();
+        ASSERT_TRUE(fixedAt);
+        EXPECT_LT(drift, 0.001f) << "what was put on the leg stays on it";
+        EXPECT_LT(last, heldAt.y - 0.2f * legLength);
+        EXPECT_EQ(highest > heldAt.y + 0.1f * legLength, level == 2);
+    }
+}
 
 bool OpensTrap(Treatment& game, Vec2 drag) {
     PullBy(game, drag);

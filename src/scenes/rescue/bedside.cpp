@@ -35,6 +35,15 @@ void Patient::Cheer() {
     sinceHealed = 0;
     body.WithMood(art::Mood::Happy).WithEyes(art::Eyes::Auto);
     hearts->Show();
+    if (letsLegDownWhenHealed) LetLegDown();
+}
+
+void Patient::LetLegDown() {
+    if (!heldLeg) return;
+    const Node carrier = body.BoneNode(legCarrier);
+    for (const Node& thing : onLeg) thing->SetParent(carrier);
+    for (int joint = 0; joint < 3; ++joint) body.Release(*heldLeg + joint, kLegDownTime);
+    heldLeg.reset();
 }
 
 }  // namespace tolvo::scenes

@@ -8,14 +8,25 @@
 
 namespace tolvo::scenes {
 
-// Sad at first; screws its eyes shut and trembles while it is worked on; beams and wags its head once it is healed.
+// Sad at first; screws its eyes shut and trembles while it is worked on; beams and wags its head once it is healed,
+// and lets down a leg that it held out, taking along whatever was put on that leg.
 class Patient : public Component {
 public:
+    static constexpr float kLegDownTime = 0.5f;
+
     art::Creature body;
     std::optional<Vec3> headPose;  // Without one the head stays as it is held.
     Node hearts;
     std::function<bool()> isWorkedOn;
     std::function<bool()> isHealed;
+
+    std::optional<art::Bone> heldLeg;        // The upper bone of a leg held out, whose two lower ones are held too.
+    art::Bone legCarrier = art::Bone::Body;  // The bone of that leg on which the work was done.
+    std::vector<Node> onLeg;
+    bool letsLegDownWhenHealed = true;
+
+    // Lets the held leg down now, and for good.
+    void LetLegDown();
 
 private:
     void Update() override;

@@ -83,6 +83,19 @@ CloseUp::CloseUp(Scene& scene, const LevelStage& stage, Shot shot)
         art::Effect(patient->hearts, art::Fx::Hearts, 0.8f).At({side * 1.15f * head.radius, 0, 0});
     }
     patient->isHealed = [shown = confetti] { return shown->IsActiveSelf(); };
+    HoldOutLeg(shot.part);
+}
+
+void CloseUp::HoldOutLeg(Offered part) const {
+    using art::Bone;
+    switch (part) {
+        case Offered::LegToLeft: patient->heldLeg = Bone::FrontLegRight; break;
+        case Offered::LegToRight: patient->heldLeg = Bone::FrontLegLeft; break;
+        case Offered::Sole: patient->heldLeg = Bone::FrontLegRight; break;
+        default: return;
+    }
+    patient->legCarrier = *patient->heldLeg + (part == Offered::Sole ? 2 : 1);
+    patient->onLeg = {bench, limb};
 }
 
 void CloseUp::Frame(Scene& scene, const Shot& shot, const Posed& posed) {

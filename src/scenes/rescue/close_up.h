@@ -70,6 +70,7 @@ private:
     void SurveySkin();
     bool IsBareSkin(Vec2 point, float radius) const;
     void DressSet(const LevelStage& stage, bool seated);
+    void HoldOutLeg(Offered part) const;
 
     std::vector<float> skinDepths;
     float zoom = 1;

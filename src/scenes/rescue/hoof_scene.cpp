@@ -121,6 +121,7 @@ void BuildHoof(Scene& scene, const LevelStage& stage) {
     manager->scaleAnimation = manager->placementHint->Add<rescue::ScaleAnimation>();
     manager->scaleAnimation->speed = 2.2f;
     manager->horseShoe = BuildShoe(set, radius, manager->scaleAnimation);
+    set.patient->onLeg.push_back(manager->horseShoe);
     manager->dustP = art::Emitter(set.front, art::Fx::Healed, 0.5f);
     manager->confetee = art::Emitter(scene, art::Fx::Confetti, 1.5f);
     manager->confetee->object->SetPosition(set.confetti->Position());

@@ -21,6 +21,7 @@ using rescue::HammerController;
 
 constexpr float kHintTravel = 170;
 constexpr float kSlideOffEnd = 2;
+constexpr float kPawRestsAfter = 1.2f;  // Seconds of the lift.
 constexpr int kStaves = 8;
 constexpr float kStaveDepth = 0.2f;
 constexpr float kStaveLength = 0.42f;
@@ -56,12 +57,17 @@ Node BuildSteelTrap(const CloseUp& set) {
     return trap;
 }
 
+// The paw comes up out of the open jaws, and goes down to rest once they have fallen away.
 Ref<Animator> BuildPawLift(const CloseUp& set) {
     const auto paw = set.limb.Child("Paw").Add<Animator>();
     paw->AddState(Clip("Caught", 1)).To("Move").OnTrigger("Move");
-    paw->AddState(Clip("Move", 1)).onEnter.Add([animal = set.animal] {
+    Clip lifting("Move", kPawRestsAfter + 0.1f);
+    lifting.At(kPawRestsAfter, [patient = set.patient] { patient->LetLegDown(); });
+    paw->AddState(std::move(lifting)).onEnter.Add([animal = set.animal] {
         animal.Hold(art::Bone::FrontLegRight, {-95, 0, 60}, 0.5f);
     });
+    set.patient->letsLegDownWhenHealed = false;
+    set.patient->onLeg.clear();
     return paw;
 }
 
@@ -148,6 +154,8 @@ void BuildHammer(Scene& scene, const LevelStage& stage) {
 
     const auto hammer = pivot.Add<HammerController>();
     BuildStocks(set, *hammer, radius);
+    // The broken staves fall by themselves, and must not be swept up with the leg.
+    set.patient->onLeg = {set.bench};
     hammer->hitParticle = art::EffectTemplate(art::Fx::WoodChips, 0.6f);
     hammer->hitParticlePosition = Create(scene, "Blow").At(top - kForward * radius);
     hammer->hammerHit = pivot.Add<AudioSource>(Sound("axe_hit"));

@@ -3,14 +3,11 @@
 #include "platform/services/log.h"
 #include "rescue/treatment/level_two.h"
 #include "scenes/shell/level_stage.h"
-#include "shell/environment_lighting.h"
 
 namespace tolvo::scenes {
 namespace {
 
 using rescue::LevelTwo;
-
-constexpr float kCloseUpShadows = 10;
 
 // Only the current level's game is built, so whatever else the stage switches stands empty.
 void FillUnusedFields(Scene& scene, LevelTwo& two) {
@@ -44,17 +41,11 @@ void BuildGameOfLevel(Scene& scene, const LevelStage& stage, LevelTwo& two) {
     // clang-format on
 }
 
-// For two games the stage shortens the shadows so much that they would end in front of the patient.
-void KeepShadows(Scene& scene) {
-    Create(scene, "Shadows").Add<shell::ShadowDistance>()->shadowDistance = kCloseUpShadows;
-}
-
 void BuildTreatmentStage(Scene& scene) {
     const LevelStage stage(scene);
     const Ref<LevelTwo> two = Create(scene, "LevelTwo").Add<LevelTwo>();
     BuildGameOfLevel(scene, stage, *two);
     FillUnusedFields(scene, *two);
-    if (two->injectionObj || two->sucktionPipeObj) KeepShadows(scene);
 }
 
 void RegisterLevel(std::string name, std::function<void(Scene&, const LevelStage&)> buildGame) {
