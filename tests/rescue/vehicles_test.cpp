@@ -76,23 +76,55 @@ TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
 TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
     Driver player(kDog);
     const auto game = FindFirst<GameControl>();
+    // Up on the stick raises the boom, and then sends the bucket towards -z.
+    const auto steer = [&](Ref<Object> bucket, float up, int ticks) {
+        const double deadline = Time::Now() + 20;
+        while (player.Ticks() < ticks && Time::Now() < deadline) {
+            const Vec3 gap = FindFirst<TargetScript>()->object->Position() - bucket->Position();
+            player.Move(OnStick(player, "Joystick", {-gap.x, up * (up > 0 ? gap.y : gap.z)}));
+        }
+    };
     player.Await("the controls", [&] { return game->controlTruck; });
-    player.Press(OnStick(player, "Joystick", {0.58f, 0.81f}));
-    player.Await("the swap", [&] { return player.Ticks() == 1; });
+    player.Press(OnStick(player, "Joystick", {}));
+    steer(game->bucket1, 1, 1);
+    ASSERT_EQ(player.Ticks(), 1);
     const Vec3 parked = game->truckMovement->object->Position(), bucket = game->bucket2->Position();
 
+    // The finger stays on the stick, pushed the way that it last was.
     player.Wait(2);
     ASSERT_FALSE(game->bucketControl);
     EXPECT_EQ(game->truckMovement->object->Position(), parked);
     EXPECT_NEAR(game->wheels.front()->speed, 0, 0.001f);
     EXPECT_EQ(game->bucket2->Position().z, bucket.z);
 
-    // The stick was never let go, and the way that it points leads to the dog.
-    player.Await("the arrival", [&] { return player.Ticks() == 2; });
+    player.Await("the bucket's controls", [&] { return game->bucketControl; });
+    steer(game->bucket2, -1, 2);
+    ASSERT_EQ(player.Ticks(), 2);
+    player.Release();
     player.Wait(3 + kFrames);
     EXPECT_EQ(player.Ticks(), 3);
     EXPECT_FALSE(game->dog->IsActive());
     EXPECT_TRUE(game->dogAnim->object->IsActive());
+}
+
+TEST(BucketTruck, ARingReportsOnlyABucketNearItsCentreAndThenGoes) {
+    Driver player(kDog);
+    const auto game = FindFirst<GameControl>();
+    player.Await("the controls", [&] { return game->controlTruck; });
+    const auto ring = FindFirst<TargetScript>();
+    const Vec3 bucket = game->bucket1->Position();
+
+    Node(ring->object).At(bucket + Vec3(0, 0.4f, 0));
+    player.Wait(1);
+    EXPECT_TRUE(ring->insideTarget);
+    EXPECT_TRUE(ring->object->IsActive()) << "a bucket off the centre is not there yet";
+    EXPECT_EQ(player.Ticks(), 0);
+
+    Node(ring->object).At(bucket + Vec3(0, 0.2f, 0));
+    player.Wait(0.5f);
+    EXPECT_FALSE(ring->object->IsActive());
+    EXPECT_EQ(player.Ticks(), 1);
+    EXPECT_FALSE(game->controlTruck);
 }
 
 TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
