@@ -222,6 +222,21 @@ TEST(RescueTruck, TheWhaleWaitsTwoSecondsAndStopsWhenTheFingerLifts) {
     EXPECT_EQ(truck->whaleOuter->LocalScale().x, 2.4f);
 }
 
+// The wheels turn by the frame, so a finger held while the settings stop the clock spins them where they stand.
+TEST(RescueTruck, TheWheelsTurnByTheFrameEvenWhileTheClockIsStopped) {
+    Driver player(kHippo);
+    const auto truck = FindFirst<Hippo_VehicleController>();
+    player.TapButton("Settings");
+    const Vec3 start = truck->object->Position(), hippo = truck->hippo->Position();
+    player.Press(kAnywhere);
+    const Quat wheel = truck->wheels.front()->LocalRotation();
+    for (int frame = 0; frame < 10; ++frame) player.Step();
+    EXPECT_NEAR(Angle(wheel, truck->wheels.front()->LocalRotation()), 10 * truck->speed, 0.01f);
+    EXPECT_EQ(truck->object->Position(), start);
+    EXPECT_EQ(truck->hippo->Position(), hippo);
+    player.Release();
+}
+
 TEST(RescueTruck, ASecondTouchOfTheFinishCountsForNothing) {
     for (const int level : {kHippo, kWhale}) {
         Driver player(level);
