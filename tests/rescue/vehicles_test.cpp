@@ -16,6 +16,7 @@
 #include "rescue/crane/pick_animal.h"
 #include "rescue/forklift/forklifter_controller.h"
 #include "rescue/forklift/forklifter_game_controller.h"
+#include "rescue/forklift/yard.h"
 #include "rescue/trucks/vehicle_controllers.h"
 #include "shell/level_manager.h"
 #include "shell/small/movers.h"
@@ -313,6 +314,19 @@ TEST(Forklift, BothSticksWorkAtOnceAndAnEmptyForkliftWinsNothing) {
     EXPECT_EQ(Forklifter_Controller::instance->FrontLifter->LocalPosition().y, 9.5f);
     EXPECT_TRUE(player.game->gameStarted);
     EXPECT_FALSE(player.game->moveBack_Msg->IsActive());
+}
+
+// Only a car that rests on the forks is a load: one thrown up into the fastener rides along, but wins nothing.
+TEST(Forklift, ACarFastenedWithoutRestingOnTheForksIsNoLoad) {
+    Yard player(0);
+    const auto car = FindFirst<Lifter_Car>();
+    Node(car->object).At(FindObject("Fastener")->Position());
+    player.Wait(0.2f);
+    ASSERT_EQ(car->object->Parent(), Forklifter_Controller::instance->FrontLifter);
+    EXPECT_FALSE(car->isloaded);
+    player.HoldStick({-1, 0}, 3, "Drive");
+    EXPECT_TRUE(player.game->gameStarted);
+    EXPECT_EQ(player.Counter(), 0);
 }
 
 TEST(Forklift, ACarRammedIntoTheWaterOrLyingOnItsRoofIsLost) {
