@@ -96,13 +96,14 @@ TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
         const auto cut = [&] {
             return std::ranges::count_if(pieces, [](auto piece) { return !piece->template Get<Body>()->isKinematic; });
         };
-        // Too early, and not lifted again: it must count all the same.
+        // Too early: the saw comes at rest, and waits for a press of its own.
         game.Press(kThumb);
         EXPECT_NEAR(game.SecondsUntil([&] { return blade->chainSaw->IsActive(); }), 5, kTwoFrames);
-        EXPECT_EQ(cut(), 0);
-
         game.Wait(2);
+        EXPECT_EQ(cut(), 0);
         game.Release();
+
+        game.Hold(kThumb, 2);
         game.Wait(0.3f);
         const auto atRelease = cut();
         game.Wait(1);

@@ -16,6 +16,7 @@
 #include "rescue/crane/pick_animal.h"
 #include "rescue/forklift/forklifter_controller.h"
 #include "rescue/forklift/forklifter_game_controller.h"
+#include "rescue/forklift/yard.h"
 #include "rescue/trucks/vehicle_controllers.h"
 #include "shell/level_manager.h"
 #include "shell/small/movers.h"
@@ -76,23 +77,55 @@ TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
 TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
     Driver player(kDog);
     const auto game = FindFirst<GameControl>();
+    // Up on the stick raises the boom, and then sends the bucket towards -z.
+    const auto steer = [&](Ref<Object> bucket, float up, int ticks) {
+        const double deadline = Time::Now() + 20;
+        while (player.Ticks() < ticks && Time::Now() < deadline) {
+            const Vec3 gap = FindFirst<TargetScript>()->object->Position() - bucket->Position();
+            player.Move(OnStick(player, "Joystick", {-gap.x, up * (up > 0 ? gap.y : gap.z)}));
+        }
+    };
     player.Await("the controls", [&] { return game->controlTruck; });
-    player.Press(OnStick(player, "Joystick", {0.58f, 0.81f}));
-    player.Await("the swap", [&] { return player.Ticks() == 1; });
+    player.Press(OnStick(player, "Joystick", {}));
+    steer(game->bucket1, 1, 1);
+    ASSERT_EQ(player.Ticks(), 1);
     const Vec3 parked = game->truckMovement->object->Position(), bucket = game->bucket2->Position();
 
+    // The finger stays on the stick, pushed the way that it last was.
     player.Wait(2);
     ASSERT_FALSE(game->bucketControl);
     EXPECT_EQ(game->truckMovement->object->Position(), parked);
     EXPECT_NEAR(game->wheels.front()->speed, 0, 0.001f);
     EXPECT_EQ(game->bucket2->Position().z, bucket.z);
 
-    // The stick was never let go, and the way that it points leads to the dog.
-    player.Await("the arrival", [&] { return player.Ticks() == 2; });
+    player.Await("the bucket's controls", [&] { return game->bucketControl; });
+    steer(game->bucket2, -1, 2);
+    ASSERT_EQ(player.Ticks(), 2);
+    player.Release();
     player.Wait(3 + kFrames);
     EXPECT_EQ(player.Ticks(), 3);
     EXPECT_FALSE(game->dog->IsActive());
     EXPECT_TRUE(game->dogAnim->object->IsActive());
+}
+
+TEST(BucketTruck, ARingReportsOnlyABucketNearItsCentreAndThenGoes) {
+    Driver player(kDog);
+    const auto game = FindFirst<GameControl>();
+    player.Await("the controls", [&] { return game->controlTruck; });
+    const auto ring = FindFirst<TargetScript>();
+    const Vec3 bucket = game->bucket1->Position();
+
+    Node(ring->object).At(bucket + Vec3(0, 0.4f, 0));
+    player.Wait(1);
+    EXPECT_TRUE(ring->insideTarget);
+    EXPECT_TRUE(ring->object->IsActive()) << "a bucket off the centre is not there yet";
+    EXPECT_EQ(player.Ticks(), 0);
+
+    Node(ring->object).At(bucket + Vec3(0, 0.2f, 0));
+    player.Wait(0.5f);
+    EXPECT_FALSE(ring->object->IsActive());
+    EXPECT_EQ(player.Ticks(), 1);
+    EXPECT_FALSE(game->controlTruck);
 }
 
 TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
@@ -190,6 +223,21 @@ TEST(RescueTruck, TheWhaleWaitsTwoSecondsAndStopsWhenTheFingerLifts) {
     EXPECT_EQ(truck->whaleOuter->LocalScale().x, 2.4f);
 }
 
+// The wheels turn by the frame, so a finger held while the settings stop the clock spins them where they stand.
+TEST(RescueTruck, TheWheelsTurnByTheFrameEvenWhileTheClockIsStopped) {
+    Driver player(kHippo);
+    const auto truck = FindFirst<Hippo_VehicleController>();
+    player.TapButton("Settings");
+    const Vec3 start = truck->object->Position(), hippo = truck->hippo->Position();
+    player.Press(kAnywhere);
+    const Quat wheel = truck->wheels.front()->LocalRotation();
+    for (int frame = 0; frame < 10; ++frame) player.Step();
+    EXPECT_NEAR(Angle(wheel, truck->wheels.front()->LocalRotation()), 10 * truck->speed, 0.01f);
+    EXPECT_EQ(truck->object->Position(), start);
+    EXPECT_EQ(truck->hippo->Position(), hippo);
+    player.Release();
+}
+
 TEST(RescueTruck, ASecondTouchOfTheFinishCountsForNothing) {
     for (const int level : {kHippo, kWhale}) {
         Driver player(level);
@@ -266,6 +314,19 @@ TEST(Forklift, BothSticksWorkAtOnceAndAnEmptyForkliftWinsNothing) {
     EXPECT_EQ(Forklifter_Controller::instance->FrontLifter->LocalPosition().y, 9.5f);
     EXPECT_TRUE(player.game->gameStarted);
     EXPECT_FALSE(player.game->moveBack_Msg->IsActive());
+}
+
+// Only a car that rests on the forks is a load: one thrown up into the fastener rides along, but wins nothing.
+TEST(Forklift, ACarFastenedWithoutRestingOnTheForksIsNoLoad) {
+    Yard player(0);
+    const auto car = FindFirst<Lifter_Car>();
+    Node(car->object).At(FindObject("Fastener")->Position());
+    player.Wait(0.2f);
+    ASSERT_EQ(car->object->Parent(), Forklifter_Controller::instance->FrontLifter);
+    EXPECT_FALSE(car->isloaded);
+    player.HoldStick({-1, 0}, 3, "Drive");
+    EXPECT_TRUE(player.game->gameStarted);
+    EXPECT_EQ(player.Counter(), 0);
 }
 
 TEST(Forklift, ACarRammedIntoTheWaterOrLyingOnItsRoofIsLost) {

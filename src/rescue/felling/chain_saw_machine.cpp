@@ -13,8 +13,6 @@ constexpr float kSideStep = 0.03f;
 
 void ChainSawMachine::Start() {
     targetPos = object->LocalPosition();
-    // An eager finger may be down before the saw comes.
-    if (Input::Held()) TakePose(cutStartPosition);
 }
 
 void ChainSawMachine::Update() {

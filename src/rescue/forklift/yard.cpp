@@ -62,8 +62,6 @@ void triggerscript::OnTriggerEnter(Ref<Collider> other) {
     if (car->tag != "Car") return;
     if (const auto body = car->Get<Body>()) body->Destroy();
     car->SetParent(Forklifter_Controller::instance->FrontLifter);
-    // It will have no more collisions, and may have been caught in the middle of a bounce.
-    if (const auto load = car->Get<Lifter_Car>()) load->isloaded = true;
 }
 
 }  // namespace tolvo::rescue

@@ -21,8 +21,7 @@ void TowTruck::StartGame() {
 
 void TowTruck::Update() {
     if (!canMove) return;
-    // The wheels and the whale turn by the frame, and would go on turning under a panel that has stopped the clock.
-    if (Input::Held() && Time::Delta() > 0) Move();
+    if (Input::Held()) Move();
     if (Input::Released()) tap = false;
     if (tap) return;
     EaseTowards(innerBodyIdleRotation, minPitch);

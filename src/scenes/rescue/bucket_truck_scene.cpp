@@ -35,7 +35,6 @@ constexpr float kBucketSpeed = 1.1f;
 constexpr float kResponse = 8;
 constexpr float kBucketFloor = -0.55f;
 constexpr float kRingRadius = 0.95f;
-constexpr float kRingPull = 4;
 constexpr float kAnimalHeight = 1.75f;
 constexpr Color kRoof = Rgb(0x4F8FD8);
 
@@ -189,7 +188,6 @@ private:
         rescuer.GetAnimator()->AddState(pickUp, 1);
     }
 
-    // The ring comes to meet a bucket that is inside it, which spares the player the last few inches.
     Node Ring(Node bucket, int number, Vec3 place) const {
         const Node target = Create({}, "Target").At(Along(place));
         const Node ring = Prop(target, "Ring", Torus(kRingRadius, 0.12f, 28, 6).Paint(Rgb(0xFFE93A)), Glowing());
@@ -201,10 +199,6 @@ private:
         script->gameControl = game;
         script->bucketTransform = bucket;
         script->targetNumber = number;
-        target.Add<EachFrame>([=] {
-            if (!script->insideTarget) return;
-            target->SetPosition(MoveTowards(target->Position(), bucket->Position(), kRingPull * Time::Delta()));
-        });
         return target;
     }
 
