@@ -271,14 +271,13 @@ void Tile::OnNearbyTileCleared(Ref<Tile> tileHandle, std::string_view color) {
 }
 
 void Tile::TransformInto(TileData newData) {
-    if (!grid || isOnClearingProcess) return;
     const TileColor formerColor = std::exchange(tileData, newData).tileColor;
     const float seconds = KindOf(*this).transformTime;
     if (seconds <= 0) return;
 
     isTransforming = true;
     After(seconds, [this, formerColor] {
-        // A cage that breaks ends the protection, so the piece may be on its way out.
+        // The piece may be on its way out: it was clearing when asked, or a cage that broke ended the protection.
         if (isOnClearingProcess) return;
         SoundController::sound->EatSoundPlay();
         if (IsMagic() && !isRocket) Serve(formerColor);

@@ -146,6 +146,20 @@ TEST(Pieces, AnIceCubeThatChipsTheLastIceFreesThePopsicle) {
         "the win", [] { return Contance::GAME_WIN; }, 2);
 }
 
+// A change asked of a piece on its way out takes its record, and its ending never brings the piece back or counts it.
+TEST(Pieces, APieceThatClearsWhileItChangesStaysCleared) {
+    TestBoard board("b @ . r", Order("red"));
+    const Ref<Tile> piece = board.Piece({0, 0});
+    piece->Clear();
+    piece->TransformInto({TileType::match_object, TileColor::red});
+    EXPECT_TRUE(piece->Is(TileType::match_object) && piece->tileData.tileColor == TileColor::red);
+    board.player.Wait(0.25f);
+    EXPECT_TRUE(piece->isOnClearingProcess);
+    board.player.Wait(0.06f);
+    EXPECT_EQ(board.Word({0, 0}), "_");
+    EXPECT_EQ(board.Wanted(), 99);
+}
+
 TEST(Pool, APieceComesBackAsNew) {
     TestBoard board("[r @ b");
     const Ref<Tile> piece = board.Piece({0, 0});
