@@ -193,6 +193,11 @@ void GamePlayController::Resume() {
     dropFlag = true;
 }
 
+void GamePlayController::OnTileFinishedMoving() {
+    if (!mapController->isProcessing) mapController->StartProcessingPhase(false);
+    if (IsPlaying()) dropFlag = true;
+}
+
 void GamePlayController::BossDropBlocker() {
     if (GameManager::gameMode != GameManager::GameMode::BOSS_BATTLE || Contance::GAME_WIN) return;
     if (GameManager::SPAW_TIME < std::max(Contance::bossScripts.spawn_time_B, 1)) return;

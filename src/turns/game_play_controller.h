@@ -80,9 +80,10 @@ public:
     // Never shortens the loop's wait.
     void SetExecutionDelay(float time, float extra = GameConstants::TIME_BREAK_ANIMATION);
 
-    // Both ask for a drop even in the middle of one, which has not seen the gap that they may have made.
+    // Both ask for a drop even in the middle of one, which has not seen the gap that they may have made. A landing asks
+    // for none before play has begun: the intro's end asks for the first.
     void OnTileCleared() { Resume(); }
-    void OnTileFinishedMoving() { Resume(); }
+    void OnTileFinishedMoving();
     void BossDropBlocker();
     void UpdateMoveDisplay();
     void NoTouch();

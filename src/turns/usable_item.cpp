@@ -1,6 +1,8 @@
 #include "turns/usable_item.h"
 
 #include "board/board_interfaces.h"
+#include "board/contance.h"
+#include "levels/game_manager.h"
 #include "platform/tween/tween.h"
 #include "turns/game_play_controller.h"
 #include "turns/map_controller.h"
@@ -12,8 +14,15 @@ constexpr float kReturnTime = 0.2f;
 
 }  // namespace
 
+// Only on a board that is playing, not yet won, and neither resolving nor held.
+bool UsableItem::BoardIsFree() {
+    const GamePlayController& driver = Driver();
+    return GameManager::gameState == GameManager::GameState::PLAYING && !Contance::GAME_WIN &&
+           !driver.mapController->isProcessing && driver.gameInterceptorCount <= 0;
+}
+
 void UsableItem::OnTouch() {
-    if (!Driver().IsIdle()) return;
+    if (!BoardIsFree()) return;
     if (!IsUsable()) return OnFailedToUse();
     isSelected = IsDragged();
     if (isSelected) {
@@ -27,8 +36,7 @@ void UsableItem::OnRelease() {
     if (!std::exchange(isSelected, false)) return;
     const Ref<Grid> target = std::exchange(selectedGrid, {});
     if (trigger != ItemTrigger::TARGETED) return;
-    // The board may have been paused or shuffled while the item was held.
-    if (!target || !Driver().IsIdle() || !Activate(target)) MoveSpriteBackToRoot();
+    if (!target || !Activate(target)) MoveSpriteBackToRoot();
 }
 
 void UsableItem::Deselect() {

@@ -1,5 +1,5 @@
 // The base of the items that a player uses during a level. A targeted one is picked up by a press and acts on the cell
-// over which it is let go; the others act at once. None works unless the board is idle.
+// over which it is let go; the others act at once. None is taken up while the board resolves or is held.
 #pragma once
 
 #include "platform/animation/clip_player.h"
@@ -43,6 +43,7 @@ public:
     float filler = 1;
 
 private:
+    static bool BoardIsFree();
     bool IsDragged() const { return trigger == ItemTrigger::TARGETED || trigger == ItemTrigger::AOE; }
 };
 

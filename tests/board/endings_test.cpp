@@ -1,0 +1,159 @@
+// How long the board waits between its steps, and how a level ends, second by second.
+#include "board/board_fixture.h"
+#include "levels/popup_game.h"
+#include "platform/audio/audio.h"
+#include "platform/time/time.h"
+
+namespace tolvo::match3 {
+namespace {
+
+using playtest::HasBoardEnded;
+
+// Swapping 3_0 with 2_0 clears three reds; the rest keeps a move on the board.
+constexpr char kThreeReds[] = "r r . r # b b . b";
+// Two frames.
+constexpr double kFrame = 0.035;
+
+std::string Level(int moves, int reds, const std::string& more = "") {
+    return fmt::format(R"({{"limit": [{{"value": {}}}]{},
+        "goals": [{{"object_type": "match_object", "color": "red", "value": {}}}]}})",
+                       moves, more, reds);
+}
+
+bool Shows(Ref<Object> PopupGame::*dialog) {
+    return (*Driver().popupGame.*dialog)->IsActive();
+}
+
+// Runs frames until the condition holds, and says how many seconds that took from `since`.
+double SecondsUntil(TestBoard& board, std::string_view what, const std::function<bool()>& condition, double since,
+                    float patience = 10) {
+    board.player.Await(what, condition, patience);
+    return Time::Now() - since;
+}
+
+bool SomethingFalls() {
+    return !Board().processingGrids.empty();
+}
+
+TEST(Loop, TheFirstFallWaitsThreeTenthsAndALaterAskNeverCutsAWaitShort) {
+    // What is asked for a frame after the match, and when the first piece falls.
+    const std::tuple<float, float, double> asks[] = {{0, 0, 0.3}, {0.1f, 0.5f, 0.3}, {0.5f, 0.15f, 0.67}};
+    for (const auto& [time, extra, fall] : asks) {
+        TestBoard board(". . . . . . . . . / " + std::string(kThreeReds));
+        board.Swap({3, 0}, {2, 0});
+        const double matched = Time::Now();
+        board.player.Step();
+        if (time > 0) Driver().SetExecutionDelay(time, extra);
+        EXPECT_NEAR(SecondsUntil(board, "the fall", SomethingFalls, matched), fall, kFrame) << time << " + " << extra;
+    }
+}
+
+TEST(Loop, ColourFloorsAddASecondWaitBeforeEachLookForMatches) {
+    // Nothing falls into the cleared cells, so the turn ends at the second look that finds nothing.
+    for (const bool floors : {false, true}) {
+        TestBoard board(kThreeReds, floors ? R"({"layers": {"19": {"8_0": {"color": "blue"}}}})" : "{}");
+        board.Swap({3, 0}, {2, 0});
+        const double matched = Time::Now();
+        const double end = SecondsUntil(
+            board, "the turn's end", [] { return !Board().isProcessing; }, matched);
+        EXPECT_NEAR(end, floors ? 0.3 + 0.45 : 0.3, kFrame) << floors;
+    }
+}
+
+TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
+    // The row breaker's beam and the column breaker's miss each other over the holes, and the blues keep a move.
+    TestBoard board("r r . r # -b # # / . . . . # . # |b / b b . b # . . #", Level(1, 3));
+    board.Swap({3, 2}, {2, 2});
+    board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
+    const double verdict = Time::Now();
+    const Ref<Tile> column = TestBoard::Piece({7, 1}), row = TestBoard::Piece({5, 2});
+    const double first = SecondsUntil(
+        board, "the first", [&] { return column->isOnClearingProcess; }, verdict);
+    EXPECT_NEAR(first, 0.5, kFrame);
+    EXPECT_FALSE(row->isOnClearingProcess);
+    EXPECT_NEAR(SecondsUntil(
+                    board, "the second", [&] { return row->isOnClearingProcess; }, verdict),
+                1, kFrame);
+    EXPECT_NEAR(SecondsUntil(
+                    board, "the girl", [] { return Driver().littleGirlske->object->IsActive(); }, verdict),
+                2, kFrame);
+    EXPECT_FALSE(Shows(&PopupGame::dialogWin));
+
+    board.player.Await("the dialog", [] { return Shows(&PopupGame::dialogWin); });
+}
+
+TEST(Ending, WithNothingLeftToFireTheWinDialogComesASecondAndAHalfAfterTheVerdict) {
+    TestBoard board("r r . r # b b . b", Level(1, 3));
+    board.Swap({3, 0}, {2, 0});
+    board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
+    const double verdict = Time::Now();
+    EXPECT_NEAR(SecondsUntil(
+                    board, "the dialog", [] { return Shows(&PopupGame::dialogWin); }, verdict),
+                1.5, kFrame);
+}
+
+TEST(Ending, SpareMovesGoOneAFrameFiveSecondsAfterTheVerdictIntoTheModesBonus) {
+    const std::pair<const char*, std::vector<TileType>> modes[] = {
+        {"order_fulfillment", {TileType::row_breaker, TileType::column_breaker}},
+        {"popsicle", {TileType::bomb_rainbow}},
+        {"clear_juice", {TileType::x_rainbow}},
+    };
+    for (const auto& [mode, bonuses] : modes) {
+        SCOPED_TRACE(mode);
+        TestBoard board(". . . . / . . . . / " + std::string(kThreeReds),
+                        fmt::format(R"({{"mode": "{}", "limit": [{{"value": 4}}]}})", mode));
+        board.Play({3, 0}, {2, 0});
+        Contance::GAME_WIN = true;  // Each mode has its own way to it.
+        Driver().Resume();
+        board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
+        const double verdict = Time::Now();
+        EXPECT_NEAR(SecondsUntil(
+                        board, "the first bonus", [] { return GameManager::MOVE < 3; }, verdict),
+                    5, kFrame);
+        board.player.Step();
+        board.player.Step();
+        EXPECT_EQ(GameManager::MOVE, 0);
+        const auto isBonus = [&](Ref<Tile> tile) {
+            return tile && std::ranges::count(bonuses, tile->tileData.tileType) > 0;
+        };
+        board.player.Wait(0.3f);
+        EXPECT_EQ(std::ranges::count_if(Board().gridList, isBonus, TileOn), 3);
+    }
+}
+
+TEST(Ending, AMagicPieceLeftAtTheEndJoinsItsNeighbourBelowFirstAndOneDialogComes) {
+    // The rainbow at 6_1 has blue below, yellow to its left and red to its right; the blue is the one it takes.
+    TestBoard board("r r . r # . @ r / . . . . # . b .", Level(1, 3));
+    const Ref<Tile> rainbow = TestBoard::Piece({6, 1});
+    board.Swap({3, 1}, {2, 1});
+    board.player.Await("the rainbow", [&] { return rainbow->isOnClearingProcess; });
+    EXPECT_EQ(TestBoard::Clearing(), "......X. / ......X.");
+    board.player.Await("the end", HasBoardEnded);
+    EXPECT_TRUE(Shows(&PopupGame::dialogWin));
+
+    // A second dialog would find the best score already stored.
+    board.player.Wait(10);
+    EXPECT_TRUE(PopupGame::isNewBest);
+}
+
+TEST(Ending, ALossIsJudgedAfterHalfASecondOffersMovesOnceAndLosesHalfASecondAfterItsMusic) {
+    // The blues serve nobody, so nothing is in flight when the check decides.
+    TestBoard board("b b . b # r r . r", Level(1, 99));
+    board.Play({3, 0}, {2, 0});
+    const double turnEnd = Time::Now();
+    EXPECT_NEAR(SecondsUntil(
+                    board, "the offer", [] { return Shows(&PopupGame::dialogBuyMove); }, turnEnd),
+                0.55, kFrame);
+    Audio::TakeStarted();
+    board.player.TapButton("Close");
+    const double closed = Time::Now();
+    const auto music = [] { return std::ranges::count(Audio::TakeStarted(), "music_lose") > 0; };
+    EXPECT_NEAR(SecondsUntil(board, "the music", music, closed), 0.65 + 0.55, kFrame);
+    EXPECT_NEAR(SecondsUntil(
+                    board, "the dialog", [] { return Shows(&PopupGame::dialogLose); }, closed),
+                0.65 + 0.55 + 0.5, kFrame);
+    EXPECT_FALSE(Shows(&PopupGame::dialogBuyMove));
+}
+
+}  // namespace
+}  // namespace tolvo::match3
