@@ -81,7 +81,7 @@ TEST(BoardBuilder, GivesRandomNamesTheirOwnColoursAndPairsPortals) {
     EXPECT_EQ(otherEnd({3, 2}), TestBoard::Cell({1, 0}));
 }
 
-// Each is merged into a sound level; the last two replace the file and remove it.
+// Each is merged into a sound level; the last two replace the file.
 const char* const kMalformations[]{
     R"({"objects": {"9_9": {"type": "bee"}, "-1_0": {"type": "cow"}, "00_1": {"type": "bee"}, "1_1": {"type": "?"}}})",
     R"({"objects": {"0_0": {"type": "sugar", "data": 99}, "1_0": {"type": "muffin", "data": -5},
@@ -114,10 +114,10 @@ TEST_P(MalformedLevel, NeitherFailsNorHangsAndADialogLeadsOut) {
     const bool isPatch = Json::accept(malformation);
     if (isPatch) level["data"]["level"][0].merge_patch(Json::parse(malformation));
     std::filesystem::create_directory(folder.path + "/_New");
-    std::ofstream(folder.path + "/_New/MapOskerra13.json") << (isPatch ? level.dump() : malformation);
+    std::ofstream(folder.path + "/_New/MapOskerra1.json") << (isPatch ? level.dump() : malformation);
 
     playtest::Player player({.assetOverrides = folder.path});
-    playtest::StartBoard(player, malformation.empty() ? 14 : 13, 1);
+    playtest::StartBoard(player, 1, 1);
     player.Step();
     playtest::SolveBoard(player);
     if (player.FindButton("Close")) player.TapButton("Close");
