@@ -6,6 +6,7 @@
 #include "levels/custom_level_manager.h"
 #include "levels/read_json.h"
 #include "platform/storage/assets.h"
+#include "platform/ui/controls.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -79,6 +80,23 @@ TEST(BoardBuilder, GivesRandomNamesTheirOwnColoursAndPairsPortals) {
     const auto otherEnd = [](At at) { return TestBoard::Cell(at)->portal->portalMatched->grid; };
     EXPECT_EQ(otherEnd({0, 0}), TestBoard::Cell({3, 2}));
     EXPECT_EQ(otherEnd({3, 2}), TestBoard::Cell({1, 0}));
+}
+
+// Play opens with the first board's intro and is never closed again, so a later board takes swaps as it slides in.
+TEST(GameState, ALaterBoardTakesASwapBeforeItHasComeToRest) {
+    TestBoard board("b b . b / . . . . / r r . r");
+    board.player.Load("GamePlay");
+    board.player.Await("the board on the screen", [&] {
+        const auto cells = playtest::IsBoardLive() ? Board().gridList : Cells{};
+        return !cells.empty() && board.player.TryLocate(cells[3]->object) &&
+               std::abs(Board().object->Position().x) < 0.3f;
+    });
+    ASSERT_FALSE(Board().pauseBT->interactable) << "the intro is over";
+    board.Swap({3, 0}, {2, 0});
+    EXPECT_EQ(GameManager::MOVE, 9);
+    board.Settle();
+    EXPECT_EQ(TestBoard::Wanted(), 96);
+    EXPECT_EQ(playtest::FindBoardFault(), "");
 }
 
 // Each is merged into a sound level; the last two replace the file.
