@@ -5,6 +5,7 @@
 #include "board/sound_controller.h"
 #include "levels/goal_items.h"
 #include "levels/heart_fill.h"
+#include "platform/services/log.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -56,6 +57,7 @@ void CharacterScript::InputOrder(Vec3 spot) {
     SetSortingOrder(0);
     AnimationWinOrLose(object, Contance::DI, true);
     StartRoutine(ShowGlass());
+    Log("{}", object->name);
     WalkTo(object, spot, kWalkSpeed).OnComplete(this, &CharacterScript::UpInput);
 }
 
@@ -104,7 +106,6 @@ Routine CharacterScript::FinishOrder() {
 
 void CharacterScript::DownOutput() {
     AnimationWinOrLose(object, Contance::DI, true);
-    onLeave();
 }
 
 }  // namespace tolvo::match3

@@ -46,7 +46,6 @@ public:
     Ref<TextRenderer> txtvalue;
     Ref<Object> Bg_item, itemFinish, textnumber;
     std::vector<Sprite> spriteColor, spriteObject;
-    Event<> onLeave;  // When a served customer has finished celebrating.
 
 private:
     void Start() override;

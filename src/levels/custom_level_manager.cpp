@@ -32,8 +32,11 @@ int CustomLevelManager::SwapTutorial() {
 
 int CustomLevelManager::LevelFile() {
     const int number = Contance::NUMBER_LEVEL;
-    if (number == kUnmappedLevel) return CurrentLevel();
-    // The number can come from a stored key, so it may be anything: wrap it in a width that cannot overflow.
+    return WrappedOntoFiles(number == kUnmappedLevel ? CurrentLevel() : number);
+}
+
+int CustomLevelManager::WrappedOntoFiles(int number) {
+    // The number comes from a stored key, so it may be anything: wrap it in a width that cannot overflow.
     const long long wrapped = (static_cast<long long>(number) - 1) % kLevelCount;
     return static_cast<int>(wrapped < 0 ? wrapped + kLevelCount : wrapped) + 1;
 }
@@ -55,7 +58,8 @@ void CustomLevelManager::OnDestroy() {
 }
 
 void CustomLevelManager::IncreamentLevel() {
-    SetCurrentLevel(CurrentLevel() >= kLevelCount ? 1 : CurrentLevel() + 1);
+    const int current = CurrentLevel();
+    SetCurrentLevel(current >= 1 && current < kLevelCount ? current + 1 : 1);
     try {
         if (const auto host = FindFirst<BoardHost>()) host->Match3GameComplete();
     } catch (const std::exception& error) {

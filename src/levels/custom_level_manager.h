@@ -24,8 +24,9 @@ public:
     static int CurrentLevel();
     static void SetCurrentLevel(int level);
     static int SwapTutorial();
-    // From 1 to `kLevelCount`, unless the saved counter says otherwise.
+    // From 1 to `kLevelCount`, whatever the saved counter or the map's number say.
     static int LevelFile();
+    static int WrappedOntoFiles(int number);
 
     void IncreamentLevel();
     void SetCurrent();

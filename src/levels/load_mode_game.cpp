@@ -8,6 +8,7 @@
 #include "levels/goal_items.h"
 #include "levels/goal_motion.h"
 #include "platform/base/random.h"
+#include "platform/services/log.h"
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
 
@@ -92,6 +93,7 @@ Routine LoadModeGame::GetModeOrderItem() {
         txtgoal->text = std::to_string(listGoal.size());
         if (listGoal.empty()) break;
         const Ref<CharacterScript> customer = TakeNextGoal();
+        if (customer->color.empty()) Log("_type");
         customer->id = spot;
         if (spot < kCounterSpots) {
             customer->Glass = Glasses[spot];
@@ -125,7 +127,10 @@ Ref<CharacterScript> LoadModeGame::TakeNextGoal() {
 }
 
 void LoadModeGame::CreateItemGoal() {
-    if (!listGoal.empty()) TakeNextGoal()->object->SetParent(tempGoal);
+    if (listGoal.empty()) return;
+    const Ref<Object> waiting = TakeNextGoal()->object;
+    Log("{}", waiting->name);
+    waiting->SetParent(tempGoal);
 }
 
 void LoadModeGame::CheckHaveOrder(std::string_view type, Ref<Tile> postile) {
@@ -194,6 +199,7 @@ Routine LoadModeGame::TimeWait(Ref<CharacterScript> order, float time) {
         SetTranfromGlass(glass);
     }
     next->InputOrder(pos->Child(next->id)->Position());
+    Log("sdf");
     txtgoal->text = std::to_string(GoalsToCome());
 }
 

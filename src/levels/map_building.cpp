@@ -97,7 +97,6 @@ void ClearAll(Lists&... lists) {
 
 void MapBuilding::OnCreate() {
     Contance::GAME_WIN = Contance::GAME_LOSE = Contance::GAME_PAUSE = false;
-    GameManager::gameState = GameManager::GameState::NOT_RUNNING;
 
     level = CustomLevelManager::LevelFile();
     const std::string file = fmt::format("_New/MapOskerra{}.json", level);

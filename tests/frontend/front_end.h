@@ -10,6 +10,7 @@
 #include "levels/popup_game.h"
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
+#include "playtest/board_player.h"
 #include "playtest/player.h"
 #include "turns/game_play_controller.h"
 
@@ -42,7 +43,7 @@ public:
         }
     }
     void AwaitBoard() {
-        Await("the board", [] { return Scenes::Current() == "GamePlay" && match3::Driver().IsIdle(); });
+        Await("the board", [] { return Scenes::Current() == "GamePlay" && playtest::IsBoardReady(); });
     }
     void PlayLevel(int level) {
         OpenMap();

@@ -38,6 +38,8 @@ TEST(Orders, TheWaitingCustomerTakesOverTheSpotAndGlassOfAServedOne) {
     TestBoard board(kThreeRed, Orders({{"green", 9}, {"red", 3}, {"green", 9}, {"blue", 5}, {"yellow", 5}}));
     const auto goals = Driver().loadModeGame;
     EXPECT_EQ(goals->txtgoal->text, "2");
+    const auto served = goals->listGoalCurrent.at(1);
+    const Vec3 servedAt = served->skeAnimation->object->Position();
     board.Swap({3, 0}, {2, 0});
     board.player.Wait(1.1f);
     const auto next = goals->listGoalCurrent.at(2);
@@ -51,6 +53,10 @@ TEST(Orders, TheWaitingCustomerTakesOverTheSpotAndGlassOfAServedOne) {
     EXPECT_EQ(next->Glass->Child(0)->Get<ui::Image>()->sprite, goals->originGlass);
     EXPECT_EQ(goals->tempGoal->Child(0)->name, "Goal yellow");
     EXPECT_EQ(goals->txtgoal->text, "1");
+    board.player.Wait(3);
+    EXPECT_EQ(served->skeAnimation->object->Position(), servedAt) << "the served customer stays";
+    EXPECT_TRUE(served->Bg_item->IsActive() && served->itemFinish->IsActive());
+    EXPECT_FALSE(served->textnumber->IsActive());
 }
 
 TEST(Crackers, TheLastToArriveWinsTheLevel) {

@@ -6,6 +6,7 @@
 #include "levels/custom_level_manager.h"
 #include "levels/read_json.h"
 #include "platform/storage/assets.h"
+#include "platform/ui/controls.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -81,7 +82,24 @@ TEST(BoardBuilder, GivesRandomNamesTheirOwnColoursAndPairsPortals) {
     EXPECT_EQ(otherEnd({3, 2}), TestBoard::Cell({1, 0}));
 }
 
-// Each is merged into a sound level; the last two replace the file and remove it.
+// Play opens with the first board's intro and is never closed again, so a later board takes swaps as it slides in.
+TEST(GameState, ALaterBoardTakesASwapBeforeItHasComeToRest) {
+    TestBoard board("b b . b / . . . . / r r . r");
+    board.player.Load("GamePlay");
+    board.player.Await("the board on the screen", [&] {
+        const auto cells = playtest::IsBoardLive() ? Board().gridList : Cells{};
+        return !cells.empty() && board.player.TryLocate(cells[3]->object) &&
+               std::abs(Board().object->Position().x) < 0.3f;
+    });
+    ASSERT_FALSE(Board().pauseBT->interactable) << "the intro is over";
+    board.Swap({3, 0}, {2, 0});
+    EXPECT_EQ(GameManager::MOVE, 9);
+    board.Settle();
+    EXPECT_EQ(TestBoard::Wanted(), 96);
+    EXPECT_EQ(playtest::FindBoardFault(), "");
+}
+
+// Each is merged into a sound level; the last two replace the file.
 const char* const kMalformations[]{
     R"({"objects": {"9_9": {"type": "bee"}, "-1_0": {"type": "cow"}, "00_1": {"type": "bee"}, "1_1": {"type": "?"}}})",
     R"({"objects": {"0_0": {"type": "sugar", "data": 99}, "1_0": {"type": "muffin", "data": -5},
@@ -114,10 +132,10 @@ TEST_P(MalformedLevel, NeitherFailsNorHangsAndADialogLeadsOut) {
     const bool isPatch = Json::accept(malformation);
     if (isPatch) level["data"]["level"][0].merge_patch(Json::parse(malformation));
     std::filesystem::create_directory(folder.path + "/_New");
-    std::ofstream(folder.path + "/_New/MapOskerra13.json") << (isPatch ? level.dump() : malformation);
+    std::ofstream(folder.path + "/_New/MapOskerra1.json") << (isPatch ? level.dump() : malformation);
 
     playtest::Player player({.assetOverrides = folder.path});
-    playtest::StartBoard(player, malformation.empty() ? 14 : 13, 1);
+    playtest::StartBoard(player, 1, 1);
     player.Step();
     playtest::SolveBoard(player);
     if (player.FindButton("Close")) player.TapButton("Close");

@@ -1,6 +1,10 @@
+#include <climits>
+
 #include "board/board_fixture.h"
 #include "board/music_controller.h"
+#include "levels/custom_level_manager.h"
 #include "levels/game_manager.h"
+#include "levels/map_building.h"
 #include "levels/popup_game.h"
 #include "parks/animal_index.h"
 #include "parks/care_center_manager.h"
@@ -43,7 +47,7 @@ protected:
         const std::string level = fmt::format(
             R"({{"limit": [{{"value": {}}}], "goals": [{{"object_type": "match_object", "color": "red", "value": {}}}]}})",
             moves, redWanted);
-        for (int number = 1; number <= 3; ++number)
+        for (int number = 1; number <= match3::CustomLevelManager::kLevelCount; ++number)
             match3::TestBoard::WriteLevel(assets.path, number, "r r . r / b b . b", level);
         Prefs::SetInt("swapTutorial", 1);
     }
@@ -170,6 +174,25 @@ TEST_F(CareCentre, AWinOnTheLastMoveEarnsOneHeartUnderItsOwnNumber) {
     EXPECT_FALSE(Prefs::Has("BestScore3") || Prefs::Has("Level3"));
     EXPECT_FALSE(match3::MusicController::music->audioSource->IsPlaying());
     EXPECT_TRUE(Reaches("Play"));
+}
+
+// The counter can be set by hand, or spoilt, to a number that names no file.
+TEST_F(CareCentre, AnyStoredLevelPlaysOneOfTheFilesAndAWinBringsItBackInRange) {
+    UseShortBoards(5);
+    for (const auto& [stored, file, next] :
+         {std::tuple{11, 11, 12}, {0, 12, 1}, {13, 1, 1}, {15, 3, 1}, {-4, 8, 1}, {INT_MAX, 7, 1}}) {
+        SCOPED_TRACE(stored);
+        Open("CareCenter", {{"AnimalsUnlocked", 1}, {"AnimalHeart0", 1}, {"HeartLevel", 1}, {"CurrentLevel", stored}});
+        StartGame();
+        EXPECT_EQ(FindFirst<match3::MapBuilding>()->level, file);
+        player->Await("the intro", [] { return match3::Driver().IsIdle(); });
+        EXPECT_EQ(match3::GameManager::MOVE, 5);
+        EXPECT_EQ(match3::Board().gridList.size(), 8u);
+        playtest::SolveBoard(*player);
+        EXPECT_FALSE(IsBoardLive()) << "the board was not won";
+        EXPECT_EQ(Prefs::GetInt("CurrentLevel"), next);
+        EXPECT_EQ(Prefs::GetInt("AnimalHeart0"), 2);
+    }
 }
 
 TEST_F(CareCentre, ALostOrQuitGameChangesNoHeartAndLeadsBack) {

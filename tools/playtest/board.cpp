@@ -40,7 +40,7 @@ Json DescribeCell(const Player& player, Ref<Grid> cell) {
 
 // Nobody swaps while the last swap's fruit is still flying, or for a customer who has not ordered yet.
 bool IsTimeToSwap() {
-    return Driver().IsIdle() && !Contance::GAME_WIN && !Effects().HasGoalItemsInFlight() &&
+    return IsBoardReady() && !Contance::GAME_WIN && !Effects().HasGoalItemsInFlight() &&
            std::ranges::all_of(Driver().loadModeGame->listGoalCurrent, [](auto customer) { return customer->actived; });
 }
 
@@ -71,6 +71,10 @@ void TakeTurn(Player& player) {
 
 bool IsBoardLive() {
     return static_cast<bool>(GamePlayController::gamePlayController);
+}
+
+bool IsBoardReady() {
+    return IsBoardLive() && Driver().IsIdle() && Board().pauseBT->interactable;
 }
 
 bool HasBoardEnded() {

@@ -17,6 +17,8 @@ std::vector<Swap> RankSwaps();
 void DragSwap(Player& player, Ref<match3::Grid> from, Ref<match3::Grid> to);
 // The win or the lose dialog shows, or the board has gone.
 bool HasBoardEnded();
+// The board has come to rest after sliding in, and would take a swap. A later board takes swaps while it slides.
+bool IsBoardReady();
 // Opens the scene "GamePlay" on one of the level files, with the game's random numbers seeded.
 void StartBoard(Player& player, int levelFile, std::uint64_t seed);
 

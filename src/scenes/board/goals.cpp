@@ -68,6 +68,19 @@ Template ItemFlyer(std::string_view item) {
     return Flyer(SpriteNamed(item, kObjectItems, ItemIcons()), kYellow);
 }
 
+// A served customer keeps its place and its ticked bubble, and whoever takes the spot next stands in front of it.
+class StandsBackWhenServed : public Component {
+    void Update() override {
+        if (!customer->finish) return;
+        for (const auto& part : customer->Bg_item->GetAllInChildren<Renderer>()) part->sortingOrder -= kBubbleDepth;
+        SetEnabled(false);
+    }
+
+public:
+    static constexpr int kBubbleDepth = 3;  // The bubble's own layers.
+    Ref<CharacterScript> customer;
+};
+
 Node Customer(Place place, Role role) {
     const Node node = Create(place, "Customer").OnLayer(kPuzzleLayer);
     const auto customer = node.Add<CharacterScript>();
@@ -83,12 +96,7 @@ Node Customer(Place place, Role role) {
     customer->spriteColor = FruitIcons();
     customer->spriteObject = ItemIcons();
     art::PopsIn(bubble.node);
-
-    // The figure makes room for whoever takes the spot next.
-    customer->onLeave.Add([figure = customer->skeAnimation->object, bubble] {
-        bubble.node->Hide();
-        WalkTo(figure, {-kEntryX, kFloor, 1}, 3);
-    });
+    node.Add<StandsBackWhenServed>()->customer = customer;
     return node;
 }
 
