@@ -49,6 +49,7 @@ void SizeScroll::Start() {
     SortBG();
     ScrollToNextLevel();
     AudioSetting::StoreDefaults();
+    StartRoutine(timeHandle());
 }
 
 void SizeScroll::SortBG() {

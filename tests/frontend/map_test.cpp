@@ -9,6 +9,7 @@
 #include "platform/services/outside.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/json_asset.h"
+#include "shell/loading_screen.h"
 #include "shell/small/ambience.h"
 
 namespace tolvo::frontend {
@@ -42,6 +43,20 @@ TEST(LevelMap, OnAFreshMapOnlyTheFirstLevelOpens) {
     EXPECT_FALSE(player.Reaches("1"));
     player.Taps({"Close"});
     EXPECT_TRUE(player.Reaches("1"));
+}
+
+TEST(LevelMap, TheSpinnerTurnsThroughTheMapsFirstSecondOnly) {
+    Visitor player;
+    player.OpenMap();
+    const auto spinner = FindFirst<shell::LoadingEffect>();
+    ASSERT_TRUE(spinner);
+    EXPECT_TRUE(spinner->loading);
+    const float angle = spinner->rotAngle;
+    player.Wait(0.5f);
+    EXPECT_NEAR(spinner->rotAngle - angle, -150, 10);
+    player.Wait(0.5f);
+    EXPECT_FALSE(spinner->loading);
+    EXPECT_FALSE(SizeScroll::isload);
 }
 
 TEST(LevelMap, ItOpensOnTheNextLevelWhateverTheHighestWon) {
