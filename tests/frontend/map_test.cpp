@@ -145,8 +145,22 @@ TEST(Settings, AStoredOffHoldsAndEachSwitchHasItsOwnDefault) {
     player.TapButton("SoundOn");
     EXPECT_EQ(Prefs::GetString("SOUND"), "OFF");
     EXPECT_FALSE(SoundController::sound->audioSource->mute) << "the click is heard first";
+    player.Wait(0.15f);
+    EXPECT_FALSE(SoundController::sound->audioSource->mute);
+    player.Wait(0.1f);
+    EXPECT_TRUE(SoundController::sound->audioSource->mute);
+    EXPECT_TRUE(player.Reaches("SoundOff"));
+
+    // Closed before the mute, the panel leaves the effects on until it next starts.
+    player.TapButton("SoundOff");
+    EXPECT_FALSE(SoundController::sound->audioSource->mute);
+    player.TapButton("SoundOn");
     player.Back();
     player.Wait(0.3f);
+    EXPECT_EQ(Prefs::GetString("SOUND"), "OFF");
+    EXPECT_FALSE(SoundController::sound->audioSource->mute);
+    player.OpenMap();
+    player.Taps({"Settings"});
     EXPECT_TRUE(SoundController::sound->audioSource->mute);
 }
 
