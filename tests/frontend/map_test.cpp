@@ -1,4 +1,7 @@
 // The home screen, the level map and its side menu.
+#include <filesystem>
+#include <fstream>
+
 #include "board/music_controller.h"
 #include "board/sound_controller.h"
 #include "frontend/click_item.h"
@@ -9,6 +12,7 @@
 #include "platform/services/outside.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/json_asset.h"
+#include "platform/storage/temporary_folder.h"
 #include "shell/loading_screen.h"
 #include "shell/small/ambience.h"
 
@@ -99,18 +103,36 @@ TEST(LevelMap, ADragScrollsWithoutOpeningAndAQuickSecondTapShowsThatLevel) {
     EXPECT_EQ(FindAll<LeaderboardObjCtr>().size(), 5u);
 }
 
-TEST(LevelMap, PagingAddsGroupsUpToTheLastLevel) {
-    Visitor player;
+TEST(LevelMap, PagingNumbersItsButtonsAndReadsEachOnesFinishUnderTheNumberBefore) {
+    const TemporaryFolder assets;
+    std::filesystem::create_directories(assets.path + "/_New");
+    Json list = Json::array();
+    for (int level = 1; level <= 30; ++level) list.push_back({{"numericId", level}, {"mode", kModes[level % 4]}});
+    std::ofstream(assets.path + "/_New/LevelList.json") << Json{{"data", {{"level", list}}}}.dump();
+
+    Visitor player({.assetOverrides = assets.path});
+    player.HasWon(19);
     player.OpenMap();
     const auto map = FindFirst<SizeScroll>();
     map->maxLevel = 30;
     map->LoadMoreData();
+    EXPECT_EQ(map->ItemAdd.size(), 12u);
     map->LoadPreData();
     player.Wait(1.1f);
     EXPECT_EQ(map->object->ChildCount(), 4);
-    EXPECT_EQ(map->object->Child(0)->Child(2)->Get<ClickItem>()->Number(), 30);
-    EXPECT_FALSE(map->object->Child(0)->Child(3)->IsActive());
     EXPECT_EQ(Prefs::GetInt("LevelEnd"), 30);
+    EXPECT_FALSE(map->object->Child(0)->Child(3)->IsActive());
+
+    const auto button = [](int level) { return FindObject(std::to_string(level))->Get<ClickItem>(); };
+    EXPECT_EQ(button(30)->object, map->object->Child(0)->Child(2));
+    for (int level = 19; level <= 30; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(button(level)->Number(), level);
+        EXPECT_EQ(button(level)->modeIcon->sprite, map->Unplayed(level % 4));
+        EXPECT_EQ(Prefs::GetString(LevelKey("ModeLevel", level)), kModes[level % 4]);
+    }
+    EXPECT_EQ(button(20)->plate->sprite, map->Played(0));
+    EXPECT_EQ(button(21)->plate->color.a, 0);
 }
 
 TEST(BackKey, OnePressClosesWhatIsOpenAndAsksToQuit) {
