@@ -75,6 +75,21 @@ TEST(Wheel, ASpinTakesStarsFirstAndOtherwiseNeedsSixteenCoins) {
     }
 }
 
+TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
+    Visitor player;
+    Prefs::SetInt("totalStars", 30);
+    player.OpenMap();
+    player.Taps({"Wheel"});
+    for (const int left : {15, 0}) {
+        player.TapButton("Spin");
+        EXPECT_EQ(Prefs::GetInt("totalStars"), left);
+        EXPECT_TRUE(player.SeesText(std::to_string(left)));
+        player.Wait(10.5f);
+        player.TapButton("Claim");
+    }
+    EXPECT_EQ(Spins::stateSpins, Spins::Cost::Coins);
+}
+
 TEST(Wheel, SpinAfterSpinRestsOnThePrizeThatIsPaid) {
     const std::array<std::array<int, 4>, 8> gains{
         {{5}, {0, 0, 1}, {50}, {0, 1}, {10}, {0, 0, 0, 1}, {0, 1, 1, 1}, {20}}};
