@@ -122,11 +122,15 @@ protected:
         Calendar::Pin(start + hoursAfterStart * kHour);
         player.Wait(0.1f);
     }
-    // Checks that the day pays what its code says.
-    void Claim(int day) {
+    // Checks that the day pays what its code says, or else what is given.
+    void Claim(int day, std::optional<std::array<int, 4>> gain = {}) {
         const int code = Prefs::GetInt(LevelKey("day", day - 1));
         std::array expected = Holdings();
-        code <= 10 ? expected[0] += code : expected.at(code / 10) += 1;
+        if (gain) {
+            for (int i = 0; i < 4; ++i) expected[i] += (*gain)[i];
+        } else {
+            code <= 10 ? expected[0] += code : expected.at(code / 10) += 1;
+        }
         EXPECT_TRUE(player.SeesText("Today's Bonus"));
         player.TapButton(LevelKey("Day", day).c_str());
         EXPECT_EQ(Holdings(), expected);
@@ -166,12 +170,35 @@ TEST_F(DailyCalendar, ACycleOfFiveIsFollowedByANewOneAcrossVisits) {
     }
 }
 
-TEST(DailyRewards, TheCodeTenIsTenCoinsAndSoIsADamagedOne) {
-    for (const auto [code, type, quantity] :
-         {std::array{10, 0, 10}, {5, 0, 5}, {21, 2, 1}, {99, 0, 10}, {-21, 0, 10}}) {
+TEST(DailyRewards, EachCodeReadsAsItsTypeAndQuantityAndASpoiltOneAsTenCoins) {
+    for (const auto [code, type, quantity] : {std::array{10, 0, 10},
+                                              {5, 0, 5},
+                                              {21, 2, 1},
+                                              {31, 3, 1},
+                                              {20, 2, 10},
+                                              {30, 3, 10},
+                                              {0, 0, 10},
+                                              {99, 0, 10},
+                                              {-5, 0, 10},
+                                              {-21, 0, 10}}) {
+        SCOPED_TRACE(code);
         EXPECT_EQ(DailyReward::FromCode(code).type, type);
         EXPECT_EQ(DailyReward::FromCode(code).quantity, quantity);
     }
+}
+
+TEST_F(DailyCalendar, TheDayPaysWhatItShows) {
+    Prefs::SetString("isFTSetReward", "count");
+    Prefs::SetString("setrd", "true");
+    Prefs::SetInt("setreward", 1);
+    Prefs::SetInt("day0", 20);
+    player.OpenMap();
+    player.Taps({"Daily"});
+    const auto calendar = FindFirst<DailyRewardedController>();
+    EXPECT_EQ(calendar->Itype[0], kColumnBreaker);
+    EXPECT_EQ(calendar->IQuantity[0], 10);
+    EXPECT_FALSE(calendar->rewardNumber[0]->object->IsActive());
+    Claim(1, std::array{0, 0, 10, 0});
 }
 
 }  // namespace
