@@ -36,17 +36,35 @@ TEST(Shop, ItRefusesWhatTheCoinsDoNotReachAndSellsTheRest) {
     EXPECT_EQ(Coins(), 1110);
 }
 
-TEST(Shop, ARewardIsPaidAtOnceAndCountedUpIfItIsSmall) {
-    Engine engine;
-    const auto label = Create({}, "Coins").Tagged("textcoins").Add<ui::Text>();
-    const auto reward = Create({}, "Reward").Add<AddCoins>();
-    reward->AddReward(true, 10);
-    EXPECT_EQ(Coins(), 10);
-    engine.Run(0.22f);
-    EXPECT_EQ(label->text, "4");
-    engine.Run(1);
-    reward->AddReward(true, 1500);
-    EXPECT_EQ(label->text, "1,510");
+TEST(CoinReward, ItIsPaidAtOnceAndCountedUpOnEveryTaggedLabelIfItIsSmall) {
+    struct Case {
+        int before;
+        bool isAdd;
+        int value;
+        float after;
+        const char* counted;
+        const char* own;  // The label tagged "ownCoins" is told only where there is counting.
+    };
+    for (const Case& reward : {Case{0, true, 10, 0.22f, "4", "10"},
+                               {0, true, 10, 1, "10", "10"},
+                               {0, true, 4, 0.3f, "2", "4"},
+                               {0, true, 2, 0.23f, "1", "2"},
+                               {0, false, 10, 1, "", "10"},
+                               {10, true, 1500, 0, "1,510", ""},
+                               {0, true, 100, 0, "100", ""},
+                               {4, true, 150, 0, "154", ""}}) {
+        SCOPED_TRACE(fmt::format("{} + {} after {} s", reward.before, reward.value, reward.after));
+        Engine engine;
+        Prefs::SetInt("coins", reward.before);
+        const auto labels = {Create({}, "Balance").Tagged("textcoins").Add<ui::Text>(),
+                             Create({}, "Other").Tagged("textcoins").Add<ui::Text>()};
+        const auto own = Create({}, "Own").Tagged("ownCoins").Add<ui::Text>();
+        Create({}, "Reward").Add<AddCoins>()->AddReward(reward.isAdd, reward.value);
+        EXPECT_EQ(Coins(), reward.before + reward.value);
+        engine.Run(reward.after);
+        for (const Ref<ui::Text>& label : labels) EXPECT_EQ(label->text, reward.counted);
+        EXPECT_EQ(own->text, reward.own);
+    }
 }
 
 TEST(Wheel, EachRollHasItsSegment) {
