@@ -49,6 +49,24 @@ TEST(LevelMap, OnAFreshMapOnlyTheFirstLevelOpens) {
     EXPECT_TRUE(player.Reaches("1"));
 }
 
+TEST(LevelMap, AWonLevelsPlateTellsWhetherItHasAllThreeStars) {
+    Visitor player;
+    player.HasWon(4);
+    for (const auto& [level, stars] : {std::pair(1, 3), {2, 2}, {3, 1}, {4, 0}}) {
+        Prefs::SetInt(LevelKey("NumberStar", level), stars);
+    }
+    player.OpenMap();
+    const auto map = FindFirst<SizeScroll>();
+    const auto plate = [](int level) { return FindObject(std::to_string(level))->Get<ClickItem>()->plate; };
+    EXPECT_EQ(plate(1)->sprite, map->badge[0]);  // An order level.
+    EXPECT_EQ(plate(2)->sprite, map->Played(2));
+    EXPECT_EQ(plate(3)->sprite, map->Played(3));
+    EXPECT_EQ(plate(4)->sprite, map->Played(1));
+    EXPECT_EQ(plate(6)->color.a, 0) << "not won";
+    EXPECT_TRUE(FindObject("1")->Get<ClickItem>()->star3->IsActive());
+    EXPECT_FALSE(FindObject("2")->Get<ClickItem>()->star3->IsActive());
+}
+
 TEST(LevelMap, TheSpinnerTurnsThroughTheMapsFirstSecondOnly) {
     Visitor player;
     player.OpenMap();

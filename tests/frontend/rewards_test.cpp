@@ -36,6 +36,33 @@ TEST(Shop, ItRefusesWhatTheCoinsDoNotReachAndSellsTheRest) {
     EXPECT_EQ(Coins(), 1110);
 }
 
+TEST(Shop, EachOfferHasItsPriceAndAddsItsBoosters) {
+    struct Case {
+        int itemType, price, booster, count;
+    };
+    for (const auto [itemType, price, booster, count] : {Case{1, 20, kRowBreaker, 1},
+                                                         {2, 20, kColumnBreaker, 1},
+                                                         {3, 10, kBreaker, 1},
+                                                         {4, 90, kRowBreaker, 5},
+                                                         {5, 90, kColumnBreaker, 5},
+                                                         {6, 45, kBreaker, 5}}) {
+        SCOPED_TRACE(itemType);
+        Visitor player;
+        Prefs::SetInt("coins", price - 1);
+        player.OpenMap();
+        const std::string offer = LevelKey("Offer", itemType);
+        player.Taps({"Shop"});
+        EXPECT_EQ(player.FindButton(offer)->text, std::to_string(price));
+        player.Taps({offer.c_str()});
+        EXPECT_TRUE(player.SeesText("You don't have enough coins!"));
+        Prefs::SetInt("coins", price);
+        player.Taps({"Close", offer.c_str(), "Buy"});
+        EXPECT_EQ(Coins(), 0);
+        EXPECT_EQ(Boosters(booster), count);
+        EXPECT_EQ(Boosters(kRowBreaker) + Boosters(kColumnBreaker) + Boosters(kBreaker), count);
+    }
+}
+
 TEST(CoinReward, ItIsPaidAtOnceAndCountedUpOnEveryTaggedLabelIfItIsSmall) {
     struct Case {
         int before;
