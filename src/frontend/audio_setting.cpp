@@ -40,13 +40,19 @@ void AudioSetting::HandleMusicBtn() {
 
 void AudioSetting::HandleSoundBtn() {
     PlayClick();
+    if (soundOn) {
+        StartRoutine(waitClick());
+    } else {
+        SetSound(true);
+    }
     Store(SOUND, !soundOn);
-    soundOn ? waitClick() : SetSound(true);
 }
 
-// The mute waits for the tap's own click. As a delayed call it comes even if the panel is closed meanwhile.
-void AudioSetting::waitClick() {
-    After(kClickSeconds, [this] { SetSound(IsOn(SOUND)); });
+// The mute waits for the tap's own click. Closing the panel first cancels it: the effects are then heard until the
+// panel next starts and applies the stored "OFF".
+Routine AudioSetting::waitClick() {
+    co_await Seconds(kClickSeconds);
+    SetSound(false);
 }
 
 void AudioSetting::SetMusic(bool on) {

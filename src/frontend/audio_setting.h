@@ -24,7 +24,7 @@ private:
     void Start() override;
     void SetMusic(bool on);
     void SetSound(bool on);
-    void waitClick();
+    Routine waitClick();
 };
 
 }  // namespace tolvo::frontend

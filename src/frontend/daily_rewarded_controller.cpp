@@ -53,10 +53,12 @@ DailyReward RollReward() {
 }  // namespace
 
 DailyReward DailyReward::FromCode(int code) {
-    // Ten coins spill into the type's digit. A number that no roll gives reads the same.
+    // Ten coins spill into the type's digit, and a quantity of ten leaves a 0 in its place.
+    if (code == kMostCoins) return {kCoins, kMostCoins};
     const int type = code / kBase;
-    const int quantity = code % kBase;
-    if (quantity <= 0 || type > kBreaker) return {kCoins, kMostCoins};
+    const int quantity = code % kBase == 0 ? kBase : code % kBase;
+    // No reward has another type or takes away: a spoilt code reads as ten coins.
+    if (type < kCoins || type > kBreaker || quantity < 0) return {kCoins, kMostCoins};
     return {type, quantity};
 }
 
@@ -78,7 +80,11 @@ void DailyRewardedController::Update() {
 }
 
 void DailyRewardedController::SetReward() {
-    for (int day = 0; day < kDays; ++day) Prefs::SetInt(DayKey(day), RollReward().Code());
+    for (int day = 0; day < kDays; ++day) {
+        const int code = RollReward().Code();
+        Log("{}", code);
+        Prefs::SetInt(DayKey(day), code);
+    }
     isSetPanel = false;
 }
 
@@ -106,6 +112,11 @@ void DailyRewardedController::Dress(int day, DayState state) {
     const DailyReward reward = RewardOf(day);
     const bool claimed = state == DayState::Claimed;
     const bool due = state == DayState::Due;
+    if (!claimed) {
+        Log("{}", reward.quantity);
+        Itype[day] = reward.type;
+        IQuantity[day] = reward.quantity;
+    }
     smallIreward[day]->sprite = iReward.at(reward.type);
     smallIreward[day]->color = bg[day]->color = claimed ? kSpent : kWhite;
     rewardNumber[day]->text = std::to_string(reward.quantity);
@@ -122,16 +133,17 @@ void DailyRewardedController::GetReward(int numberbutton) {
     if (!isOverDay || numberbutton != dateCount) return;
     match3::SoundController::sound->rewardedPlay();
     Prefs::SetString("PlayDate", Calendar::Format(Calendar::Now()));
-    const DailyReward reward = RewardOf(dateCount);
-    if (reward.type == DailyReward::kCoins) {
-        AddToWallet(reward.quantity);
+    // What the day shows is what it pays.
+    if (Itype[dateCount] == DailyReward::kCoins) {
+        AddToWallet(IQuantity[dateCount]);
     } else {
-        AddBoosters(reward.type, reward.quantity);
+        AddBoosters(Itype[dateCount], IQuantity[dateCount]);
     }
     ShowCoins(_coins);
     Dress(dateCount, DayState::Claimed);
 
     dateCount = (dateCount + 1) % kDays;
+    Log("dateCount{}", dateCount);
     Prefs::SetInt("datecount", dateCount);
     isSetReward = false;
     isOverDay = false;

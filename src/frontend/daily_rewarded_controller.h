@@ -51,6 +51,8 @@ public:
     Sprite cReward, disableImage, normalImage;  // The button of today, a coming day and a claimed one.
     Ref<ui::Text> timeText, _coins;
     Ref<NotifyRwd> notifyRwd;
+    // The type and quantity of each day that is not yet claimed, as laid out.
+    std::array<int, kDays> Itype{}, IQuantity{};
 
 private:
     enum class DayState { Claimed, Due, Coming };

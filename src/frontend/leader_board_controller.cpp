@@ -40,6 +40,7 @@ LeaderboardRecord::Row PlayersBest(int level) {
 }  // namespace
 
 void LeaderBoardController::OnCreate() {
+    if (std::exchange(runOneTime, 1) == 0) Log("runOneTime");
     oldNumberClick = match3::Contance::NUMBER_LEVEL;
     PostData();
 }
@@ -92,8 +93,11 @@ void LeaderBoardController::PostData() {
 
 void LeaderBoardController::MergeBest() {
     PopupGame::isNewBest = false;
-    if (!cache.table.Merge(PlayersBest(oldNumberClick))) return;
+    const LeaderboardRecord::Row best = PlayersBest(oldNumberClick);
+    Log("{}.....saveID{}", best.name, best.id);
+    if (!cache.table.Merge(best)) return;
     Log("Higher Score");
+    Log("isHasData...{}", cache.isHasData ? "True" : "False");
     CreateData(oldNumberClick, cache.isHasData);
     // From here on the service has a record for this level.
     cache.isHasData = true;
@@ -101,6 +105,7 @@ void LeaderBoardController::MergeBest() {
 
 void LeaderBoardController::CreateData(int level, bool updateValue) {
     ++uploadSteps;
+    Log("{}", cache.table.rows[0].score);
     const std::string address = Address(updateValue ? UpdateUrl : CreateUserURL);
     Http::Post(this, address, cache.table.ToForm(level), [this](const Http::Response&) { --uploadSteps; });
 }

@@ -32,6 +32,7 @@ public:
     static inline int numberClick = 0;     // The level to read.
     static inline int oldNumberClick = 0;  // The level whose best is sent.
     static inline Cache cache{};
+    static inline int runOneTime = 0;  // 1 once the process has made its cache.
 
     std::array<Sprite, numberLb> defaultImage;
     std::array<std::string, numberLb> defaultName;

@@ -30,6 +30,7 @@ void PopupStartController::ShowBg2(int itemType) {
     PlayClick();
     chosen = kOffers.at(itemType - 1);
     if (IsShown(PopupStart)) {
+        Log("111");
         Slide(PopupStart, kBelow);
     } else if (allPanel) {
         allPanel->CloseButton(true);

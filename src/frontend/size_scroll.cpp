@@ -21,12 +21,21 @@ constexpr float kNextLevelBelowTop = 365;
 constexpr float kPastTheBottom = 18391;  // The scroll view stops it at the first group.
 constexpr float kExitSeconds = 0.35f;
 constexpr int kGroupsPerPage = 6;
+// A page above copies the content's seventh group; one below, the sixth from the end, or else the first group.
+constexpr int kPagedAboveFrom = 6;
+constexpr int kFirstGroupBelow = 10;
 constexpr float kPageEdge = 0.0001f;
 constexpr float kPageSeconds = 1;
 
 Ref<ClickItem> ButtonIn(Ref<Object> group, int slot) {
     return group->Child(slot)->Get<ClickItem>();
 }
+
+// Remembers what a group was made from, so that paging can make more like it.
+class GroupOrigin : public Component {
+public:
+    Template recipe;
+};
 
 float AnchoredHeight(Ref<Object> object) {
     return object->Get<ui::Element>()->AnchoredPosition().y;
@@ -49,6 +58,7 @@ void SizeScroll::Start() {
     SortBG();
     ScrollToNextLevel();
     AudioSetting::StoreDefaults();
+    StartRoutine(timeHandle());
 }
 
 void SizeScroll::SortBG() {
@@ -59,9 +69,20 @@ void SizeScroll::SortBG() {
 }
 
 Ref<Object> SizeScroll::AddGroup(int index, bool onTop) {
-    const Node group = Instantiate(index == 0 ? itemBG1 : itemBG[index % itemBG.size()], object);
+    return AddGroup(index == 0 ? itemBG1 : itemBG[index % itemBG.size()], onTop);
+}
+
+Ref<Object> SizeScroll::AddGroup(const Template& recipe, bool onTop) {
+    const Node group = Instantiate(recipe, object);
+    group.Add<GroupOrigin>()->recipe = recipe;
     if (onTop) group->SetSiblingIndex(0);
     return group;
+}
+
+// Another group like the content's child of that index, or like the nearest one there is.
+Ref<Object> SizeScroll::CopyGroup(int child, bool onTop) {
+    const Ref<Object> model = object->Child(std::clamp(child, 0, object->ChildCount() - 1));
+    return AddGroup(model->Get<GroupOrigin>()->recipe, onTop);
 }
 
 void SizeScroll::ItemInMap(int start) {
@@ -81,14 +102,24 @@ void SizeScroll::SetUp(Ref<ClickItem> button, int number) {
     button->solevel->text = std::to_string(number);
     button->bg = PopupLevel;
     ChangeMode(entry.mode, button, number);
-    if (number == level) MarkAsNext(button);
+    if (number == level) MarkAsNext(button, entry.mode);
     button->object->SetActive(number <= maxLevel);
+}
+
+// A paged button keeps its look, its finish and its mode under the number before its own, as the fixed map does.
+void SizeScroll::SetUpPaged(Ref<ClickItem> button, int number) {
+    button->object->name = button->solevel->text = std::to_string(number);
+    button->object->SetActive(number <= maxLevel);
+    if (number > maxLevel) return;
+    ItemAdd.push_back(button);
+    button->bg = PopupLevel;
+    ChangeMode(levels.At(number - 1).mode, button, number - 1);
 }
 
 void SizeScroll::ChangeMode(const std::string& mode, Ref<ClickItem> button, int i) {
     const std::optional<int> index = ModeIndex(mode);
     if (!index) return;
-    button->modeIcon->sprite = i == level ? Played(*index) : Unplayed(*index);
+    button->modeIcon->sprite = Unplayed(*index);
     if (IsFinished(i)) {
         button->plate->sprite = StarsOf(i) < kAllStars ? Played(*index) : badge.at(*index);
     } else {
@@ -98,7 +129,8 @@ void SizeScroll::ChangeMode(const std::string& mode, Ref<ClickItem> button, int 
     Prefs::SetString(LevelKey("ModeLevel", i + 1), mode);
 }
 
-void SizeScroll::MarkAsNext(Ref<ClickItem> button) {
+void SizeScroll::MarkAsNext(Ref<ClickItem> button, const std::string& mode) {
+    if (const std::optional<int> index = ModeIndex(mode)) button->modeIcon->sprite = Played(*index);
     if (std::exchange(button->isNext, true)) return;
     button->plate->object->SetLocalScale(kNextPlateScale);
     animButton(button->object);
@@ -147,22 +179,28 @@ void SizeScroll::BeginPage(Vec2 pivot, float scrollPosition) {
 
 void SizeScroll::LoadMoreData() {
     BeginPage(ui::kBottom, 1 - kPageEdge);
-    int highest = ButtonIn(object->Child(0), kGroupSize - 1)->Number();
-    for (int added = 0; added < kGroupsPerPage && highest < maxLevel; ++added) {
-        const Ref<Object> group = AddGroup(highest / kGroupSize, true);
-        for (int slot = 0; slot < kGroupSize; ++slot) SetUp(ButtonIn(group, slot), ++highest);
+    for (int added = 0; added < kGroupsPerPage; ++added) {
+        int highest = ButtonIn(object->Child(0), kGroupSize - 1)->Number();
+        if (highest >= maxLevel) {
+            Prefs::SetInt("LevelEnd", maxLevel);
+            break;
+        }
+        const Ref<Object> group = CopyGroup(kPagedAboveFrom, true);
+        for (int slot = 0; slot < kGroupSize; ++slot) SetUpPaged(ButtonIn(group, slot), ++highest);
+        if (highest > maxLevel) Prefs::SetInt("LevelEnd", maxLevel);
     }
-    if (highest >= maxLevel) Prefs::SetInt("LevelEnd", maxLevel);
 }
 
 void SizeScroll::LoadPreData() {
     BeginPage(ui::kTop, kPageEdge);
-    int lowest = ButtonIn(object->Child(object->ChildCount() - 1), 0)->Number();
     for (int added = 0; added < kGroupsPerPage && Prefs::GetInt("LevelStart") != 1; ++added) {
-        const Ref<Object> group = AddGroup(std::max(lowest - 2, 0) / kGroupSize, false);
-        for (int slot = kGroupSize - 1; slot >= 0 && lowest > 1; --slot) SetUp(ButtonIn(group, slot), --lowest);
+        int lowest = ButtonIn(object->Child(object->ChildCount() - 1), 0)->Number();
+        const bool first = lowest <= kFirstGroupBelow;
+        const Ref<Object> group =
+            first ? AddGroup(itemBG1, false) : CopyGroup(object->ChildCount() - kPagedAboveFrom, false);
+        for (int slot = kGroupSize - 1; slot >= 0 && lowest > 1; --slot) SetUpPaged(ButtonIn(group, slot), --lowest);
         if (group->ChildCount() > kGroupSize) group->Child(kGroupSize)->Hide();
-        if (lowest == 1) Prefs::SetInt("LevelStart", 1);
+        if (first) Prefs::SetInt("LevelStart", 1);
     }
 }
 

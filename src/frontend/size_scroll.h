@@ -53,10 +53,13 @@ private:
 
     void SortBG();
     Ref<Object> AddGroup(int index, bool onTop);
+    Ref<Object> AddGroup(const Template& recipe, bool onTop);
+    Ref<Object> CopyGroup(int child, bool onTop);
     void ItemInMap(int start);
     void SetUp(Ref<ClickItem> button, int number);
+    void SetUpPaged(Ref<ClickItem> button, int number);
     void ChangeMode(const std::string& mode, Ref<ClickItem> button, int i);
-    void MarkAsNext(Ref<ClickItem> button);
+    void MarkAsNext(Ref<ClickItem> button, const std::string& mode);
     void Finish(Ref<Object> group);
     void ScrollToNextLevel();
     void BeginPage(Vec2 pivot, float scrollPosition);

@@ -3,9 +3,11 @@
 #include "board/music_controller.h"
 #include "frontend/click_item.h"
 #include "frontend/front_end.h"
+#include "frontend/lv1_introduce.h"
 #include "frontend/purse.h"
 #include "frontend/tip_controller.h"
 #include "levels/game_manager.h"
+#include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "playtest/board_player.h"
 #include "playtest/game_view.h"
@@ -24,6 +26,24 @@ bool Swaps(Visitor& player, Ref<Grid> from, Ref<Grid> to) {
 
 bool Swaps(Visitor& player, int from, int to) {
     return Swaps(player, Board().gridList.at(from), Board().gridList.at(to));
+}
+
+// The tutorial's square stands on the first cell, and every 0.75 s on the other.
+void ExpectBlinksBetween(Visitor& player, int first, int second) {
+    const Ref<Object> square = Driver().introduce->Get<Lv1Introduce>()->square;
+    const auto on = [&](int cell) {
+        return Distance(square->Position(), Board().gridList.at(cell)->object->Position()) < 0.01f;
+    };
+    EXPECT_TRUE(square->IsActive());
+    EXPECT_TRUE(on(first));
+    ASSERT_TRUE(player.WaitFor([&] { return !on(first); }, 1));
+    for (const auto& [now, next] : {std::pair(second, first), {first, second}}) {
+        EXPECT_TRUE(on(now));
+        player.Wait(0.7f);
+        EXPECT_TRUE(on(now));
+        EXPECT_TRUE(player.WaitFor([&] { return !on(now); }, 0.1f));
+        EXPECT_TRUE(on(next));
+    }
 }
 
 bool MakesAMove(Visitor& player) {
@@ -79,6 +99,7 @@ TEST(Tutorial, TheOrderTutorialEndsWithTheMatchItAsksFor) {
     player.Taps({"Continue"});
     EXPECT_TRUE(player.SeesText("Customer orders appear here! Banana needs 3 bananas to fill his juice order."));
     player.Taps({"Continue"});
+    ExpectBlinksBetween(player, 10, 3);
     for (const playtest::Swap& swap : playtest::RankSwaps()) {
         const bool elsewhere = swap.from->object->layer == kGridLayer && swap.to->object->layer == kGridLayer;
         EXPECT_FALSE(elsewhere && Swaps(player, swap.from, swap.to));
@@ -95,6 +116,7 @@ TEST(Tutorial, TheBossTutorialCheersTheFirstMatchAndHandsTheBoardBack) {
     player.PlayLevel(4);
     player.Taps({"Continue"});
     EXPECT_TRUE(player.SeesText("Make this match to start splatting that cat!"));
+    ExpectBlinksBetween(player, 45, 52);
     ASSERT_TRUE(Swaps(player, 45, 52));
     player.Step();
     EXPECT_TRUE(player.SeesText("Keep it up! Drop his meter to zero before you're out of moves!"));
@@ -129,6 +151,22 @@ TEST_F(WonBoard, TheTipsBlockSwapsUntilTheLastPageIsTurned) {
     EXPECT_FALSE(FindFirst<TipController>());
     EXPECT_TRUE(boardsOwn.IsRunning());
     EXPECT_TRUE(MakesAMove(player));
+}
+
+TEST_F(WonBoard, TheCrackerTipsSwapMakesARowOfThreeOnEachLineOfCrackers) {
+    player.Taps({"Tips", "Next"});
+    const auto book = FindFirst<TipController>();
+    player.Wait(0.65f + 1 + 0.35f + 0.1f);
+    std::map<int, std::set<const void*>> rows;
+    for (int piece = 9; piece <= 14; ++piece) {
+        const Ref<ui::Image> item = book->items.at(piece);
+        EXPECT_FALSE(item->object->IsActive()) << piece << " has not burst";
+        const Vec3 place = item->object->Position();
+        rows[static_cast<int>(std::lround((place.y - TipController::OriginPos.y) / TipController::distance))].insert(
+            item->sprite.picture.get());
+    }
+    ASSERT_THAT(rows, testing::SizeIs(2));
+    for (const auto& [row, sprites] : rows) EXPECT_THAT(sprites, testing::SizeIs(1)) << "row " << row;
 }
 
 TEST_F(WonBoard, TheTipsReopenedAtOnceStayOpenOnTheFirstPage) {

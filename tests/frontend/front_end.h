@@ -18,7 +18,8 @@ namespace tolvo::frontend {
 
 class Visitor : public playtest::Player {
 public:
-    explicit Visitor(EngineOptions options = {}) : Player(std::move(options)) {
+    explicit Visitor(EngineOptions options = {}, glm::ivec2 windowSize = {540, 960})
+        : Player(std::move(options), windowSize) {
         LeaderBoardController::cache = {};
         match3::PopupGame::isNewBest = false;
     }

@@ -1,6 +1,10 @@
 // The home screen, the level map and its side menu.
+#include <filesystem>
+#include <fstream>
+
 #include "board/music_controller.h"
 #include "board/sound_controller.h"
+#include "frontend/all_panel.h"
 #include "frontend/click_item.h"
 #include "frontend/front_end.h"
 #include "frontend/home_controller.h"
@@ -9,7 +13,11 @@
 #include "platform/services/outside.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/json_asset.h"
+#include "platform/storage/temporary_folder.h"
+#include "platform/time/time.h"
+#include "shell/loading_screen.h"
 #include "shell/small/ambience.h"
+#include "turns/game_play_controller.h"
 
 namespace tolvo::frontend {
 namespace {
@@ -44,22 +52,90 @@ TEST(LevelMap, OnAFreshMapOnlyTheFirstLevelOpens) {
     EXPECT_TRUE(player.Reaches("1"));
 }
 
+TEST(LevelMap, AWonLevelsPlateTellsWhetherItHasAllThreeStars) {
+    Visitor player;
+    player.HasWon(4);
+    for (const auto& [level, stars] : {std::pair(1, 3), {2, 2}, {3, 1}, {4, 0}}) {
+        Prefs::SetInt(LevelKey("NumberStar", level), stars);
+    }
+    player.OpenMap();
+    const auto map = FindFirst<SizeScroll>();
+    const auto plate = [](int level) { return FindObject(std::to_string(level))->Get<ClickItem>()->plate; };
+    EXPECT_EQ(plate(1)->sprite, map->badge[0]);  // An order level.
+    EXPECT_EQ(plate(2)->sprite, map->Played(2));
+    EXPECT_EQ(plate(3)->sprite, map->Played(3));
+    EXPECT_EQ(plate(4)->sprite, map->Played(1));
+    EXPECT_EQ(plate(6)->color.a, 0) << "not won";
+    EXPECT_TRUE(FindObject("1")->Get<ClickItem>()->star3->IsActive());
+    EXPECT_FALSE(FindObject("2")->Get<ClickItem>()->star3->IsActive());
+}
+
+TEST(LevelMap, TheSpinnerTurnsThroughTheMapsFirstSecondOnly) {
+    Visitor player;
+    player.OpenMap();
+    const auto spinner = FindFirst<shell::LoadingEffect>();
+    ASSERT_TRUE(spinner);
+    EXPECT_TRUE(spinner->loading);
+    const float angle = spinner->rotAngle;
+    player.Wait(0.5f);
+    EXPECT_NEAR(spinner->rotAngle - angle, -150, 10);
+    player.Wait(0.5f);
+    EXPECT_FALSE(spinner->loading);
+    EXPECT_FALSE(SizeScroll::isload);
+}
+
 TEST(LevelMap, ItOpensOnTheNextLevelWhateverTheHighestWon) {
     struct Case {
         int won, stored, next;
     };
     for (const auto [won, stored, next] :
-         {Case{0, 0, 1}, {7, 7, 8}, {9, 9, 10}, {12, 12, 12}, {0, 57, 1}, {10, 57, 11}}) {
+         {Case{0, 0, 1}, {7, 7, 8}, {8, 8, 9}, {9, 9, 10}, {12, 12, 12}, {0, 57, 1}, {10, 57, 11}}) {
         SCOPED_TRACE(fmt::format("{} won, {} stored", won, stored));
         Visitor player;
         player.HasWon(won);
         Prefs::SetInt("hlevel", stored);
         player.OpenMap();
         for (const Ref<ClickItem>& button : FindAll<ClickItem>()) {
-            EXPECT_EQ(button->badge->object->IsActive(), button->Number() == next);
+            const bool isNext = button->Number() == next;
+            EXPECT_EQ(button->badge->object->IsActive(), isNext);
+            EXPECT_EQ(button->plate->object->LocalScale(), isNext ? Vec3(1.3f, 1.3f, 0) : kOne);
+            if (isNext) {
+                EXPECT_FLOAT_EQ(button->badge->color.a, 0.5f);
+            }
+        }
+        // From the ninth level on the map is scrolled to put the next one 365 below its group's top.
+        const Ref<Object> button = FindObject(std::to_string(next));
+        const float anchored = FindFirst<SizeScroll>()->object->Get<ui::Element>()->AnchoredPosition().y;
+        const float centred = -(button->Get<ui::Element>()->AnchoredPosition().y +
+                                button->Parent()->Get<ui::Element>()->AnchoredPosition().y + 365);
+        if (stored == won && next >= 9) {
+            EXPECT_NEAR(anchored, centred, 0.5f);
+        } else if (next < 9) {
+            EXPECT_GT(std::abs(anchored - centred), 1);
         }
         EXPECT_EQ(FindAll<ClickItem>().size(), 12u);
         EXPECT_TRUE(player.Reaches(std::to_string(next)));
+    }
+}
+
+TEST(LevelMap, ThePopupTellsEachModesGoalAndGoesAwayInAThirdOfASecond) {
+    Visitor player;
+    player.HasWon(4);
+    player.OpenMap();
+    for (const auto& [level, mode, goal] : {std::tuple(1, "order_fulfillment", "Complete Order!"),
+                                            {2, "clear_juice", "Clear all the Crackers!"},
+                                            {3, "popsicle", "Find all the popsicles!"},
+                                            {4, "boss_battle", "Splat the Boss!"}}) {
+        SCOPED_TRACE(level);
+        player.Taps({std::to_string(level).c_str()});
+        EXPECT_TRUE(player.SeesText(goal));
+        EXPECT_EQ(Contance::MODE, mode);
+        const Ref<Object> popup = FindFirst<LevelPopup>()->object;
+        player.TapButton("Close");
+        player.Wait(0.3f);
+        EXPECT_TRUE(popup->IsActive());
+        player.Wait(0.1f);
+        EXPECT_FALSE(popup->IsActive());
     }
 }
 
@@ -84,18 +160,51 @@ TEST(LevelMap, ADragScrollsWithoutOpeningAndAQuickSecondTapShowsThatLevel) {
     EXPECT_EQ(FindAll<LeaderboardObjCtr>().size(), 5u);
 }
 
-TEST(LevelMap, PagingAddsGroupsUpToTheLastLevel) {
-    Visitor player;
+TEST(LevelMap, PagingNumbersItsButtonsAndReadsEachOnesFinishUnderTheNumberBefore) {
+    const TemporaryFolder assets;
+    std::filesystem::create_directories(assets.path + "/_New");
+    Json list = Json::array();
+    for (int level = 1; level <= 30; ++level) list.push_back({{"numericId", level}, {"mode", kModes[level % 4]}});
+    std::ofstream(assets.path + "/_New/LevelList.json") << Json{{"data", {{"level", list}}}}.dump();
+
+    Visitor player({.assetOverrides = assets.path});
+    player.HasWon(19);
     player.OpenMap();
     const auto map = FindFirst<SizeScroll>();
     map->maxLevel = 30;
     map->LoadMoreData();
+    EXPECT_EQ(map->ItemAdd.size(), 12u);
     map->LoadPreData();
     player.Wait(1.1f);
     EXPECT_EQ(map->object->ChildCount(), 4);
-    EXPECT_EQ(map->object->Child(0)->Child(2)->Get<ClickItem>()->Number(), 30);
-    EXPECT_FALSE(map->object->Child(0)->Child(3)->IsActive());
     EXPECT_EQ(Prefs::GetInt("LevelEnd"), 30);
+    EXPECT_FALSE(map->object->Child(0)->Child(3)->IsActive());
+
+    const auto button = [](int level) { return FindObject(std::to_string(level))->Get<ClickItem>(); };
+    EXPECT_EQ(button(30)->object, map->object->Child(0)->Child(2));
+    for (int level = 19; level <= 30; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(button(level)->Number(), level);
+        EXPECT_EQ(button(level)->modeIcon->sprite, map->Unplayed(level % 4));
+        EXPECT_EQ(Prefs::GetString(LevelKey("ModeLevel", level)), kModes[level % 4]);
+    }
+    EXPECT_EQ(button(20)->plate->sprite, map->Played(0));
+    EXPECT_EQ(button(21)->plate->color.a, 0);
+}
+
+TEST(SideMenu, EachTabHasItsTitleAndHighlight) {
+    Visitor player;
+    player.OpenMap();
+    const auto menu = FindFirst<AllPanel>();
+    for (const auto& [tab, title, highlight] : {std::tuple("Daily", "Daily Reward", 0),
+                                                {"getcoin", "Free Coins", 1},
+                                                {"shop", "Shop", 2},
+                                                {"setting", "Setting", 3}}) {
+        SCOPED_TRACE(tab);
+        player.Taps({tab});
+        EXPECT_EQ(menu->title->text, title);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(menu->allButtongBg[i]->IsActive(), i == highlight) << i;
+    }
 }
 
 TEST(BackKey, OnePressClosesWhatIsOpenAndAsksToQuit) {
@@ -130,14 +239,30 @@ TEST(Settings, AStoredOffHoldsAndEachSwitchHasItsOwnDefault) {
     player.TapButton("SoundOn");
     EXPECT_EQ(Prefs::GetString("SOUND"), "OFF");
     EXPECT_FALSE(SoundController::sound->audioSource->mute) << "the click is heard first";
+    player.Wait(0.15f);
+    EXPECT_FALSE(SoundController::sound->audioSource->mute);
+    player.Wait(0.1f);
+    EXPECT_TRUE(SoundController::sound->audioSource->mute);
+    EXPECT_TRUE(player.Reaches("SoundOff"));
+
+    // Closed before the mute, the panel leaves the effects on until it next starts.
+    player.TapButton("SoundOff");
+    EXPECT_FALSE(SoundController::sound->audioSource->mute);
+    player.TapButton("SoundOn");
     player.Back();
     player.Wait(0.3f);
+    EXPECT_EQ(Prefs::GetString("SOUND"), "OFF");
+    EXPECT_FALSE(SoundController::sound->audioSource->mute);
+    player.OpenMap();
+    player.Taps({"Settings"});
     EXPECT_TRUE(SoundController::sound->audioSource->mute);
 }
 
 TEST(Home, TheBackKeyClosesTheSettingsAndThenLeadsBackToTheCampaign) {
     Visitor player;
     player.Load("Home");
+    player.Step();
+    EXPECT_EQ(Time::TargetFrameRate(), 75);
     player.Taps({"Settings"});
     player.Back();
     player.Wait(0.6f);
@@ -146,6 +271,36 @@ TEST(Home, TheBackKeyClosesTheSettingsAndThenLeadsBackToTheCampaign) {
     player.Back();
     player.Await("a level", [] { return Scenes::CurrentBuildIndex() == -1; });
     EXPECT_FALSE(MusicController::music->audioSource->IsPlaying());
+}
+
+TEST(Music, ABossBoardPlaysTheLastClipOthersABoardClipAndAWinPlaysOnceABoard) {
+    Visitor player;
+    player.HasWon(4);
+    std::set<int> played;
+    player.OpenMap();
+    for (const int level : {4, 1, 2, 3, 5, 1, 2}) {
+        SCOPED_TRACE(level);
+        player.Taps({std::to_string(level).c_str(), "Play"});
+        player.AwaitBoard();
+        const Ref<AudioSource> source = MusicController::music->audioSource;
+        const std::vector<Sound>& clips = MusicController::music->musicClips;
+        const int clip = static_cast<int>(std::ranges::find(clips, source->clip) - clips.begin());
+        if (level == 4) {
+            EXPECT_EQ(clip, std::ssize(clips) - 1);
+        } else {
+            EXPECT_THAT(clip, testing::AnyOf(1, 2));
+            played.insert(clip);
+        }
+        match3::Driver().soundWin();
+        EXPECT_EQ(source->clip, MusicController::music->Win);
+        source->volume = 0.01f;
+        match3::Driver().soundWin();
+        EXPECT_EQ(source->volume, 0.01f) << "the win music started again";
+        player.Taps({"Pause", "Menu"});
+        player.Await("the map", [] { return Scenes::Current() == "MapLevel"; });
+        player.Wait(0.5f);
+    }
+    EXPECT_EQ(played.size(), 2u);
 }
 
 TEST(Home, TheWaitingPandaNibblesPacesAndComesBackToItsPlace) {
@@ -164,9 +319,12 @@ TEST(Home, TheWaitingPandaNibblesPacesAndComesBackToItsPlace) {
     EXPECT_LT(Distance(panda->object->Position(), place), 0.01f);
 }
 
-TEST(Home, TheBackgroundGrowsWithTheScreensWidth) {
+// The picture is always letterboxed to 9:16, where both rules give 1.
+TEST(Home, TheBackgroundGrowsAndTheSideMenuShrinksWithTheScreensWidth) {
     EXPECT_EQ(HomeController::BackgroundScale(0.5625f), 1);
     EXPECT_FLOAT_EQ(HomeController::BackgroundScale(0.75f), 1.23f);
+    EXPECT_EQ(match3::GamePlayController::LayoutScale(0.5625f), 1);
+    EXPECT_FLOAT_EQ(match3::GamePlayController::LayoutScale(0.75f), 0.77f);
 }
 
 }  // namespace

@@ -36,17 +36,62 @@ TEST(Shop, ItRefusesWhatTheCoinsDoNotReachAndSellsTheRest) {
     EXPECT_EQ(Coins(), 1110);
 }
 
-TEST(Shop, ARewardIsPaidAtOnceAndCountedUpIfItIsSmall) {
-    Engine engine;
-    const auto label = Create({}, "Coins").Tagged("textcoins").Add<ui::Text>();
-    const auto reward = Create({}, "Reward").Add<AddCoins>();
-    reward->AddReward(true, 10);
-    EXPECT_EQ(Coins(), 10);
-    engine.Run(0.22f);
-    EXPECT_EQ(label->text, "4");
-    engine.Run(1);
-    reward->AddReward(true, 1500);
-    EXPECT_EQ(label->text, "1,510");
+TEST(Shop, EachOfferHasItsPriceAndAddsItsBoosters) {
+    struct Case {
+        int itemType, price, booster, count;
+    };
+    for (const auto [itemType, price, booster, count] : {Case{1, 20, kRowBreaker, 1},
+                                                         {2, 20, kColumnBreaker, 1},
+                                                         {3, 10, kBreaker, 1},
+                                                         {4, 90, kRowBreaker, 5},
+                                                         {5, 90, kColumnBreaker, 5},
+                                                         {6, 45, kBreaker, 5}}) {
+        SCOPED_TRACE(itemType);
+        Visitor player;
+        Prefs::SetInt("coins", price - 1);
+        player.OpenMap();
+        const std::string offer = LevelKey("Offer", itemType);
+        player.Taps({"Shop"});
+        EXPECT_EQ(player.FindButton(offer)->text, std::to_string(price));
+        player.Taps({offer.c_str()});
+        EXPECT_TRUE(player.SeesText("You don't have enough coins!"));
+        Prefs::SetInt("coins", price);
+        player.Taps({"Close", offer.c_str(), "Buy"});
+        EXPECT_EQ(Coins(), 0);
+        EXPECT_EQ(Boosters(booster), count);
+        EXPECT_EQ(Boosters(kRowBreaker) + Boosters(kColumnBreaker) + Boosters(kBreaker), count);
+    }
+}
+
+TEST(CoinReward, ItIsPaidAtOnceAndCountedUpOnEveryTaggedLabelIfItIsSmall) {
+    struct Case {
+        int before;
+        bool isAdd;
+        int value;
+        float after;
+        const char* counted;
+        const char* own;  // The label tagged "ownCoins" is told only where there is counting.
+    };
+    for (const Case& reward : {Case{0, true, 10, 0.22f, "4", "10"},
+                               {0, true, 10, 1, "10", "10"},
+                               {0, true, 4, 0.3f, "2", "4"},
+                               {0, true, 2, 0.23f, "1", "2"},
+                               {0, false, 10, 1, "", "10"},
+                               {10, true, 1500, 0, "1,510", ""},
+                               {0, true, 100, 0, "100", ""},
+                               {4, true, 150, 0, "154", ""}}) {
+        SCOPED_TRACE(fmt::format("{} + {} after {} s", reward.before, reward.value, reward.after));
+        Engine engine;
+        Prefs::SetInt("coins", reward.before);
+        const auto labels = {Create({}, "Balance").Tagged("textcoins").Add<ui::Text>(),
+                             Create({}, "Other").Tagged("textcoins").Add<ui::Text>()};
+        const auto own = Create({}, "Own").Tagged("ownCoins").Add<ui::Text>();
+        Create({}, "Reward").Add<AddCoins>()->AddReward(reward.isAdd, reward.value);
+        EXPECT_EQ(Coins(), reward.before + reward.value);
+        engine.Run(reward.after);
+        for (const Ref<ui::Text>& label : labels) EXPECT_EQ(label->text, reward.counted);
+        EXPECT_EQ(own->text, reward.own);
+    }
 }
 
 TEST(Wheel, EachRollHasItsSegment) {
@@ -73,6 +118,21 @@ TEST(Wheel, ASpinTakesStarsFirstAndOtherwiseNeedsSixteenCoins) {
         EXPECT_EQ(player.SeesText("Lucky Spin"), spin.spins);
         EXPECT_EQ(player.Reaches("Close"), !spin.spins);
     }
+}
+
+TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
+    Visitor player;
+    Prefs::SetInt("totalStars", 30);
+    player.OpenMap();
+    player.Taps({"Wheel"});
+    for (const int left : {15, 0}) {
+        player.TapButton("Spin");
+        EXPECT_EQ(Prefs::GetInt("totalStars"), left);
+        EXPECT_TRUE(player.SeesText(std::to_string(left)));
+        player.Wait(10.5f);
+        player.TapButton("Claim");
+    }
+    EXPECT_EQ(Spins::stateSpins, Spins::Cost::Coins);
 }
 
 TEST(Wheel, SpinAfterSpinRestsOnThePrizeThatIsPaid) {
@@ -107,11 +167,15 @@ protected:
         Calendar::Pin(start + hoursAfterStart * kHour);
         player.Wait(0.1f);
     }
-    // Checks that the day pays what its code says.
-    void Claim(int day) {
+    // Checks that the day pays what its code says, or else what is given.
+    void Claim(int day, std::optional<std::array<int, 4>> gain = {}) {
         const int code = Prefs::GetInt(LevelKey("day", day - 1));
         std::array expected = Holdings();
-        code <= 10 ? expected[0] += code : expected.at(code / 10) += 1;
+        if (gain) {
+            for (int i = 0; i < 4; ++i) expected[i] += (*gain)[i];
+        } else {
+            code <= 10 ? expected[0] += code : expected.at(code / 10) += 1;
+        }
         EXPECT_TRUE(player.SeesText("Today's Bonus"));
         player.TapButton(LevelKey("Day", day).c_str());
         EXPECT_EQ(Holdings(), expected);
@@ -151,12 +215,35 @@ TEST_F(DailyCalendar, ACycleOfFiveIsFollowedByANewOneAcrossVisits) {
     }
 }
 
-TEST(DailyRewards, TheCodeTenIsTenCoinsAndSoIsADamagedOne) {
-    for (const auto [code, type, quantity] :
-         {std::array{10, 0, 10}, {5, 0, 5}, {21, 2, 1}, {99, 0, 10}, {-21, 0, 10}}) {
+TEST(DailyRewards, EachCodeReadsAsItsTypeAndQuantityAndASpoiltOneAsTenCoins) {
+    for (const auto [code, type, quantity] : {std::array{10, 0, 10},
+                                              {5, 0, 5},
+                                              {21, 2, 1},
+                                              {31, 3, 1},
+                                              {20, 2, 10},
+                                              {30, 3, 10},
+                                              {0, 0, 10},
+                                              {99, 0, 10},
+                                              {-5, 0, 10},
+                                              {-21, 0, 10}}) {
+        SCOPED_TRACE(code);
         EXPECT_EQ(DailyReward::FromCode(code).type, type);
         EXPECT_EQ(DailyReward::FromCode(code).quantity, quantity);
     }
+}
+
+TEST_F(DailyCalendar, TheDayPaysWhatItShows) {
+    Prefs::SetString("isFTSetReward", "count");
+    Prefs::SetString("setrd", "true");
+    Prefs::SetInt("setreward", 1);
+    Prefs::SetInt("day0", 20);
+    player.OpenMap();
+    player.Taps({"Daily"});
+    const auto calendar = FindFirst<DailyRewardedController>();
+    EXPECT_EQ(calendar->Itype[0], kColumnBreaker);
+    EXPECT_EQ(calendar->IQuantity[0], 10);
+    EXPECT_FALSE(calendar->rewardNumber[0]->object->IsActive());
+    Claim(1, std::array{0, 0, 10, 0});
 }
 
 }  // namespace

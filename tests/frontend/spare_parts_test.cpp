@@ -1,9 +1,8 @@
 // What ordinary play never reaches: the popup stack, the fixed-button map, the social and advertising leftovers and the
-// sprite demonstration.
+// sprite demonstration. The coin reward that nothing pays is with the other rewards.
 #include "board/grid.h"
 #include "board/tile.h"
 #include "board/tile_spawner.h"
-#include "frontend/add_coins.h"
 #include "frontend/all_panel.h"
 #include "frontend/demo_game_play.h"
 #include "frontend/front_end.h"
@@ -120,19 +119,6 @@ TEST(AdAdapter, ItTakesItsVideoOffTheListAndPutsItBack) {
         EXPECT_EQ(std::ranges::count(visitor.Buttons(), "Watch a video", &playtest::ButtonSighting::name),
                   available ? 3 : 2);
     }
-}
-
-TEST(CoinReward, ASmallOneIsCountedUpAndALargeOneShownAtOnce) {
-    Engine engine;
-    const auto label = Create({}, "Balance").Tagged("textcoins").Add<ui::Text>();
-    const auto reward = Create({}, "Reward").Add<AddCoins>();
-    reward->AddReward(true, 4);
-    EXPECT_EQ(Prefs::GetInt("coins"), 4);
-    engine.Run(0.3f);
-    EXPECT_EQ(label->text, "2");
-    engine.Run(0.3f);
-    reward->AddReward(true, 150);
-    EXPECT_EQ(label->text, "154");
 }
 
 TEST(SpriteDemonstration, ItSeatsItsPieceOnItsCellAndKeepsGoing) {

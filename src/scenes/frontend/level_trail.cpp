@@ -177,6 +177,7 @@ Ref<SizeScroll> LevelTrail(Node canvas) {
     map->goal = Goal(canvas);
     map->loadingEffect = canvas.Add<shell::LoadingEffect>();
     map->loadingEffect->texture = Sprite("ui/spinner");
+    map->loadingEffect->loading = true;  // The map stops it once it has stood for a second.
     return map;
 }
 
