@@ -29,6 +29,10 @@ TEST(BulletCamera, AFingerHeldThroughAMissBringsTheScopeBackAndOneHitWins) {
     hunt.Press(kThumbRest);
     EXPECT_NEAR(hunt.SecondsUntil(Hunt::ScopeIsUp), 1.7 + 0.32, 0.07);
     playtest::AimScope(hunt, [] { return playtest::MiddleOf("Animal"); });
+    const Ref<Camera> scope = FindFirst<SniperController>()->ZoomedCamera->Get<Camera>();
+    const std::optional<RayHit> sighted =
+        Physics::Raycast(scope->ScreenPointToRay({kScreenWidth / 2 - 7, kScreenHeight / 2 - 2}));
+    ASSERT_TRUE(sighted);
     hunt.Release();
     EXPECT_TRUE(FindFirst<SniperController>()->firstLevelCompleted);
     EXPECT_EQ(FindFirst<AnimalAnimatorControl>()->object->Get<Animator>()->speed, 0.05f) << "slow motion";
@@ -36,6 +40,7 @@ TEST(BulletCamera, AFingerHeldThroughAMissBringsTheScopeBackAndOneHitWins) {
     hunt.SecondsUntil([&] { return bullet->bulletCamera->object->Parent() != bullet->object; });
     EXPECT_FALSE(bullet->object->Parent()) << "the camera stays behind before the impact";
     hunt.SecondsUntil([&] { return static_cast<bool>(bullet->object->Parent()); });
+    EXPECT_LT(Distance(bullet->object->Position(), sighted->point), 0.05f) << "it lands where it was aimed";
     EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 1; }), 0.3, kOnTime);
     EXPECT_TRUE(FindFirst<AnimalAnimatorControl>()->stunParticle->IsActive());
     hunt.Wait(0.2f);

@@ -129,7 +129,7 @@ TEST(DartSniper, DartsFlyFromTheHighestAndLeaveTheirCamerasShortOfTheAnimal) {
         if (dart == sniper->LastDart) break;
         EXPECT_NEAR(hunt.SecondsUntil([&] { return !camera->IsActive(); }), 0.71, kOnTime);
     }
-    hunt.Wait(1);
+    hunt.Wait(0.5f);
     const Vec3 look = sniper->targetedAnimal->Get<AnimalController>()->cameraLookObject->Position();
     EXPECT_LT(Angle(sniper->bulletCam->Forward(), look - sniper->bulletCam->Position()), 1) << "it watches the fall";
 }
@@ -142,7 +142,7 @@ TEST(DartSniper, FromTheTowerTheScopeNarrowsAndTheDartsComeSlantwise) {
         hunt.ShootAt("Animal");
         EXPECT_EQ(sniper->ZoomedCamera->Get<Camera>()->fieldOfView, 30);
         const Quat turned = sniper->darts.back()->LocalRotation();
-        EXPECT_EQ(std::abs(glm::dot(turned, Euler(GameController::kTowerDartAngles))) > 0.9999f, level != 54);
+        EXPECT_EQ(std::abs(glm::dot(turned, Euler(Vec3(90, 40, 0)))) > 0.9999f, level != 54);
     }
 }
 

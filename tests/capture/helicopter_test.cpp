@@ -102,7 +102,7 @@ TEST(Helicopter, ThreeDartsInTheChaserWinWithATickForEach) {
         while (lion->hitCount < hit) {
             hunt.SecondsUntil(IsArmed);
             if (hit > 1) {
-                EXPECT_EQ(Camera::Main()->fieldOfView, Gun::kIdleView);
+                EXPECT_EQ(Camera::Main()->fieldOfView, 50);
             }
             crosshair->SetPosition(home);  // Back under the thumb.
             playtest::AimCrosshair(hunt, [&] { return body->Position(); });

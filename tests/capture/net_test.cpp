@@ -5,10 +5,12 @@
 #include "capture/dart/bear_wolf_controller.h"
 #include "capture/net/net_controller.h"
 #include "capture/net/trap_shooter_level_manager.h"
+#include "capture/net/trap_shooter_lion_zebra.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/physics/cloth.h"
 #include "platform/physics/navigation.h"
+#include "shell/itwana.h"
 #include "shell/small/display.h"
 
 namespace tolvo::capture {
@@ -71,6 +73,7 @@ TEST(NetTrap, NettingThePredatorBooksTheLevel) {
 }
 
 TEST(NetTrap, TheDartsForTheBearComeTwoSecondsAfterTheWolvesAreNetted) {
+    const Journal journal;
     Hunt hunt(22);
     hunt.AwaitGun();
     hunt.ShootAt("Finish");
@@ -79,6 +82,7 @@ TEST(NetTrap, TheDartsForTheBearComeTwoSecondsAfterTheWolvesAreNetted) {
     EXPECT_EQ(hunt.Ticks(), 1);
     hunt.Step();
     EXPECT_FALSE(darts->disablecontrols);
+    EXPECT_TRUE(journal.Has(LogLevel::Error, "dsad")) << "the opening zoom";
 }
 
 TEST(NetTrap, AMissReArmsTheGunAndItsNetIsClearedAway) {
@@ -90,6 +94,10 @@ TEST(NetTrap, AMissReArmsTheGunAndItsNetIsClearedAway) {
         EXPECT_TRUE(FindFirst<NetController>());
         hunt.Press(kThumbRest);
         EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Shows("Gun"); }), seconds, kOnTime);
+        if (level == 29) {
+            EXPECT_TRUE(FindFirst<TrapShooterLionZebra>()->zoomCamera->Get<shell::itwana>()->IsEnabled())
+                << "the scope kicks again as it comes up";
+        }
         hunt.Release();
         hunt.SecondsUntil([] { return !FindFirst<NetController>(); });
         EXPECT_EQ(hunt.Ticks(), 0);
