@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/services/log.h"
@@ -12,6 +13,7 @@
 #include "rescue/clearing/chainsaw_controller.h"
 #include "rescue/clearing/cutting_manager.h"
 #include "rescue/drill/sabertooth_cutter.h"
+#include "rescue/felling/chain_saw_machine.h"
 #include "rescue/felling/trigger_detection.h"
 #include "shell/level_manager.h"
 
@@ -66,12 +68,34 @@ TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
     EXPECT_EQ(game.Ticks(), 1);
 }
 
+// Any press moves it at once, so a release that finds it where it started needs a stopped clock.
+TEST(Drill, AReleaseBeforeItMovesTurnsItAsideAndAFingerFromBeforeLowersItAtOnce) {
+    Cutting game(62);
+    const auto drill = SabertoothCutter::instance;
+    Time::SetScale(0);
+    game.Tap(kThumb);
+    Time::SetScale(1);
+    game.Wait(0.5f);
+    EXPECT_LT(Angle(drill->object->Rotation(), Euler(-90, 0, 0)), 0.1f);
+
+    game.Press(kThumb);
+    game.Load(Scenes::Current());
+    const auto again = SabertoothCutter::instance;
+    ASSERT_NE(again, drill);
+    const float top = again->object->Position().y;
+    game.Wait(1);
+    EXPECT_NEAR(top - again->object->Position().y, 0.02f, 0.001f);
+    game.Release();
+}
+
 TEST(Chainsaw, DropsTheGoatOnItsFeetAndTicksOnceAfterwards) {
     Cutting game(57);
     Duplicate("Level Up Trigger");
     const auto saw = ChainSawCutter::instance;
+    const float top = saw->object->Position().y;
     game.Hold(kThumb, 1);
     const Vec3 paused = saw->object->Position();
+    EXPECT_NEAR(top - paused.y, 0.1f, 0.003f);
     game.Wait(1);
     EXPECT_EQ(saw->object->Position(), paused);
 
@@ -110,7 +134,15 @@ TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
         EXPECT_GT(atRelease, 0);
         EXPECT_EQ(cut(), atRelease);
 
+        const auto saw = FindFirst<ChainSawMachine>();
+        const auto offPose = [&] {
+            return Distance(saw->object->LocalPosition(), saw->cutStartPosition->LocalPosition());
+        };
         game.Press(kThumb);
+        game.Wait(0.1f);
+        EXPECT_GT(offPose(), 1e-3f);
+        game.Wait(0.12f);
+        EXPECT_LT(offPose(), 1e-4f) << "in its cutting pose in 0.2 s";
         game.Await("the 250th piece", [&] {
             EXPECT_EQ(game.IsTicked(), cut() >= 250) << cut();
             return cut() >= 250;
