@@ -1,4 +1,5 @@
 // The rules of the rescues that need neither a vehicle nor a saw, played through the pointer.
+#include "platform/animation/animator.h"
 #include "platform/animation/virtual_camera.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/body.h"
@@ -178,6 +179,7 @@ TEST(Fire, TheKangaroosWanderUntilTheLastFireIsOutAndThenGoToSafety) {
     const Vec3 safety = FindObject("Escape")->Position();
     for (const auto& kangaroo : kangaroos) {
         EXPECT_LT(Distance(kangaroo->object->Position() * Vec3(1, 0, 1), safety * Vec3(1, 0, 1)), 2);
+        EXPECT_EQ(kangaroo->anim->GetFloat("Speed"), 0) << "each stands at ease in its own place";
     }
     const auto settled = places();
     player.Wait(2);

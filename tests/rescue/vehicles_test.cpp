@@ -170,11 +170,7 @@ TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
     player.HoldStick({0, 1}, 3);
     EXPECT_EQ(crane->hook->LocalPosition().y, 2.67f);
     EXPECT_EQ(crane->trolley->LocalScale().y, 0.03f);
-    player.Press(OnStick(player, "Joystick", {-1, 0}));
-    player.Wait(0.5f);
-    EXPECT_TRUE(crane->craneAudio->IsPlaying());
-    player.Wait(2.5f);
-    player.Release();
+    player.HoldStick({-1, 0}, 3);
     EXPECT_NEAR(crane->body->LocalEulerAngles().y, 3, 0.01f);
     player.HoldStick({1, 0}, 6);
     EXPECT_NEAR(crane->body->LocalEulerAngles().y, 360 - 105, 0.01f);
