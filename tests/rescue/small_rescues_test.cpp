@@ -51,7 +51,11 @@ TEST(Penguin, TheFloeMovesOnlyWhileHeldOnceTheHookHasBitten) {
     EXPECT_EQ(game->icePiece->Position(), adrift);
 
     player.Press(kThumb);
-    player.Wait(1);
+    const Quat coil = game->coil->Rotation();
+    player.Step();
+    const Quat turned = game->coil->Rotation() * glm::inverse(coil);
+    EXPECT_NEAR(glm::degrees(glm::angle(turned)) * glm::dot(glm::axis(turned), game->object->Right()), -10, 0.2f);
+    player.Wait(1 - 1 / 60.f);
     EXPECT_FALSE(game->coilSound->mute);
     player.Release();
     EXPECT_TRUE(game->coilSound->mute);
@@ -75,9 +79,11 @@ TEST(Meadowlark, ThePinComesOutATenthOfAUnitASecondAndTheLevelEndsSevenSecondsLa
     player.Wait(0.5f);
     const auto game = FindFirst<Medlork_Controller>();
     const Vec3 stuck = game->pin->Position();
+    const float wound = game->wound->LocalScale().x;
     player.Hold(kThumb, 1);
     player.Wait(1);
     EXPECT_NEAR(Distance(game->pin->Position(), stuck), 0.1f, 0.005f);
+    EXPECT_NEAR(game->wound->LocalScale().x / wound, std::exp(-1.f), 0.02f) << "it closes as the pin comes";
 
     player.Press(kThumb);
     player.Await("the pin", [&] { return !game->canMove; });
@@ -89,6 +95,8 @@ TEST(ShortFacedBear, TheShardCannotBePushedInAndTheWoundReopensUntilItIsShut) {
     Rescue player(55);
     const auto game = FindFirst<ShortFaceBearLevel>();
     const float stuck = game->glassPiece->Position().y;
+    player.Drag(kThumb, kThumb + Vec2{0, 50});
+    EXPECT_NEAR(game->glassPiece->Position().y - stuck, 50 * game->glassSpeed, 1e-3f);
     double removed = 0, stitched = 0;
     game->onGlassRemoved.Add([&] { removed = Time::Now(); });
     game->onStitched.Add([&] { stitched = Time::Now(); });
@@ -150,6 +158,10 @@ TEST(Fire, BurstsOfWaterAddUpAndTheHoseStopsWhenItIsLetGo) {
     player.Wait(1);
     EXPECT_GT(letGo.x, 0.3f);
     EXPECT_EQ(hose->Position(), letGo);
+
+    const auto mover = FindFirst<Move>();
+    player.Drag(kThumb, kThumb - Vec2{0, 500}, 0.5f);
+    EXPECT_EQ(hose->LocalPosition().z, mover->z1) << "it stays in the holder's reach";
 }
 
 TEST(Fire, TheKangaroosWanderUntilTheLastFireIsOutAndThenGoToSafety) {

@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
@@ -55,12 +56,14 @@ public:
 
 TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
     Driver player(kDog);
+    Prefs::SetInt("Once", 1);
     const auto game = FindFirst<GameControl>();
     const Ref<Object> truck = game->truckMovement->object, boom = game->verticleMovement->object;
     const Vec3 opening = game->mainCamTransform->Position();
     player.Await("the flight", [&] { return game->mainCamTransform->Position() != opening; });
     EXPECT_NEAR(Time::SinceSceneLoad(), 2, kFrames);
     player.Await("the controls", [&] { return game->controlTruck; });
+    EXPECT_TRUE(player.FindButton("Park")) << "offered as the camera lands";
 
     player.Press(OnStick(player, "Joystick", {-1, 1}));
     player.Wait(6);
@@ -102,11 +105,14 @@ TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
     player.Press(OnStick(player, "Joystick", {}));
     steer(game->bucket1, 1, 1);
     ASSERT_EQ(player.Ticks(), 1);
+    const double swapped = Time::Now();
+    player.Await("the confetti", [&] { return game->confetti->IsEmitting(); });
+    EXPECT_NEAR(Time::Now() - swapped, 0.4, kFrames);
     const Vec3 parked = game->truckMovement->object->Position(), bucket = game->bucket2->Position();
 
     // The finger stays on the stick, pushed the way that it last was. The camera sets off a second after the swap.
     const Ref<Object> camera = game->mainCamTransform;
-    player.Wait(0.5f);
+    player.Wait(0.1f);
     const Vec3 still = camera->Position();
     player.Wait(0.4f);
     EXPECT_EQ(camera->Position(), still);
@@ -166,7 +172,9 @@ TEST(BucketTruck, ARingReportsOnlyABucketNearItsCentreAndThenGoes) {
 TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
     Driver player(kElephant);
     const auto crane = FindFirst<CraneLifter_Controller>();
-    player.Wait(1);
+    const Ref<Object> objective = FindFirst<PickAnimal>()->elephantAnimController->objectivePanel;
+    player.Await("the objective to go", [&] { return !objective->IsActive(); });
+    EXPECT_NEAR(Time::SinceSceneLoad(), 2, kFrames);
     player.HoldStick({0, 1}, 3);
     EXPECT_EQ(crane->hook->LocalPosition().y, 2.67f);
     EXPECT_EQ(crane->trolley->LocalScale().y, 0.03f);
@@ -187,6 +195,13 @@ TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
     EXPECT_EQ(glm::clamp(crane->hook->Position(), drop.min, drop.max), crane->hook->Position());
     EXPECT_FALSE(CraneLifter_Controller::isComplete);
     EXPECT_EQ(player.Ticks(), 0);
+}
+
+// The jib's yaw is kept within -105..3 degrees, as 255..360 or 0..3.
+TEST(Crane, TheYawIsKeptWithinItsRange) {
+    for (const auto& [yaw, kept] : {std::pair{-110.f, 255.f}, {-50, 310}, {2, 2}, {10, 3}, {180, 3}, {181, 255}}) {
+        EXPECT_EQ(CraneLifter_Controller::ClampAngle(yaw, -105, 3), kept) << yaw;
+    }
 }
 
 TEST(Crane, OnlyTheHorseOfTheControlVariantStartsOnTheHook) {
@@ -220,6 +235,7 @@ TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
     player.Press(OnStick(player, "Joystick", {0, -1}));
     player.Await("the drop", [] { return PickAnimal::DropPlease; });
     const double dropped = Time::Now();
+    EXPECT_FALSE(FindFirst<PickAnimal>()->arrowObj->FindChild("Image")->IsActive());
     player.Await("the tick", [&] { return player.Ticks() == 1; });
     EXPECT_NEAR(Time::Now() - dropped, 0.1, kFrames);
     player.Await("the booking", [] { return Prefs::GetInt("level") == kHorse + 1; });
@@ -251,6 +267,8 @@ TEST(RescueTruck, TheWhaleWaitsTwoSecondsAndStopsWhenTheFingerLifts) {
     player.Wait(1);
     EXPECT_NEAR(truck->soil->LocalScale().y - heap, 1 / 6.f, 0.005f);
     player.Wait(1);
+    EXPECT_LT(Angle(truck->innerBody->Rotation(), truck->suspensionTarget->Rotation()), 0.5f)
+        << "it squats as it pulls";
     EXPECT_NEAR(Angle(roll, truck->whale->LocalRotation()), 2 * 60 * truck->speed / 15.f, 0.5f);
     EXPECT_EQ(truck->whaleOuter->LocalScale().x, 2);
     EXPECT_EQ(truck->soil->LocalScale().y, 0.3f);
@@ -261,6 +279,7 @@ TEST(RescueTruck, TheWhaleWaitsTwoSecondsAndStopsWhenTheFingerLifts) {
     EXPECT_EQ(truck->object->Position(), stopped);
     EXPECT_EQ(truck->whaleOuter->Position(), whale);
     EXPECT_EQ(truck->whaleOuter->LocalScale().x, 2.4f);
+    EXPECT_LT(Angle(truck->innerBody->Rotation(), truck->innerBodyIdleRotation->Rotation()), 1);
 }
 
 // The wheels turn by the frame, so a finger held while the settings stop the clock spins them where they stand.
