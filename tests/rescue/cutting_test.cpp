@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/animator.h"
+#include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/services/log.h"
@@ -12,6 +14,7 @@
 #include "rescue/clearing/chainsaw_controller.h"
 #include "rescue/clearing/cutting_manager.h"
 #include "rescue/drill/sabertooth_cutter.h"
+#include "rescue/felling/chain_saw_machine.h"
 #include "rescue/felling/trigger_detection.h"
 #include "shell/level_manager.h"
 
@@ -52,7 +55,11 @@ void Duplicate(std::string_view triggerName) {
 TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
     Cutting game(62);
     Duplicate("CompleteTrigger");
-    game.Hold(kThumb, 3.3f);
+    game.Press(kThumb);
+    game.Wait(0.2f);
+    EXPECT_FALSE(SabertoothCutter::instance->onBoarding->IsActive());
+    game.Wait(3.1f);
+    game.Release();
     game.Wait(3);
     EXPECT_TRUE(game.SeesText("Hold to drill through the bone"));
     const auto bone = SabertoothCutter::instance->bone;
@@ -66,12 +73,37 @@ TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
     EXPECT_EQ(game.Ticks(), 1);
 }
 
+// Any press moves it at once, so a release that finds it where it started needs a stopped clock.
+TEST(Drill, AReleaseBeforeItMovesTurnsItAsideAndAFingerFromBeforeLowersItAtOnce) {
+    Cutting game(62);
+    const auto drill = SabertoothCutter::instance;
+    Time::SetScale(0);
+    game.Tap(kThumb);
+    Time::SetScale(1);
+    game.Wait(0.5f);
+    EXPECT_LT(Angle(drill->object->Rotation(), Euler(-90, 0, 0)), 0.1f);
+
+    game.Press(kThumb);
+    game.Load(Scenes::Current());
+    const auto again = SabertoothCutter::instance;
+    ASSERT_NE(again, drill);
+    const float top = again->object->Position().y;
+    game.Wait(1);
+    EXPECT_NEAR(top - again->object->Position().y, 0.02f, 0.001f);
+    game.Release();
+}
+
 TEST(Chainsaw, DropsTheGoatOnItsFeetAndTicksOnceAfterwards) {
     Cutting game(57);
     Duplicate("Level Up Trigger");
     const auto saw = ChainSawCutter::instance;
+    const float top = saw->object->Position().y;
+    const Quat stuck = saw->goat->Rotation();
     game.Hold(kThumb, 1);
     const Vec3 paused = saw->object->Position();
+    EXPECT_NEAR(top - paused.y, 0.1f, 0.003f);
+    EXPECT_NEAR(Angle(stuck, saw->goat->Rotation()), 10, 0.3f) << "ten degrees a second towards its pose";
+    EXPECT_FALSE(saw->onboarding->IsActive());
     game.Wait(1);
     EXPECT_EQ(saw->object->Position(), paused);
 
@@ -110,12 +142,28 @@ TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
         EXPECT_GT(atRelease, 0);
         EXPECT_EQ(cut(), atRelease);
 
+        const auto saw = FindFirst<ChainSawMachine>();
+        const auto offPose = [&] {
+            return Distance(saw->object->LocalPosition(), saw->cutStartPosition->LocalPosition());
+        };
         game.Press(kThumb);
+        game.Wait(0.1f);
+        EXPECT_GT(offPose(), 1e-3f);
+        game.Wait(0.12f);
+        EXPECT_LT(offPose(), 1e-4f) << "in its cutting pose in 0.2 s";
+        game.Wait(0.3f);
+        EXPECT_TRUE(blade->fireParticles->IsActive()) << "sparks while it cuts";
         game.Await("the 250th piece", [&] {
             EXPECT_EQ(game.IsTicked(), cut() >= 250) << cut();
             return cut() >= 250;
         });
+        // Each chip is knocked back and out to the saw's side.
+        float sideways = 0;
+        for (const auto& piece : pieces) sideways += piece->Position().x - piece->Parent()->Position().x;
         game.Wait(2);
+        float after = 0;
+        for (const auto& piece : pieces) after += piece->Position().x - piece->Parent()->Position().x;
+        EXPECT_GT((after - sideways) * (blade->right ? 1 : -1), 0);
         EXPECT_GT(Angle(blade->tree->Up(), kUp), 45);
         EXPECT_EQ(game.Ticks(), 1);
     }
@@ -134,6 +182,7 @@ TEST(TreeFelling, TheBarIsFullAfterExactly250Contacts) {
 TEST(Axe, EachTapCutsOneCaneAndTheLastEndsTheLevel) {
     Cutting game(23);
     const auto axe = FindFirst<BranchCutterManager>();
+    EXPECT_EQ(axe->mooseAnim->speed, 10) << "it struggles";
     for (const auto& cane : axe->branchesArray) {
         game.Wait(1.5f);
         EXPECT_EQ(game.Ticks(), 0);
@@ -143,7 +192,10 @@ TEST(Axe, EachTapCutsOneCaneAndTheLastEndsTheLevel) {
             "the blow", [&] { return static_cast<bool>(cane->pieces.front()->Get<Body>()); }, 1);
     }
     EXPECT_EQ(game.Ticks(), 1);
-    EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 2, kTwoFrames);
+    game.Wait(0.5f);
+    EXPECT_EQ(axe->mooseAnim->speed, 1);
+    EXPECT_EQ(axe->mooseAnim->CurrentState(), "Sleep") << "it lies down";
+    EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 1.5, kTwoFrames);
 }
 
 TEST(ChainsawClearing, AddsUpTimeAtABranchMovesTheCameraAndEnds) {

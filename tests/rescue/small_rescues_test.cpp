@@ -1,15 +1,22 @@
 // The rules of the rescues that need neither a vehicle nor a saw, played through the pointer.
+#include "platform/animation/animator.h"
+#include "platform/animation/virtual_camera.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/controls.h"
 #include "rescue/bear/short_face_bear_level.h"
 #include "rescue/bird/medlork_controller.h"
 #include "rescue/fire/fire_group.h"
+#include "rescue/fire/kangroo_movement.h"
 #include "rescue/penguin/peguin_level.h"
 #include "rescue/puma/puma_eye.h"
+#include "rescue/ropes/crocodile_rope.h"
 #include "rescue/ropes/move.h"
 #include "rescue/ropes/pick_and_throw.h"
+#include "rescue/ropes/rope_cutter.h"
 #include "rescue/ropes/throw_logs.h"
 #include "rescue/treatment_fixture.h"
 #include "rescue/turtles/turtle_click.h"
@@ -34,18 +41,36 @@ TEST(Penguin, TheFloeMovesOnlyWhileHeldOnceTheHookHasBitten) {
     Rescue player(61);
     const auto game = FindFirst<PeguinLevel>();
     const Vec3 adrift = game->icePiece->Position();
-    player.Hold(kThumb, 2.4f);
+    const auto hookFlies = [&] { return game->hookCam->object->IsActive(); };
+    player.Press(kThumb);
+    EXPECT_FALSE(player.WaitFor(hookFlies, 0.45f));
+    EXPECT_TRUE(player.WaitFor(hookFlies, 0.1f));
+    player.Wait(1.85f);
+    player.Release();
     player.Wait(1);
     EXPECT_EQ(game->icePiece->Position(), adrift);
 
     player.Press(kThumb);
-    player.Wait(1);
+    const Quat coil = game->coil->Rotation();
+    player.Step();
+    const Quat turned = game->coil->Rotation() * glm::inverse(coil);
+    EXPECT_NEAR(glm::degrees(glm::angle(turned)) * glm::dot(glm::axis(turned), game->object->Right()), -10, 0.2f);
+    player.Wait(1 - 1 / 60.f);
     EXPECT_FALSE(game->coilSound->mute);
     player.Release();
     EXPECT_TRUE(game->coilSound->mute);
     player.Wait(1);
     EXPECT_NEAR(Distance(game->icePiece->Position(), adrift), game->speed, 0.05f);
     EXPECT_EQ(player.Ticks(), 0);
+
+    player.Press(kThumb);
+    player.Await("the shore", [&] { return game->done; });
+    const float left = Distance(game->icePiece->Position(), game->icePieceTaregt->Position());
+    EXPECT_LT(left, 1);
+    EXPECT_GT(left, 0.9f) << "it is there a unit short";
+    EXPECT_EQ(player.Ticks(), 1);
+    EXPECT_TRUE(game->penguinCam->object->IsActive());
+    player.Release();
 }
 
 TEST(Meadowlark, ThePinComesOutATenthOfAUnitASecondAndTheLevelEndsSevenSecondsLater) {
@@ -54,9 +79,11 @@ TEST(Meadowlark, ThePinComesOutATenthOfAUnitASecondAndTheLevelEndsSevenSecondsLa
     player.Wait(0.5f);
     const auto game = FindFirst<Medlork_Controller>();
     const Vec3 stuck = game->pin->Position();
+    const float wound = game->wound->LocalScale().x;
     player.Hold(kThumb, 1);
     player.Wait(1);
     EXPECT_NEAR(Distance(game->pin->Position(), stuck), 0.1f, 0.005f);
+    EXPECT_NEAR(game->wound->LocalScale().x / wound, std::exp(-1.f), 0.02f) << "it closes as the pin comes";
 
     player.Press(kThumb);
     player.Await("the pin", [&] { return !game->canMove; });
@@ -68,12 +95,19 @@ TEST(ShortFacedBear, TheShardCannotBePushedInAndTheWoundReopensUntilItIsShut) {
     Rescue player(55);
     const auto game = FindFirst<ShortFaceBearLevel>();
     const float stuck = game->glassPiece->Position().y;
+    player.Drag(kThumb, kThumb + Vec2{0, 50});
+    EXPECT_NEAR(game->glassPiece->Position().y - stuck, 50 * game->glassSpeed, 1e-3f);
+    double removed = 0, stitched = 0;
+    game->onGlassRemoved.Add([&] { removed = Time::Now(); });
+    game->onStitched.Add([&] { stitched = Time::Now(); });
     player.Drag(kThumb, kThumb - Vec2{0, 100});
     EXPECT_NEAR(game->glassPiece->Position().y, stuck, 1e-4f);
     player.Drag(kThumb, kThumb + Vec2{0, 200});
     player.Drag(kThumb + Vec2{0, 200}, kThumb);
     EXPECT_EQ(player.Ticks(), 1);
 
+    player.Await("the thread to start", [&] { return !game->lineRenderer->points.empty(); });
+    EXPECT_NEAR(Time::Now() - removed, 1, 0.05);
     player.Await("the thread", [&] { return game->stitchTutorial->IsActive(); });
     EXPECT_EQ(game->lineRenderer->points.size(), 3 * (game->AllPoints.size() - 1));
     player.Drag(kThumb, kThumb - Vec2{0, 100});
@@ -81,13 +115,27 @@ TEST(ShortFacedBear, TheShardCannotBePushedInAndTheWoundReopensUntilItIsShut) {
     player.Drag(kThumb, kThumb + Vec2{0, 300});
     EXPECT_EQ(game->woundRenderer->BlendWeight(0), 45);
     EXPECT_EQ(player.Ticks(), 1);
+
+    player.Drag(kThumb + Vec2{0, 300}, kThumb - Vec2{0, 300});
+    EXPECT_EQ(player.Ticks(), 2);
+    EXPECT_FALSE(game->stitches->IsActive());
+    player.Await("the completion stage", [] { return Scenes::Current() == "Level3"; });
+    EXPECT_NEAR(Time::Now() - stitched, 2.5, 0.05);
 }
 
 TEST(Puma, TheTwentiethTapEndsItAndNoLaterOneTicksAgain) {
     Rescue player(52);
-    for (int tap = 0; tap < 19; ++tap) player.Tap(kThumb);
-    player.Wait(4);
+    const auto game = FindFirst<PumaEye>();
+    const float swollen = game->target->LocalScale().x;
+    // Unhurried, so that each dab's shrinking is done before the next one starts from where it ended.
+    for (int tap = 0; tap < 19; ++tap) {
+        player.Tap(kThumb);
+        player.Wait(0.5f);
+    }
+    player.Wait(2);
     EXPECT_EQ(player.Ticks(), 0);
+    EXPECT_NEAR(game->target->LocalScale().x, swollen + 19 * game->decreasePerTurn, 1e-3f);
+    EXPECT_NEAR(game->slider->Value() / game->slider->maxValue, 0.95f, 0.01f);
     for (int tap = 0; tap < 3; ++tap) player.Tap(kThumb);
     EXPECT_TRUE(player.WaitFor([] { return Scenes::Current() == "Level3"; }, 3));
     EXPECT_EQ(player.Ticks(), 1);
@@ -110,14 +158,61 @@ TEST(Fire, BurstsOfWaterAddUpAndTheHoseStopsWhenItIsLetGo) {
     player.Wait(1);
     EXPECT_GT(letGo.x, 0.3f);
     EXPECT_EQ(hose->Position(), letGo);
+
+    const auto mover = FindFirst<Move>();
+    player.Drag(kThumb, kThumb - Vec2{0, 500}, 0.5f);
+    EXPECT_EQ(hose->LocalPosition().z, mover->z1) << "it stays in the holder's reach";
 }
 
-TEST(Turtles, ASecondTapOnOneDoesNotCount) {
+TEST(Fire, TheKangaroosWanderUntilTheLastFireIsOutAndThenGoToSafety) {
+    Rescue player(27);
+    const auto kangaroos = FindAll<KangrooMovement>();
+    const auto places = [&] {
+        std::vector<Vec3> at;
+        for (const auto& kangaroo : kangaroos) at.push_back(kangaroo->object->Position());
+        return at;
+    };
+    // They never settle: over the last four of eight seconds each still covers ground.
+    player.Wait(4);
+    std::vector<float> covered(kangaroos.size());
+    for (auto before = places(); Time::SinceSceneLoad() < 8.5; before = places()) {
+        player.Wait(0.25f);
+        for (size_t i = 0; i < kangaroos.size(); ++i) covered[i] += Distance(places()[i], before[i]);
+    }
+    for (const float path : covered) EXPECT_GT(path, 2);
+
+    const auto fires = FindAll<FireGroup>();
+    for (const auto& fire : fires) {
+        EXPECT_TRUE(std::ranges::all_of(kangaroos, [](const auto& kangaroo) { return kangaroo->isTrapped; }));
+        fire->Extinguishing(true);
+        player.Wait(2.5f);
+    }
+    player.Wait(6);
+    const Vec3 safety = FindObject("Escape")->Position();
+    for (const auto& kangaroo : kangaroos) {
+        EXPECT_LT(Distance(kangaroo->object->Position() * Vec3(1, 0, 1), safety * Vec3(1, 0, 1)), 2);
+        EXPECT_EQ(kangaroo->anim->GetFloat("Speed"), 0) << "each stands at ease in its own place";
+    }
+    const auto settled = places();
+    player.Wait(2);
+    EXPECT_EQ(places(), settled);
+}
+
+TEST(Turtles, EachFlipsOnceAndOnlyTheLastWinsTheLevel) {
     Rescue player(33);
-    const Vec2 first = player.Locate(FindFirst<TurtleClick>()->object);
+    const auto turtles = FindAll<TurtleClick>();
+    const Vec2 first = player.Locate(turtles.front()->object);
     for (int tap = 0; tap < 4; ++tap) player.Tap(first);
     EXPECT_EQ(FindFirst<TurtlesCounter>()->current, 1);
     EXPECT_EQ(player.Ticks(), 1);
+    EXPECT_LT(Angle(turtles.front()->object->FindChild("Upright")->Up(), kUp), 1) << "back on its feet";
+
+    for (size_t turtle = 1; turtle < turtles.size(); ++turtle) {
+        player.Wait(4);
+        EXPECT_EQ(Prefs::GetInt("level"), 33) << turtle << " turtles are not all of them";
+        player.Tap(player.Locate(turtles[turtle]->object));
+    }
+    EXPECT_TRUE(player.WaitFor([] { return Prefs::GetInt("level") == 34; }, 6));
 }
 
 TEST(Crocodile, OnlyTheGlowingLogCanBeThrownAndDriftwoodIsCarriedAndDropped) {
@@ -129,6 +224,9 @@ TEST(Crocodile, OnlyTheGlowingLogCanBeThrownAndDriftwoodIsCarriedAndDropped) {
     player.Tap(glowing);
     player.Tap(glowing);
     EXPECT_EQ(player.Ticks(), 1);
+    player.Wait(1.5f);
+    player.Tap(player.Locate(logs.back()->object));
+    EXPECT_EQ(player.Ticks(), 1) << "where it landed it is only a log";
 
     const Ref<Object> driftwood = FindFirst<PickAndThrow>()->object;
     const Vec3 lying = driftwood->Position();
@@ -139,6 +237,71 @@ TEST(Crocodile, OnlyTheGlowingLogCanBeThrownAndDriftwoodIsCarriedAndDropped) {
     player.Wait(2);
     EXPECT_NEAR(driftwood->Position().y, lying.y, 0.15f);
     EXPECT_GT(Distance(driftwood->Position(), lying), 1);
+}
+
+void ThrowTheLogs(playtest::Player& player, Ref<RopeCutter> cutter) {
+    while (!cutter->perform) {
+        for (const auto& log : FindAll<ThrowLogs>()) {
+            if (log && log->allow) player.Tap(player.Locate(log->object));
+        }
+        player.Wait(0.5f);
+    }
+}
+
+TEST(Crocodile, EachRopeOpensOnceAndAMomentLaterAndTheLastLetsTheCrocodileGo) {
+    Rescue player(34);
+    const auto cutter = FindFirst<RopeCutter>(Include::Hidden);
+    const auto ropes = FindAll<CrocodileRope>();
+    ThrowTheLogs(player, cutter);
+    Audio::TakeStarted();
+
+    // Along the first rope and back over it, then down through the others, a little each frame.
+    std::vector<double> cut(ropes.size()), opened(ropes.size());
+    const auto watch = [&] {
+        for (size_t i = 0; i < ropes.size(); ++i) {
+            if (!cut[i] && !ropes[i]->object->Get<Collider>()->IsEnabled()) cut[i] = Time::Now();
+            if (!opened[i] && ropes[i]->ropeOpenAnim->IsActive()) opened[i] = Time::Now();
+        }
+    };
+    Vec2 finger{440, 560};
+    player.Press(finger);
+    const auto slide = [&](float step, const std::function<bool()>& until) {
+        for (int frame = 0; frame < 600 && !until(); ++frame) {
+            player.Move(finger += Vec2{0, step});
+            watch();
+        }
+    };
+    slide(-2, [&] { return cut[0] > 0; });
+    slide(-2, [&] { return cutter->movementMapping > 3; });
+    slide(2, [&] { return cutter->movementMapping == 0; });
+    slide(-2, [&] { return opened.back() > 0; });
+    player.Release();
+
+    for (size_t i = 0; i < ropes.size(); ++i) EXPECT_NEAR(opened[i] - cut[i], 0.4, 0.02) << i;
+    const auto sounds = Audio::TakeStarted();
+    EXPECT_EQ(std::ranges::count(sounds, "rope_cut"), std::ssize(ropes));
+    player.Wait(2);
+    EXPECT_LT(Distance(FindObject("Captive")->Position(), {1, 0, -1.7f}), 0.1f) << "it has run clear";
+    EXPECT_TRUE(player.WaitFor([] { return Prefs::GetInt("level") == 35; }, 6));
+}
+
+// The tool runs itself at ten pixels a frame: the whole track in a second, and only the way that it is set to go.
+TEST(Crocodile, AShearsThatMovesItselfCrossesTheTrackInASecond) {
+    for (const bool inverted : {true, false}) {
+        Rescue player(34);
+        const auto cutter = FindFirst<RopeCutter>(Include::Hidden);
+        ThrowTheLogs(player, cutter);
+        cutter->autoMove = true;
+        cutter->touchSenstivity = 1;
+        cutter->invertControls = inverted;
+        player.Press(kThumb);
+        player.Wait(0.95f);
+        EXPECT_LT(cutter->movementMapping, inverted ? 10 : 1e-3f);
+        player.Wait(0.1f);
+        const Ref<Object> goal = inverted ? cutter->targetPos : cutter->initPos;
+        EXPECT_LT(Distance(cutter->object->Position(), goal->Position()), 1e-4f) << inverted;
+        player.Release();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
@@ -21,6 +22,7 @@
 #include "shell/level_manager.h"
 #include "shell/small/movers.h"
 #include "shell/small/wiring.h"
+#include "shell/sound_manager.h"
 
 namespace tolvo::rescue {
 namespace {
@@ -54,9 +56,14 @@ public:
 
 TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
     Driver player(kDog);
+    Prefs::SetInt("Once", 1);
     const auto game = FindFirst<GameControl>();
     const Ref<Object> truck = game->truckMovement->object, boom = game->verticleMovement->object;
+    const Vec3 opening = game->mainCamTransform->Position();
+    player.Await("the flight", [&] { return game->mainCamTransform->Position() != opening; });
+    EXPECT_NEAR(Time::SinceSceneLoad(), 2, kFrames);
     player.Await("the controls", [&] { return game->controlTruck; });
+    EXPECT_TRUE(player.FindButton("Park")) << "offered as the camera lands";
 
     player.Press(OnStick(player, "Joystick", {-1, 1}));
     player.Wait(6);
@@ -67,9 +74,18 @@ TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
     EXPECT_FALSE(GameControl::playMoveSound || GameControl::playRotSound);
     player.Release();
 
-    player.HoldStick({0, -1}, 4);
+    player.Press(OnStick(player, "Joystick", {0, -1}));
+    player.Wait(0.5f);
+    EXPECT_FALSE(GameControl::playMoveSound);
+    EXPECT_TRUE(shell::SoundManager::instance->actionAud->IsPlaying()) << "the boom alone runs the motor";
+    player.Wait(3.5f);
+    player.Release();
     EXPECT_NEAR(DeltaAngle(0, boom->LocalEulerAngles().x), game->verticleMovement->boundsX.y, 0.01f);
-    player.HoldStick({1, 0}, 4);
+    player.Press(OnStick(player, "Joystick", {1, 0}));
+    player.Wait(0.5f);
+    EXPECT_LT(game->wheels.front()->speed, -0.9f) << "they roll the way that the truck goes";
+    player.Wait(3.5f);
+    player.Release();
     EXPECT_NEAR(truck->Position().x, game->truckMovement->boundsX.x, 0.4f);
     EXPECT_EQ(player.Ticks(), 0);
 }
@@ -89,21 +105,46 @@ TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
     player.Press(OnStick(player, "Joystick", {}));
     steer(game->bucket1, 1, 1);
     ASSERT_EQ(player.Ticks(), 1);
+    const double swapped = Time::Now();
+    player.Await("the confetti", [&] { return game->confetti->IsEmitting(); });
+    EXPECT_NEAR(Time::Now() - swapped, 0.4, kFrames);
     const Vec3 parked = game->truckMovement->object->Position(), bucket = game->bucket2->Position();
 
-    // The finger stays on the stick, pushed the way that it last was.
-    player.Wait(2);
+    // The finger stays on the stick, pushed the way that it last was. The camera sets off a second after the swap.
+    const Ref<Object> camera = game->mainCamTransform;
+    player.Wait(0.1f);
+    const Vec3 still = camera->Position();
+    player.Wait(0.4f);
+    EXPECT_EQ(camera->Position(), still);
+    EXPECT_TRUE(player.WaitFor([&] { return camera->Position() != still; }, 0.2f));
+    player.Wait(1.1f);
     ASSERT_FALSE(game->bucketControl);
     EXPECT_EQ(game->truckMovement->object->Position(), parked);
     EXPECT_NEAR(game->wheels.front()->speed, 0, 0.001f);
     EXPECT_EQ(game->bucket2->Position().z, bucket.z);
 
+    // Up sends the bucket away along -z half as fast again as the stick's sideways push sends it along -x.
     player.Await("the bucket's controls", [&] { return game->bucketControl; });
+    player.Move(OnStick(player, "Joystick", {}));
+    player.Wait(1);
+    const Vec3 before = game->bucket2->Position();
+    player.Move(OnStick(player, "Joystick", {0.3f, 0.3f}));
+    player.Wait(0.3f);
+    const Vec3 moved = game->bucket2->Position() - before;
+    EXPECT_LT(moved.x, 0);
+    EXPECT_NEAR(moved.z / moved.x, 1.5f, 0.01f);
+
     steer(game->bucket2, -1, 2);
     ASSERT_EQ(player.Ticks(), 2);
     player.Release();
-    player.Wait(3 + kFrames);
-    EXPECT_EQ(player.Ticks(), 3);
+    const double arrived = Time::Now();
+    player.Await("the fade", [&] { return game->fadePanel->IsEnabled(); });
+    EXPECT_NEAR(Time::Now() - arrived, 2, kFrames);
+    player.Await("the pick-up", [&] { return player.Ticks() == 3; });
+    EXPECT_NEAR(Time::Now() - arrived, 3, kFrames);
+    // The completion stage, shown at the reveal, ends the level 1.5 s later; the truck's own call comes after it.
+    player.Await("the reward", [] { return shell::LevelManager::instance->panel_LC->IsActive(); });
+    EXPECT_NEAR(Time::Now() - arrived, 3 + 1.5 + 1.5, kFrames);
     EXPECT_FALSE(game->dog->IsActive());
     EXPECT_TRUE(game->dogAnim->object->IsActive());
 }
@@ -131,7 +172,9 @@ TEST(BucketTruck, ARingReportsOnlyABucketNearItsCentreAndThenGoes) {
 TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
     Driver player(kElephant);
     const auto crane = FindFirst<CraneLifter_Controller>();
-    player.Wait(1);
+    const Ref<Object> objective = FindFirst<PickAnimal>()->elephantAnimController->objectivePanel;
+    player.Await("the objective to go", [&] { return !objective->IsActive(); });
+    EXPECT_NEAR(Time::SinceSceneLoad(), 2, kFrames);
     player.HoldStick({0, 1}, 3);
     EXPECT_EQ(crane->hook->LocalPosition().y, 2.67f);
     EXPECT_EQ(crane->trolley->LocalScale().y, 0.03f);
@@ -152,6 +195,13 @@ TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
     EXPECT_EQ(glm::clamp(crane->hook->Position(), drop.min, drop.max), crane->hook->Position());
     EXPECT_FALSE(CraneLifter_Controller::isComplete);
     EXPECT_EQ(player.Ticks(), 0);
+}
+
+// The jib's yaw is kept within -105..3 degrees, as 255..360 or 0..3.
+TEST(Crane, TheYawIsKeptWithinItsRange) {
+    for (const auto& [yaw, kept] : {std::pair{-110.f, 255.f}, {-50, 310}, {2, 2}, {10, 3}, {180, 3}, {181, 255}}) {
+        EXPECT_EQ(CraneLifter_Controller::ClampAngle(yaw, -105, 3), kept) << yaw;
+    }
 }
 
 TEST(Crane, OnlyTheHorseOfTheControlVariantStartsOnTheHook) {
@@ -185,10 +235,13 @@ TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
     player.Press(OnStick(player, "Joystick", {0, -1}));
     player.Await("the drop", [] { return PickAnimal::DropPlease; });
     const double dropped = Time::Now();
+    EXPECT_FALSE(FindFirst<PickAnimal>()->arrowObj->FindChild("Image")->IsActive());
     player.Await("the tick", [&] { return player.Ticks() == 1; });
     EXPECT_NEAR(Time::Now() - dropped, 0.1, kFrames);
     player.Await("the booking", [] { return Prefs::GetInt("level") == kHorse + 1; });
     EXPECT_NEAR(Time::Now() - dropped, 1.6, kFrames);
+    player.Await("the reward", [] { return shell::LevelManager::instance->panel_LC->IsActive(); });
+    EXPECT_NEAR(Time::Now() - dropped, 1.1 + 1.5, kFrames);
     EXPECT_EQ(player.Ticks(), 1);
     EXPECT_NEAR(FindFirst<PickAnimal>()->pickableObject->Position().y, 0.1f, 0.1f) << "it stands on the mat";
 }
@@ -210,7 +263,12 @@ TEST(RescueTruck, TheWhaleWaitsTwoSecondsAndStopsWhenTheFingerLifts) {
     EXPECT_NEAR(Time::SinceSceneLoad(), 2, kFrames);
 
     const Quat roll = truck->whale->LocalRotation();
-    player.Wait(2);
+    const float heap = truck->soil->LocalScale().y;
+    player.Wait(1);
+    EXPECT_NEAR(truck->soil->LocalScale().y - heap, 1 / 6.f, 0.005f);
+    player.Wait(1);
+    EXPECT_LT(Angle(truck->innerBody->Rotation(), truck->suspensionTarget->Rotation()), 0.5f)
+        << "it squats as it pulls";
     EXPECT_NEAR(Angle(roll, truck->whale->LocalRotation()), 2 * 60 * truck->speed / 15.f, 0.5f);
     EXPECT_EQ(truck->whaleOuter->LocalScale().x, 2);
     EXPECT_EQ(truck->soil->LocalScale().y, 0.3f);
@@ -221,6 +279,7 @@ TEST(RescueTruck, TheWhaleWaitsTwoSecondsAndStopsWhenTheFingerLifts) {
     EXPECT_EQ(truck->object->Position(), stopped);
     EXPECT_EQ(truck->whaleOuter->Position(), whale);
     EXPECT_EQ(truck->whaleOuter->LocalScale().x, 2.4f);
+    EXPECT_LT(Angle(truck->innerBody->Rotation(), truck->innerBodyIdleRotation->Rotation()), 1);
 }
 
 // The wheels turn by the frame, so a finger held while the settings stop the clock spins them where they stand.
@@ -307,8 +366,20 @@ TEST(Forklift, ACounterAtTheTopOfItsRangeStartsTheRoundAgain) {
 
 TEST(Forklift, BothSticksWorkAtOnceAndAnEmptyForkliftWinsNothing) {
     Yard player(0);
+    EXPECT_NEAR(Time::SinceSceneLoad(), 2, kFrames);
+    EXPECT_TRUE(player.game->onBoarding->IsActive());
+    const Ref<Object> red = Forklifter_Controller::instance->CarSyrenRed;
+    std::vector<double> flashes;
+    for (bool lit = red->IsActive(); flashes.size() < 3; lit = !lit) {
+        player.Await("a flash", [&] { return red->IsActive() != lit; });
+        flashes.push_back(Time::Now());
+    }
+    EXPECT_NEAR(flashes[2] - flashes[1], 0.3, kFrames);
+    EXPECT_NEAR(flashes[1] - flashes[0], 0.3, kFrames);
+
     player.Press(OnStick(player, "Drive", {-1, 0}), 0);
     player.Press(OnStick(player, "Lift", {0, 1}), 1);
+    EXPECT_FALSE(player.game->onBoarding->IsActive());
     player.Wait(6);
     EXPECT_EQ(Forklifter_Controller::instance->object->Position().z, 0);
     EXPECT_EQ(Forklifter_Controller::instance->FrontLifter->LocalPosition().y, 9.5f);
@@ -330,18 +401,21 @@ TEST(Forklift, ACarFastenedWithoutRestingOnTheForksIsNoLoad) {
 }
 
 TEST(Forklift, ACarRammedIntoTheWaterOrLyingOnItsRoofIsLost) {
-    for (const bool rammed : {true, false}) {
+    enum class Fall { IntoTheWater, OnItsRoof, OnItsWheels };
+    for (const Fall fall : {Fall::IntoTheWater, Fall::OnItsRoof, Fall::OnItsWheels}) {
+        SCOPED_TRACE(static_cast<int>(fall));
         Yard player(0);
-        if (rammed) {
+        if (fall == Fall::IntoTheWater) {
             player.HoldStick({0, 1}, 1.1f, "Lift");
             player.HoldStick({1, 0}, 3, "Drive");
         } else {
-            Node(FindWithTag("Car")).At({0, 2, 4}).Turned({180, 0, 0});
+            Node(FindWithTag("Car")).At({0, 2, 4}).Turned({fall == Fall::OnItsRoof ? 180.f : 0.f, 0, 0});
         }
         player.Wait(2);
-        EXPECT_FALSE(player.game->gameStarted) << rammed;
+        const bool lost = fall != Fall::OnItsWheels;
+        EXPECT_EQ(player.game->gameStarted, !lost);
         EXPECT_FALSE(player.game->confetti->IsActive());
-        EXPECT_TRUE(player.SeesText("Oops! The car fell"));
+        EXPECT_EQ(player.SeesText("Oops! The car fell"), lost);
         EXPECT_EQ(player.Counter(), 0);
     }
 }
