@@ -1,12 +1,15 @@
 // What the front end adds to a board: tutorials, tips and shop; and the whole way from the home screen to a win.
 #include "board/grid.h"
 #include "board/music_controller.h"
+#include "board/touch_input_handler.h"
 #include "frontend/click_item.h"
 #include "frontend/front_end.h"
 #include "frontend/lv1_introduce.h"
 #include "frontend/purse.h"
 #include "frontend/tip_controller.h"
+#include "levels/character_script.h"
 #include "levels/game_manager.h"
+#include "levels/load_mode_game.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "playtest/board_player.h"
@@ -96,9 +99,22 @@ TEST(FrontEnd, NextAfterTheLastLevelLeadsToTheMap) {
 TEST(Tutorial, TheOrderTutorialEndsWithTheMatchItAsksFor) {
     Visitor player;
     player.PlayLevel(1);
-    player.Taps({"Continue"});
+    const Ref<Object> bubble = Driver().loadModeGame->listGoalCurrent.at(0)->Bg_item;
+    const Vec3 size = bubble->LocalScale();
+    player.TapButton("Continue");
     EXPECT_TRUE(player.SeesText("Customer orders appear here! Banana needs 3 bananas to fill his juice order."));
+    // It swells to 1.35 times its size in 0.35 s, and back.
+    std::pair<double, float> widest{0, 0};
+    for (const double begin = tolvo::Time::Now(); tolvo::Time::Now() - begin < 0.6;) {
+        player.Step();
+        widest = std::max(widest, {tolvo::Time::Now() - begin, bubble->LocalScale().x / size.x},
+                          [](auto a, auto b) { return a.second < b.second; });
+    }
+    EXPECT_NEAR(widest.second, 1.35f, 0.01f);
+    EXPECT_NEAR(widest.first, 0.35, 0.05);
     player.Taps({"Continue"});
+    EXPECT_EQ(bubble->LocalScale(), size);
+    EXPECT_TRUE(player.SeesText("Make this match to fill Banana's order."));
     ExpectBlinksBetween(player, 10, 3);
     for (const playtest::Swap& swap : playtest::RankSwaps()) {
         const bool elsewhere = swap.from->object->layer == kGridLayer && swap.to->object->layer == kGridLayer;
@@ -140,6 +156,7 @@ TEST_F(WonBoard, TheTipsBlockSwapsUntilTheLastPageIsTurned) {
     const playtest::Swap swap = playtest::RankSwaps().at(0);
     const Tween boardsOwn = tween::After(Board().object, 1000, [] {});
     player.Taps({"Tips"});
+    EXPECT_EQ(Board().touchInputHandler->touchInputMask, LayerBit(kUiLayer));
     EXPECT_FALSE(Swaps(player, swap.from, swap.to));
     std::set<std::string> texts;
     for (int page = 1; page <= TipController::kPages; ++page) {
@@ -149,6 +166,7 @@ TEST_F(WonBoard, TheTipsBlockSwapsUntilTheLastPageIsTurned) {
     }
     EXPECT_EQ(texts.size(), 14u);
     EXPECT_FALSE(FindFirst<TipController>());
+    EXPECT_EQ(Board().touchInputHandler->touchInputMask, LayerBit(kGridLayer));
     EXPECT_TRUE(boardsOwn.IsRunning());
     EXPECT_TRUE(MakesAMove(player));
 }
