@@ -130,6 +130,19 @@ TEST(Leaderboard, ABestNeverGoesIntoAnotherLevelsTable) {
     EXPECT_THAT(service.Posted("Score_"), ElementsAre("600", "0", "0", "0", "0"));
 }
 
+TEST(Leaderboard, EachLevelShowsOnlyItsOwnTableWithNamesCutToFit) {
+    Service service;
+    service.tables["1"] = RecordOf({"900", "700", "500", "300", "100"});
+    service.tables["2"] = fmt::format("ID_1:x|Score_1:50|Name_1:{};", std::string(60, 'N'));
+    Visitor player({.leaderboardUrl = service.url});
+    player.OpenMap();
+    player.HasWon(1);
+    ScoresOf(player, "1");
+    player.Taps({"Close"});
+    EXPECT_THAT(ScoresOf(player, "2"), ElementsAre("50", "0", "0", "0", "0"));
+    EXPECT_EQ(Shown(&LeaderboardObjCtr::name).at(0), std::string(48, 'N'));
+}
+
 TEST(Leaderboard, AnErrorOrAnOversizedReplyCountsAsNoConnection) {
     const std::string record = RecordOf({"900"});
     for (const auto& [status, body] : {std::pair(500, record), {200, std::string(1 << 20, ' ') + record}}) {
