@@ -1,6 +1,7 @@
 // What the front end adds to a board: tutorials, tips and shop; and the whole way from the home screen to a win.
 #include "board/grid.h"
 #include "board/music_controller.h"
+#include "board/tile_spawner.h"
 #include "board/touch_input_handler.h"
 #include "frontend/click_item.h"
 #include "frontend/front_end.h"
@@ -116,6 +117,8 @@ TEST(Tutorial, TheOrderTutorialEndsWithTheMatchItAsksFor) {
     EXPECT_EQ(bubble->LocalScale(), size);
     EXPECT_TRUE(player.SeesText("Make this match to fill Banana's order."));
     ExpectBlinksBetween(player, 10, 3);
+    Driver().introduce->Get<Lv1Introduce>()->Click();  // Nothing more, whatever taps the overlay.
+    ExpectBlinksBetween(player, 3, 10);
     for (const playtest::Swap& swap : playtest::RankSwaps()) {
         const bool elsewhere = swap.from->object->layer == kGridLayer && swap.to->object->layer == kGridLayer;
         EXPECT_FALSE(elsewhere && Swaps(player, swap.from, swap.to));
@@ -132,9 +135,12 @@ TEST(Tutorial, TheBossTutorialCheersTheFirstMatchAndHandsTheBoardBack) {
     player.PlayLevel(4);
     player.Taps({"Continue"});
     EXPECT_TRUE(player.SeesText("Make this match to start splatting that cat!"));
+    const Ref<Object> box = FindObject("TextBox");
+    EXPECT_EQ(box->LocalPosition(), Vec3(0, -76, 0));
     ExpectBlinksBetween(player, 45, 52);
     ASSERT_TRUE(Swaps(player, 45, 52));
     player.Step();
+    EXPECT_EQ(box->LocalPosition(), kZero);
     EXPECT_TRUE(player.SeesText("Keep it up! Drop his meter to zero before you're out of moves!"));
     player.Taps({"Continue"});
     EXPECT_TRUE(Driver().isTurnHelp);
@@ -158,23 +164,39 @@ TEST_F(WonBoard, TheTipsBlockSwapsUntilTheLastPageIsTurned) {
     player.Taps({"Tips"});
     EXPECT_EQ(Board().touchInputHandler->touchInputMask, LayerBit(kUiLayer));
     EXPECT_FALSE(Swaps(player, swap.from, swap.to));
-    std::set<std::string> texts;
+    std::vector<std::string> texts;
     for (int page = 1; page <= TipController::kPages; ++page) {
-        texts.insert(FindFirst<TipController>()->texts->text);
+        texts.push_back(FindFirst<TipController>()->texts->text);
         player.Wait(8);
         player.Taps({"Next"});
     }
-    EXPECT_EQ(texts.size(), 14u);
+    EXPECT_THAT(texts,
+                testing::ElementsAre(
+                    "A square match makes a Rocket. It turns a piece of the same color into a Blaster!",
+                    "Match over the crackers to feed the Dog!", "Combine power-ups for a more powerful explosion!",
+                    "Clear ice to find popsicles for the penguins!", "Match fruit next to muffins to serve them!",
+                    "Match fruit next to a cow to serve milk!", "Match 3 times next to a bush to grow more fruit!",
+                    "Match 3 bees to create honey. Match over honey to serve it.", "Make a match to unlock fruits!",
+                    "Match coconuts to create a drink. Match drinks to serve!",
+                    "ice Cubes turn into whatever pieces you match next to them!",
+                    "Jam spreads across the board and covers pieces! Match next to jam to clear it!",
+                    "Match adjacent to the Fruit Pie with all available colors!",
+                    "Every turn, the Color Changer transform any fruit over it!"));
     EXPECT_FALSE(FindFirst<TipController>());
     EXPECT_EQ(Board().touchInputHandler->touchInputMask, LayerBit(kGridLayer));
     EXPECT_TRUE(boardsOwn.IsRunning());
     EXPECT_TRUE(MakesAMove(player));
 }
 
-TEST_F(WonBoard, TheCrackerTipsSwapMakesARowOfThreeOnEachLineOfCrackers) {
-    player.Taps({"Tips", "Next"});
+TEST_F(WonBoard, TheRocketMakesABlasterAndTheCrackerSwapMakesTwoRowsOfThree) {
+    player.Taps({"Tips"});
     const auto book = FindFirst<TipController>();
-    player.Wait(0.65f + 1 + 0.35f + 0.1f);
+    player.Wait(0.65f + 1 + 0.45f + 0.25f + 0.35f + 0.55f + 0.1f - 0.6f);
+    EXPECT_EQ(book->items.at(4)->sprite, Board().tileSpawner->rowBreakerSprite.at(4)) << "a red row breaker";
+    EXPECT_FALSE(book->rocket_red->IsActive());
+
+    player.Taps({"Next"});
+    player.Wait(0.65f + 1 + 0.35f + 0.1f - 0.6f);
     std::map<int, std::set<const void*>> rows;
     for (int piece = 9; piece <= 14; ++piece) {
         const Ref<ui::Image> item = book->items.at(piece);

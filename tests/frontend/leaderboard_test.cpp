@@ -94,6 +94,7 @@ TEST(Leaderboard, OfflineItShowsTheDefaultRowsEvenAfterANewBest) {
     Visitor player;
     ReturnWithBest(player, 1, 600);
     EXPECT_EQ(ScoresOf(player, "1"), kDefaultScores);
+    EXPECT_EQ(Shown(&LeaderboardObjCtr::name), (Strings{"Banana", "Bamboo", "Clover", "Ginger", "Pip"}));
     EXPECT_FALSE(Prefs::Has("userID"));
 }
 

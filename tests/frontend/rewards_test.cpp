@@ -1,8 +1,10 @@
 // The booster shop, the lucky wheel and the daily reward.
 #include "frontend/add_coins.h"
+#include "frontend/buy_coins_controller.h"
 #include "frontend/daily_rewarded_controller.h"
 #include "frontend/front_end.h"
 #include "frontend/spins.h"
+#include "platform/audio/audio.h"
 #include "platform/render/particle_system.h"
 #include "platform/services/calendar.h"
 #include "platform/services/format.h"
@@ -42,6 +44,11 @@ TEST(Shop, ItRefusesWhatTheCoinsDoNotReachAndSellsTheRest) {
     player.Taps({"Rate the game", "Watch a video"});
     EXPECT_FALSE(player.Reaches("Rate the game"));
     EXPECT_EQ(Coins(), 1110);
+    player.OpenMap();
+    player.Taps({"Shop"});
+    EXPECT_FALSE(player.Reaches("Invite")) << "without a social login";
+    player.Taps({"getcoin"});
+    EXPECT_FALSE(player.Reaches("Rate the game")) << "once rated, for good";
 }
 
 TEST(Shop, EachOfferHasItsPriceAndAddsItsBoosters) {
@@ -125,6 +132,7 @@ TEST(Wheel, ASpinTakesStarsFirstAndOtherwiseNeedsSixteenCoins) {
         EXPECT_EQ(Prefs::GetInt("totalStars"), spin.starsLeft);
         EXPECT_EQ(player.SeesText("Lucky Spin"), spin.spins);
         EXPECT_EQ(player.Reaches("Close"), !spin.spins);
+        EXPECT_EQ(FindFirst<BuyCoinsController>(Include::Hidden)->CoinNumbers->text, std::to_string(spin.coinsLeft));
     }
 }
 
@@ -140,7 +148,8 @@ TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
         SCOPED_TRACE(left);
         player.TapButton("Spin");
         EXPECT_EQ(Prefs::GetInt("totalStars"), left);
-        EXPECT_TRUE(player.SeesText(std::to_string(left)));
+        EXPECT_EQ(FindFirst<SpinsBT>()->starsCount->text, std::to_string(left));
+        EXPECT_EQ(wheel->starsText->text, std::to_string(left));
         // The wheel turns ten whole turns and one, and from the last segment to the new one; the sparks die down.
         float turned = 0;
         float angle = wheel->obj->LocalEulerAngles().z;
@@ -187,6 +196,8 @@ TEST(Wheel, ItsButtonTurnsItsIconEverySevenSeconds) {
 TEST(Wheel, SpinAfterSpinRestsOnThePrizeThatIsPaid) {
     const std::array<std::array<int, 4>, 8> gains{
         {{5}, {0, 0, 1}, {50}, {0, 1}, {10}, {0, 0, 0, 1}, {0, 1, 1, 1}, {20}}};
+    const std::array<std::string, 8> kTexts{"5 Coins ",  "1 Column Breaker item", "50 Coins ", "1 Row Breaker item",
+                                            "10 Coins ", "1 Breaker item",        "3  items",  "20 Coins "};
     Visitor player;
     Prefs::SetInt("coins", 2000);
     player.OpenMap();
@@ -204,7 +215,7 @@ TEST(Wheel, SpinAfterSpinRestsOnThePrizeThatIsPaid) {
         ASSERT_EQ(Holdings(), expected) << "segment " << underPointer;
         EXPECT_NEAR(DeltaAngle(wheel->obj->LocalEulerAngles().z, -23 - 45 * underPointer), 0, 0.1f);
         EXPECT_EQ(wheel->CoinsText->text, WithThousands(Coins()));
-        EXPECT_TRUE(underPointer != 6 || player.SeesText("Check it out! You've received +3  items"));
+        EXPECT_EQ(wheel->quantity->text, "Check it out! You've received +" + kTexts[underPointer]);
         player.TapButton("Claim");
     }
     EXPECT_EQ(seen.size(), gains.size());
@@ -226,8 +237,10 @@ protected:
             code <= 10 ? expected[0] += code : expected.at(code / 10) += 1;
         }
         EXPECT_TRUE(player.SeesText("Today's Bonus"));
+        Audio::TakeStarted();
         player.TapButton(LevelKey("Day", day).c_str());
         EXPECT_EQ(Holdings(), expected);
+        EXPECT_THAT(Audio::TakeStarted(), testing::Contains("puzzle_reward"));
         EXPECT_EQ(Prefs::GetInt("datecount"), day % 5);
     }
 
@@ -290,11 +303,22 @@ TEST(DailyRewards, ThreeRollsInFourAreFiveToTenCoinsAndTheRestOneBooster) {
 
 TEST_F(DailyCalendar, ACycleOfFiveIsFollowedByANewOneAcrossVisits) {
     Prefs::SetString("PlayDate", "31.01.2026 09:00");
+    const auto codes = [] {
+        std::array<int, 5> all{};
+        for (int day = 0; day < 5; ++day) all[day] = Prefs::GetInt(LevelKey("day", day));
+        return all;
+    };
+    std::array<int, 5> cycle{};
     for (int claim = 0; claim < 7; ++claim) {
         player.OpenMap();
         GoTo(25 * claim);
         player.Taps({"Daily"});
+        // Only a cycle's first day is rolled again.
+        if (claim % 5 != 0) {
+            EXPECT_EQ(codes(), cycle) << claim;
+        }
         Claim(claim % 5 + 1);
+        cycle = codes();
     }
 }
 
