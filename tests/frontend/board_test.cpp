@@ -166,7 +166,10 @@ TEST_F(WonBoard, TheTipsBlockSwapsUntilTheLastPageIsTurned) {
     EXPECT_FALSE(Swaps(player, swap.from, swap.to));
     std::vector<std::string> texts;
     for (int page = 1; page <= TipController::kPages; ++page) {
-        texts.push_back(FindFirst<TipController>()->texts->text);
+        const auto book = FindFirst<TipController>();
+        texts.push_back(book->texts->text);
+        const bool bare = std::ranges::none_of(book->items, [](auto item) { return item->object->IsActive(); });
+        EXPECT_TRUE(page == 1 || bare) << "page " << page << " began with pieces of the page before";
         player.Wait(8);
         player.Taps({"Next"});
     }

@@ -313,9 +313,11 @@ TEST_F(DailyCalendar, ACycleOfFiveIsFollowedByANewOneAcrossVisits) {
         player.OpenMap();
         GoTo(25 * claim);
         player.Taps({"Daily"});
-        // Only a cycle's first day is rolled again.
+        // A new cycle has new rewards, and only its first day rolls them again.
         if (claim % 5 != 0) {
             EXPECT_EQ(codes(), cycle) << claim;
+        } else if (claim > 0) {
+            EXPECT_NE(codes(), cycle);
         }
         Claim(claim % 5 + 1);
         cycle = codes();
