@@ -212,6 +212,33 @@ TEST_F(WonBoard, TheRocketMakesABlasterAndTheCrackerSwapMakesTwoRowsOfThree) {
     for (const auto& [row, sprites] : rows) EXPECT_THAT(sprites, testing::SizeIs(1)) << "row " << row;
 }
 
+TEST_F(WonBoard, EachTipsFirstMoveMakesThreeInALine) {
+    const std::map<int, std::array<int, 3>> matches{{4, {9, 10, 11}}, {5, {3, 4, 5}},  {6, {0, 1, 2}},
+                                                    {7, {4, 6, 7}},   {8, {7, 8, 5}},  {9, {0, 1, 2}},
+                                                    {11, {3, 4, 5}},  {12, {2, 3, 4}}, {13, {0, 1, 2}}};
+    player.Taps({"Tips"});
+    const auto book = FindFirst<TipController>();
+    for (int page = 2; page <= TipController::kPages; ++page) {
+        player.Taps({"Next"});
+        if (!matches.contains(page)) continue;
+        SCOPED_TRACE(page);
+        player.Wait(0.65f + 1 + 0.45f + 0.1f - 0.6f);
+        std::vector<glm::ivec2> cells;
+        std::set<const void*> sprites;
+        for (const int piece : matches.at(page)) {
+            const Vec3 place =
+                (book->items.at(piece)->object->Position() - TipController::OriginPos) / TipController::distance;
+            cells.emplace_back(std::lround(place.x), std::lround(place.y));
+            sprites.insert(book->items.at(piece)->sprite.picture.get());
+        }
+        std::ranges::sort(cells, [](glm::ivec2 a, glm::ivec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        const glm::ivec2 step = cells[1] - cells[0];
+        EXPECT_TRUE(step == glm::ivec2(1, 0) || step == glm::ivec2(0, 1));
+        EXPECT_EQ(cells[2] - cells[1], step);
+        EXPECT_EQ(sprites.size(), 1u);
+    }
+}
+
 TEST_F(WonBoard, TheTipsReopenedAtOnceStayOpenOnTheFirstPage) {
     player.Taps({"Tips", "Next"});
     player.TapButton("Close");
