@@ -3,6 +3,7 @@
 #include "board/music_controller.h"
 #include "board/tile_spawner.h"
 #include "board/touch_input_handler.h"
+#include "frontend/buy_coins_controller.h"
 #include "frontend/click_item.h"
 #include "frontend/front_end.h"
 #include "frontend/lv1_introduce.h"
@@ -273,7 +274,13 @@ TEST_F(WonBoard, TheCoinPanelsLeadBackToTheOfferOfMoves) {
     ASSERT_TRUE(MakesAMove(player));
     player.Await("the offer", [&] { return player.Reaches("Free coins"); });
     player.Wait(1);
-    player.Taps({"Free coins", "Close", "Buy coins", "Close", "Close"});
+    const Ref<Object> packs = FindFirst<BuyCoinsController>(Include::Hidden)->BuyCoinsPanel;
+    const Vec3 rest = packs->Position();
+    player.Taps({"Free coins", "Close", "Buy coins", "Close"});
+    EXPECT_EQ(packs->Position(), rest) << "the coin packs go back where they were";
+    player.Taps({"Buy coins", "Close"});
+    EXPECT_EQ(packs->Position(), rest);
+    player.Taps({"Close"});
     player.Await("the loss", [] { return Driver().popupGame->dialogLose->IsActive(); });
 }
 

@@ -217,6 +217,8 @@ TEST(Wheel, SpinAfterSpinRestsOnThePrizeThatIsPaid) {
         EXPECT_EQ(wheel->CoinsText->text, WithThousands(Coins()));
         EXPECT_EQ(wheel->quantity->text, "Check it out! You've received +" + kTexts[underPointer]);
         player.TapButton("Claim");
+        // The wheel opened again starts from its rest.
+        if (spin % 3 == 2) player.Taps({"Close", "Wheel"});
     }
     EXPECT_EQ(seen.size(), gains.size());
 }
@@ -352,6 +354,8 @@ TEST_F(DailyCalendar, TheDayPaysWhatItShows) {
     EXPECT_EQ(calendar->Itype[0], kColumnBreaker);
     EXPECT_EQ(calendar->IQuantity[0], 10);
     EXPECT_FALSE(calendar->rewardNumber[0]->object->IsActive());
+    calendar->GetReward(1);
+    EXPECT_EQ(Boosters(kColumnBreaker), 0) << "only today's day pays";
     Claim(1, std::array{0, 0, 10, 0});
 }
 
