@@ -256,6 +256,7 @@ TEST(Settings, AStoredOffHoldsAndEachSwitchHasItsOwnDefault) {
     // Closed before the mute, the panel leaves the effects on until it next starts.
     player.TapButton("SoundOff");
     EXPECT_FALSE(SoundController::sound->audioSource->mute);
+    EXPECT_EQ(Prefs::GetString("SOUND"), "ON");
     player.TapButton("SoundOn");
     player.Back();
     player.Wait(0.3f);
