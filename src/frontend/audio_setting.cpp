@@ -42,10 +42,11 @@ void AudioSetting::HandleSoundBtn() {
     PlayClick();
     if (soundOn) {
         StartRoutine(waitClick());
+        Store(SOUND, false);
     } else {
         SetSound(true);
+        Store(SOUND, true);
     }
-    Store(SOUND, !soundOn);
 }
 
 // The mute waits for the tap's own click. Closing the panel first cancels it: the effects are then heard until the

@@ -1,12 +1,17 @@
 // What the front end adds to a board: tutorials, tips and shop; and the whole way from the home screen to a win.
 #include "board/grid.h"
 #include "board/music_controller.h"
+#include "board/tile_spawner.h"
+#include "board/touch_input_handler.h"
+#include "frontend/buy_coins_controller.h"
 #include "frontend/click_item.h"
 #include "frontend/front_end.h"
 #include "frontend/lv1_introduce.h"
 #include "frontend/purse.h"
 #include "frontend/tip_controller.h"
+#include "levels/character_script.h"
 #include "levels/game_manager.h"
+#include "levels/load_mode_game.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "playtest/board_player.h"
@@ -96,10 +101,25 @@ TEST(FrontEnd, NextAfterTheLastLevelLeadsToTheMap) {
 TEST(Tutorial, TheOrderTutorialEndsWithTheMatchItAsksFor) {
     Visitor player;
     player.PlayLevel(1);
-    player.Taps({"Continue"});
+    const Ref<Object> bubble = Driver().loadModeGame->listGoalCurrent.at(0)->Bg_item;
+    const Vec3 size = bubble->LocalScale();
+    player.TapButton("Continue");
     EXPECT_TRUE(player.SeesText("Customer orders appear here! Banana needs 3 bananas to fill his juice order."));
+    // It swells to 1.35 times its size in 0.35 s, and back.
+    std::pair<double, float> widest{0, 0};
+    for (const double begin = tolvo::Time::Now(); tolvo::Time::Now() - begin < 0.6;) {
+        player.Step();
+        widest = std::max(widest, {tolvo::Time::Now() - begin, bubble->LocalScale().x / size.x},
+                          [](auto a, auto b) { return a.second < b.second; });
+    }
+    EXPECT_NEAR(widest.second, 1.35f, 0.01f);
+    EXPECT_NEAR(widest.first, 0.35, 0.05);
     player.Taps({"Continue"});
+    EXPECT_EQ(bubble->LocalScale(), size);
+    EXPECT_TRUE(player.SeesText("Make this match to fill Banana's order."));
     ExpectBlinksBetween(player, 10, 3);
+    Driver().introduce->Get<Lv1Introduce>()->Click();  // Nothing more, whatever taps the overlay.
+    ExpectBlinksBetween(player, 3, 10);
     for (const playtest::Swap& swap : playtest::RankSwaps()) {
         const bool elsewhere = swap.from->object->layer == kGridLayer && swap.to->object->layer == kGridLayer;
         EXPECT_FALSE(elsewhere && Swaps(player, swap.from, swap.to));
@@ -116,9 +136,12 @@ TEST(Tutorial, TheBossTutorialCheersTheFirstMatchAndHandsTheBoardBack) {
     player.PlayLevel(4);
     player.Taps({"Continue"});
     EXPECT_TRUE(player.SeesText("Make this match to start splatting that cat!"));
+    const Ref<Object> box = FindObject("TextBox");
+    EXPECT_EQ(box->LocalPosition(), Vec3(0, -76, 0));
     ExpectBlinksBetween(player, 45, 52);
     ASSERT_TRUE(Swaps(player, 45, 52));
     player.Step();
+    EXPECT_EQ(box->LocalPosition(), kZero);
     EXPECT_TRUE(player.SeesText("Keep it up! Drop his meter to zero before you're out of moves!"));
     player.Taps({"Continue"});
     EXPECT_TRUE(Driver().isTurnHelp);
@@ -140,23 +163,44 @@ TEST_F(WonBoard, TheTipsBlockSwapsUntilTheLastPageIsTurned) {
     const playtest::Swap swap = playtest::RankSwaps().at(0);
     const Tween boardsOwn = tween::After(Board().object, 1000, [] {});
     player.Taps({"Tips"});
+    EXPECT_EQ(Board().touchInputHandler->touchInputMask, LayerBit(kUiLayer));
     EXPECT_FALSE(Swaps(player, swap.from, swap.to));
-    std::set<std::string> texts;
+    std::vector<std::string> texts;
     for (int page = 1; page <= TipController::kPages; ++page) {
-        texts.insert(FindFirst<TipController>()->texts->text);
+        const auto book = FindFirst<TipController>();
+        texts.push_back(book->texts->text);
+        const bool bare = std::ranges::none_of(book->items, [](auto item) { return item->object->IsActive(); });
+        EXPECT_TRUE(page == 1 || bare) << "page " << page << " began with pieces of the page before";
         player.Wait(8);
         player.Taps({"Next"});
     }
-    EXPECT_EQ(texts.size(), 14u);
+    EXPECT_THAT(texts,
+                testing::ElementsAre(
+                    "A square match makes a Rocket. It turns a piece of the same color into a Blaster!",
+                    "Match over the crackers to feed the Dog!", "Combine power-ups for a more powerful explosion!",
+                    "Clear ice to find popsicles for the penguins!", "Match fruit next to muffins to serve them!",
+                    "Match fruit next to a cow to serve milk!", "Match 3 times next to a bush to grow more fruit!",
+                    "Match 3 bees to create honey. Match over honey to serve it.", "Make a match to unlock fruits!",
+                    "Match coconuts to create a drink. Match drinks to serve!",
+                    "ice Cubes turn into whatever pieces you match next to them!",
+                    "Jam spreads across the board and covers pieces! Match next to jam to clear it!",
+                    "Match adjacent to the Fruit Pie with all available colors!",
+                    "Every turn, the Color Changer transform any fruit over it!"));
     EXPECT_FALSE(FindFirst<TipController>());
+    EXPECT_EQ(Board().touchInputHandler->touchInputMask, LayerBit(kGridLayer));
     EXPECT_TRUE(boardsOwn.IsRunning());
     EXPECT_TRUE(MakesAMove(player));
 }
 
-TEST_F(WonBoard, TheCrackerTipsSwapMakesARowOfThreeOnEachLineOfCrackers) {
-    player.Taps({"Tips", "Next"});
+TEST_F(WonBoard, TheRocketMakesABlasterAndTheCrackerSwapMakesTwoRowsOfThree) {
+    player.Taps({"Tips"});
     const auto book = FindFirst<TipController>();
-    player.Wait(0.65f + 1 + 0.35f + 0.1f);
+    player.Wait(0.65f + 1 + 0.45f + 0.25f + 0.35f + 0.55f + 0.1f - 0.6f);
+    EXPECT_EQ(book->items.at(4)->sprite, Board().tileSpawner->rowBreakerSprite.at(4)) << "a red row breaker";
+    EXPECT_FALSE(book->rocket_red->IsActive());
+
+    player.Taps({"Next"});
+    player.Wait(0.65f + 1 + 0.35f + 0.1f - 0.6f);
     std::map<int, std::set<const void*>> rows;
     for (int piece = 9; piece <= 14; ++piece) {
         const Ref<ui::Image> item = book->items.at(piece);
@@ -167,6 +211,33 @@ TEST_F(WonBoard, TheCrackerTipsSwapMakesARowOfThreeOnEachLineOfCrackers) {
     }
     ASSERT_THAT(rows, testing::SizeIs(2));
     for (const auto& [row, sprites] : rows) EXPECT_THAT(sprites, testing::SizeIs(1)) << "row " << row;
+}
+
+TEST_F(WonBoard, EachTipsFirstMoveMakesThreeInALine) {
+    const std::map<int, std::array<int, 3>> matches{{4, {9, 10, 11}}, {5, {3, 4, 5}},  {6, {0, 1, 2}},
+                                                    {7, {4, 6, 7}},   {8, {7, 8, 5}},  {9, {0, 1, 2}},
+                                                    {11, {3, 4, 5}},  {12, {2, 3, 4}}, {13, {0, 1, 2}}};
+    player.Taps({"Tips"});
+    const auto book = FindFirst<TipController>();
+    for (int page = 2; page <= TipController::kPages; ++page) {
+        player.Taps({"Next"});
+        if (!matches.contains(page)) continue;
+        SCOPED_TRACE(page);
+        player.Wait(0.65f + 1 + 0.45f + 0.1f - 0.6f);
+        std::vector<glm::ivec2> cells;
+        std::set<const void*> sprites;
+        for (const int piece : matches.at(page)) {
+            const Vec3 place =
+                (book->items.at(piece)->object->Position() - TipController::OriginPos) / TipController::distance;
+            cells.emplace_back(std::lround(place.x), std::lround(place.y));
+            sprites.insert(book->items.at(piece)->sprite.picture.get());
+        }
+        std::ranges::sort(cells, [](glm::ivec2 a, glm::ivec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        const glm::ivec2 step = cells[1] - cells[0];
+        EXPECT_TRUE(step == glm::ivec2(1, 0) || step == glm::ivec2(0, 1));
+        EXPECT_EQ(cells[2] - cells[1], step);
+        EXPECT_EQ(sprites.size(), 1u);
+    }
 }
 
 TEST_F(WonBoard, TheTipsReopenedAtOnceStayOpenOnTheFirstPage) {
@@ -203,7 +274,13 @@ TEST_F(WonBoard, TheCoinPanelsLeadBackToTheOfferOfMoves) {
     ASSERT_TRUE(MakesAMove(player));
     player.Await("the offer", [&] { return player.Reaches("Free coins"); });
     player.Wait(1);
-    player.Taps({"Free coins", "Close", "Buy coins", "Close", "Close"});
+    const Ref<Object> packs = FindFirst<BuyCoinsController>(Include::Hidden)->BuyCoinsPanel;
+    const Vec3 rest = packs->Position();
+    player.Taps({"Free coins", "Close", "Buy coins", "Close"});
+    EXPECT_EQ(packs->Position(), rest) << "the coin packs go back where they were";
+    player.Taps({"Buy coins", "Close"});
+    EXPECT_EQ(packs->Position(), rest);
+    player.Taps({"Close"});
     player.Await("the loss", [] { return Driver().popupGame->dialogLose->IsActive(); });
 }
 

@@ -94,6 +94,7 @@ TEST(Leaderboard, OfflineItShowsTheDefaultRowsEvenAfterANewBest) {
     Visitor player;
     ReturnWithBest(player, 1, 600);
     EXPECT_EQ(ScoresOf(player, "1"), kDefaultScores);
+    EXPECT_EQ(Shown(&LeaderboardObjCtr::name), (Strings{"Banana", "Bamboo", "Clover", "Ginger", "Pip"}));
     EXPECT_FALSE(Prefs::Has("userID"));
 }
 
@@ -128,6 +129,19 @@ TEST(Leaderboard, ABestNeverGoesIntoAnotherLevelsTable) {
     EXPECT_EQ(service.posts[0].path, "/LeaderboardVantrel/InsertData.php");
     EXPECT_EQ(service.posts[0].get_param_value("Level"), "2");
     EXPECT_THAT(service.Posted("Score_"), ElementsAre("600", "0", "0", "0", "0"));
+}
+
+TEST(Leaderboard, EachLevelShowsOnlyItsOwnTableWithNamesCutToFit) {
+    Service service;
+    service.tables["1"] = RecordOf({"900", "700", "500", "300", "100"});
+    service.tables["2"] = fmt::format("ID_1:x|Score_1:50|Name_1:{};", std::string(60, 'N'));
+    Visitor player({.leaderboardUrl = service.url});
+    player.OpenMap();
+    player.HasWon(1);
+    ScoresOf(player, "1");
+    player.Taps({"Close"});
+    EXPECT_THAT(ScoresOf(player, "2"), ElementsAre("50", "0", "0", "0", "0"));
+    EXPECT_EQ(Shown(&LeaderboardObjCtr::name).at(0), std::string(48, 'N'));
 }
 
 TEST(Leaderboard, AnErrorOrAnOversizedReplyCountsAsNoConnection) {

@@ -54,11 +54,19 @@ TEST(LevelMap, OnAFreshMapOnlyTheFirstLevelOpens) {
 
 TEST(LevelMap, AWonLevelsPlateTellsWhetherItHasAllThreeStars) {
     Visitor player;
-    player.HasWon(4);
-    for (const auto& [level, stars] : {std::pair(1, 3), {2, 2}, {3, 1}, {4, 0}}) {
+    player.HasWon(5);
+    for (const auto& [level, stars] : {std::pair(1, 3), {2, 2}, {3, 1}, {4, 0}, {5, 4}}) {
         Prefs::SetInt(LevelKey("NumberStar", level), stars);
     }
     player.OpenMap();
+    // The popup's star row too; a count that no win gives lights none.
+    for (const auto& [level, lit] : {std::pair(2, 2), {5, 0}}) {
+        player.Taps({std::to_string(level).c_str()});
+        const auto popup = FindFirst<LevelPopup>();
+        for (int star = 0; star < 3; ++star) EXPECT_EQ(popup->stars[star]->IsActive(), star < lit) << level;
+        player.Taps({"Close"});
+    }
+    EXPECT_FALSE(FindObject("5")->Get<ClickItem>()->star1->IsActive());
     const auto map = FindFirst<SizeScroll>();
     const auto plate = [](int level) { return FindObject(std::to_string(level))->Get<ClickItem>()->plate; };
     EXPECT_EQ(plate(1)->sprite, map->badge[0]);  // An order level.
@@ -248,6 +256,7 @@ TEST(Settings, AStoredOffHoldsAndEachSwitchHasItsOwnDefault) {
     // Closed before the mute, the panel leaves the effects on until it next starts.
     player.TapButton("SoundOff");
     EXPECT_FALSE(SoundController::sound->audioSource->mute);
+    EXPECT_EQ(Prefs::GetString("SOUND"), "ON");
     player.TapButton("SoundOn");
     player.Back();
     player.Wait(0.3f);

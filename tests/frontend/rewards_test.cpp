@@ -1,10 +1,14 @@
 // The booster shop, the lucky wheel and the daily reward.
 #include "frontend/add_coins.h"
+#include "frontend/buy_coins_controller.h"
 #include "frontend/daily_rewarded_controller.h"
 #include "frontend/front_end.h"
 #include "frontend/spins.h"
+#include "platform/audio/audio.h"
+#include "platform/render/particle_system.h"
 #include "platform/services/calendar.h"
 #include "platform/services/format.h"
+#include "platform/time/time.h"
 
 namespace tolvo::frontend {
 namespace {
@@ -26,14 +30,25 @@ TEST(Shop, ItRefusesWhatTheCoinsDoNotReachAndSellsTheRest) {
     EXPECT_EQ(Coins(), 15);
     EXPECT_EQ(Prefs::GetInt("numberitem3"), 1);
     EXPECT_TRUE(player.SeesText("Are you sure to buy a item?"));
+    player.Taps({"Buy"});
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_TRUE(player.SeesText("You don't have enough coins!"));
 
     Prefs::SetInt("coins", 1200);
     player.Taps({"Close", "Offer4", "Buy"});
-    EXPECT_EQ(Holdings(), (std::array{1110, 5, 0, 1}));
+    EXPECT_EQ(Holdings(), (std::array{1110, 5, 0, 2}));
     EXPECT_TRUE(player.SeesText("1,110"));
-    player.Taps({"Close", "getcoin", "Rate the game", "Watch a video"});
+    player.Taps({"Close", "getcoin"});
+    EXPECT_EQ(player.FindButton("Rate the game")->text, "10");
+    EXPECT_EQ(player.FindButton("Watch a video")->text, "2");
+    player.Taps({"Rate the game", "Watch a video"});
     EXPECT_FALSE(player.Reaches("Rate the game"));
     EXPECT_EQ(Coins(), 1110);
+    player.OpenMap();
+    player.Taps({"Shop"});
+    EXPECT_FALSE(player.Reaches("Invite")) << "without a social login";
+    player.Taps({"getcoin"});
+    EXPECT_FALSE(player.Reaches("Rate the game")) << "once rated, for good";
 }
 
 TEST(Shop, EachOfferHasItsPriceAndAddsItsBoosters) {
@@ -117,6 +132,7 @@ TEST(Wheel, ASpinTakesStarsFirstAndOtherwiseNeedsSixteenCoins) {
         EXPECT_EQ(Prefs::GetInt("totalStars"), spin.starsLeft);
         EXPECT_EQ(player.SeesText("Lucky Spin"), spin.spins);
         EXPECT_EQ(player.Reaches("Close"), !spin.spins);
+        EXPECT_EQ(FindFirst<BuyCoinsController>(Include::Hidden)->CoinNumbers->text, std::to_string(spin.coinsLeft));
     }
 }
 
@@ -125,19 +141,63 @@ TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
     Prefs::SetInt("totalStars", 30);
     player.OpenMap();
     player.Taps({"Wheel"});
-    for (const int left : {15, 0}) {
+    const auto wheel = FindFirst<Spins>();
+    const auto sparkLife = [&] { return wheel->spins_effect.at(0)->settings.lifetime.x; };
+    int segment = 0;
+    for (const auto& [left, lead] : {std::pair(15, 23), {0, 0}}) {
+        SCOPED_TRACE(left);
         player.TapButton("Spin");
         EXPECT_EQ(Prefs::GetInt("totalStars"), left);
-        EXPECT_TRUE(player.SeesText(std::to_string(left)));
-        player.Wait(10.5f);
+        EXPECT_EQ(FindFirst<SpinsBT>()->starsCount->text, std::to_string(left));
+        EXPECT_EQ(wheel->starsText->text, std::to_string(left));
+        // The wheel turns ten whole turns and one, and from the last segment to the new one; the sparks die down.
+        float turned = 0;
+        float angle = wheel->obj->LocalEulerAngles().z;
+        std::map<int, float> lives;
+        const auto follow = [&](double seconds) {
+            for (const double begin = Time::Now(); Time::Now() - begin < seconds;) {
+                player.Step();
+                turned += DeltaAngle(angle, wheel->obj->LocalEulerAngles().z);
+                angle = wheel->obj->LocalEulerAngles().z;
+                lives.try_emplace(static_cast<int>(Time::Now() - begin + 0.5), sparkLife());
+            }
+        };
+        follow(9.9);
+        EXPECT_FALSE(wheel->EffectPanel->IsActive());
+        EXPECT_FALSE(wheel->closebtn->interactable);
+        follow(0.2);
+        EXPECT_TRUE(wheel->EffectPanel->IsActive());
+        EXPECT_TRUE(wheel->closebtn->interactable);
+        EXPECT_NEAR(-turned, lead + 3960 + 45 * (wheel->numberItem - segment), 0.5f);
+        segment = wheel->numberItem;
+        EXPECT_THAT(lives, testing::IsSupersetOf({std::pair(5, 2.f), {6, 1.5f}, {7, 1.f}, {8, 0.5f}}));
         player.TapButton("Claim");
     }
     EXPECT_EQ(Spins::stateSpins, Spins::Cost::Coins);
 }
 
+TEST(Wheel, ItsButtonTurnsItsIconEverySevenSeconds) {
+    Visitor player;
+    player.OpenMap();
+    const Ref<Object> icon = FindFirst<SpinsBT>()->spins;
+    const float rest = icon->LocalEulerAngles().z;
+    const auto still = [&] { return std::abs(DeltaAngle(icon->LocalEulerAngles().z, rest)) < 0.01f; };
+    const auto at = [&](float seconds) { player.Wait(seconds - Time::SinceSceneLoad()); };
+    for (const float start : {7.f, 14.f}) {
+        at(start - 0.2f);
+        EXPECT_TRUE(still());
+        at(start + 0.2f);
+        EXPECT_FALSE(still());
+        at(start + 3.1f);
+        EXPECT_TRUE(still());
+    }
+}
+
 TEST(Wheel, SpinAfterSpinRestsOnThePrizeThatIsPaid) {
     const std::array<std::array<int, 4>, 8> gains{
         {{5}, {0, 0, 1}, {50}, {0, 1}, {10}, {0, 0, 0, 1}, {0, 1, 1, 1}, {20}}};
+    const std::array<std::string, 8> kTexts{"5 Coins ",  "1 Column Breaker item", "50 Coins ", "1 Row Breaker item",
+                                            "10 Coins ", "1 Breaker item",        "3  items",  "20 Coins "};
     Visitor player;
     Prefs::SetInt("coins", 2000);
     player.OpenMap();
@@ -155,8 +215,10 @@ TEST(Wheel, SpinAfterSpinRestsOnThePrizeThatIsPaid) {
         ASSERT_EQ(Holdings(), expected) << "segment " << underPointer;
         EXPECT_NEAR(DeltaAngle(wheel->obj->LocalEulerAngles().z, -23 - 45 * underPointer), 0, 0.1f);
         EXPECT_EQ(wheel->CoinsText->text, WithThousands(Coins()));
-        EXPECT_TRUE(underPointer != 6 || player.SeesText("Check it out! You've received +3  items"));
+        EXPECT_EQ(wheel->quantity->text, "Check it out! You've received +" + kTexts[underPointer]);
         player.TapButton("Claim");
+        // The wheel opened again starts from its rest.
+        if (spin % 3 == 2) player.Taps({"Close", "Wheel"});
     }
     EXPECT_EQ(seen.size(), gains.size());
 }
@@ -177,8 +239,10 @@ protected:
             code <= 10 ? expected[0] += code : expected.at(code / 10) += 1;
         }
         EXPECT_TRUE(player.SeesText("Today's Bonus"));
+        Audio::TakeStarted();
         player.TapButton(LevelKey("Day", day).c_str());
         EXPECT_EQ(Holdings(), expected);
+        EXPECT_THAT(Audio::TakeStarted(), testing::Contains("puzzle_reward"));
         EXPECT_EQ(Prefs::GetInt("datecount"), day % 5);
     }
 
@@ -198,6 +262,8 @@ TEST_F(DailyCalendar, TheNextDayOpensAfterTwentyFourHoursAndNeverTwice) {
     EXPECT_TRUE(player.SeesText("Time: 23h 59m 60s"));
     EXPECT_FALSE(FindObject("RewardBadge"));
 
+    EXPECT_TRUE(player.SeesText("Received"));
+
     for (const auto& [hours, open] : {std::pair(15, false), {23, false}, {24, true}, {1, false}, {-48, false}}) {
         GoTo(hours);
         EXPECT_EQ(player.Reaches("Day2"), open) << hours;
@@ -205,13 +271,58 @@ TEST_F(DailyCalendar, TheNextDayOpensAfterTwentyFourHoursAndNeverTwice) {
     }
 }
 
+TEST_F(DailyCalendar, TheBadgeLooksEveryTenSecondsAndItsRingPulses) {
+    Prefs::SetString("PlayDate", "2026-01-31T09:00:00");
+    player.OpenMap();
+    EXPECT_FALSE(FindObject("RewardBadge"));
+    Calendar::Pin(start + 23 * kHour);
+    EXPECT_TRUE(player.WaitFor([] { return static_cast<bool>(FindObject("RewardBadge")); }, 10.1f));
+    const Ref<Object> ring = FindFirst<NotifyRwd>()->circle;
+    float widest = 0;
+    for (float time = 0; time < 0.5f; time += 0.02f) {
+        player.Wait(0.02f);
+        widest = std::max(widest, ring->LocalScale().x);
+    }
+    EXPECT_NEAR(widest, 0.55f, 0.01f);
+}
+
+TEST(DailyRewards, ThreeRollsInFourAreFiveToTenCoinsAndTheRestOneBooster) {
+    Visitor player;
+    player.OpenMap();
+    player.Taps({"Daily"});
+    const auto calendar = FindFirst<DailyRewardedController>();
+    std::map<int, int> codes;
+    for (int roll = 0; roll < 200; ++roll) {
+        calendar->SetReward();
+        for (int day = 0; day < 5; ++day) ++codes[Prefs::GetInt(LevelKey("day", day))];
+    }
+    EXPECT_THAT(
+        codes, testing::ElementsAre(testing::Key(5), testing::Key(6), testing::Key(7), testing::Key(8), testing::Key(9),
+                                    testing::Key(10), testing::Key(11), testing::Key(21), testing::Key(31)));
+    const int coinDays = 1000 - codes[11] - codes[21] - codes[31];
+    EXPECT_NEAR(coinDays, 750, 50);
+}
+
 TEST_F(DailyCalendar, ACycleOfFiveIsFollowedByANewOneAcrossVisits) {
     Prefs::SetString("PlayDate", "31.01.2026 09:00");
+    const auto codes = [] {
+        std::array<int, 5> all{};
+        for (int day = 0; day < 5; ++day) all[day] = Prefs::GetInt(LevelKey("day", day));
+        return all;
+    };
+    std::array<int, 5> cycle{};
     for (int claim = 0; claim < 7; ++claim) {
         player.OpenMap();
         GoTo(25 * claim);
         player.Taps({"Daily"});
+        // A new cycle has new rewards, and only its first day rolls them again.
+        if (claim % 5 != 0) {
+            EXPECT_EQ(codes(), cycle) << claim;
+        } else if (claim > 0) {
+            EXPECT_NE(codes(), cycle);
+        }
         Claim(claim % 5 + 1);
+        cycle = codes();
     }
 }
 
@@ -243,6 +354,8 @@ TEST_F(DailyCalendar, TheDayPaysWhatItShows) {
     EXPECT_EQ(calendar->Itype[0], kColumnBreaker);
     EXPECT_EQ(calendar->IQuantity[0], 10);
     EXPECT_FALSE(calendar->rewardNumber[0]->object->IsActive());
+    calendar->GetReward(1);
+    EXPECT_EQ(Boosters(kColumnBreaker), 0) << "only today's day pays";
     Claim(1, std::array{0, 0, 10, 0});
 }
 

@@ -65,6 +65,7 @@ TEST(PopupStack, OnlyTheTopPopupShowsAndTheNextComesHalfwayThroughItsExit) {
 
 TEST(FixedMap, ItNamesItsButtonsStoresTheirModesAndFlagsTheTenth) {
     Engine engine;
+    for (const char* won : {"Level0", "Level1"}) Prefs::SetString(won, "Finish");
     const Node content = ui::CreateElement(ui::CreateCanvas({}, "Canvas"), "Content");
     Ref<ReadJsonMap> map;
     Build([&] {
@@ -83,6 +84,9 @@ TEST(FixedMap, ItNamesItsButtonsStoresTheirModesAndFlagsTheTenth) {
     });
     engine.Step();
     EXPECT_EQ(Prefs::GetString("ModeLevel4"), "boss_battle");
+    // A level's plate shows it played once the one before it is won.
+    const auto plateAlpha = [&](int i) { return map->item[i]->Child(1)->Get<ui::Image>()->color.a; };
+    EXPECT_EQ(std::vector({plateAlpha(0), plateAlpha(1), plateAlpha(2)}), std::vector({1.f, 1.f, 0.f}));
     EXPECT_EQ(map->flag->Position(), map->item[9]->Position());
     EXPECT_EQ(map->bg->AnchoredPosition().y, -1000);
     EXPECT_THAT(Failures(), testing::IsEmpty());
