@@ -1,5 +1,7 @@
 #include "platform/render/lighting.h"
 #include "platform/ui/element.h"
+#include "rescue/dressing/band_aid_manager.h"
+#include "rescue/hoof/horse_shoe.h"
 #include "rescue/tools/syring.h"
 #include "rescue/treatment/level_two.h"
 #include "rescue/treatment/nail_trigger.h"
@@ -77,6 +79,96 @@ TEST(Stage, AnOfferedLegGoesDownOnceHealedWithWhatIsOnIt) {
         EXPECT_LT(drift, 0.001f) << "what was put on the leg stays on it";
         EXPECT_LT(last, heldAt.y - 0.2f * legLength);
         EXPECT_EQ(highest > heldAt.y + 0.1f * legLength, level == 2);
+    }
+}
+
+bool Healed() {
+    const Ref<scenes::Patient> patient = FindFirst<scenes::Patient>();
+    return patient && patient->hearts->IsActive();
+}
+
+bool SecondPlasterOn() {
+    return BandAidManager::instance && BandAidManager::instance->bandAidsDone == 2;
+}
+
+bool ShoeFitted() {
+    const Ref<HorseShoeHandler> shoe = FindFirst<HorseShoeHandler>(Include::Hidden);
+    return shoe && shoe->object->Get<Animator>()->IsEnabled();
+}
+
+struct Ending {
+    int level;
+    bool (*since)();
+    float lastTick;  // Seconds after `since`; NaN where the scene decides.
+    float leaving;
+};
+
+// Measured from the moment the patient is healed (the confetti), or from another that the game's rules count from.
+TEST(Stage, EveryGameTicksAndLeavesOnTime) {
+    constexpr float kNone = NAN;
+    const Ending endings[] = {
+        {1, Healed, 0, 1},
+        {0, Healed, 1, 2},
+        {4, Healed, 1, 2},
+        {9, Healed, 0, 1},
+        {8, Healed, 0, 2},
+        {14, Healed, -1, 1.5f},
+        {24, Healed, 0, 1},
+        {11, Healed, 0, 1},
+        {13, Healed, 0, 1},
+        {12, Healed, -1, 1},
+        {12, ShoeFitted, 0.5f, 2.5f},
+        {30, Healed, -0.5f, kNone},
+        {30, SecondPlasterOn, kNone, 2.5f},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.level);
+        Treatment game(ending.level);
+        std::optional<double> since, left;
+        double lastTick = NAN;
+        int ticks = 0;
+        const Node watcher = Create({}, "Watcher");
+        watcher->KeepAcrossScenes();
+        watcher.Add<scenes::EachFrame>([&] {
+            if (!since && ending.since()) since = Time::Now();
+            if (shell::LevelManager::instance && std::exchange(ticks, game.Ticks()) != game.Ticks()) {
+                lastTick = Time::Now();
+            }
+            if (!left && Treatment::IsOver()) left = Time::Now();
+        });
+        game.PlayOut();
+        game.Wait(0.1f);
+        watcher->Destroy();
+        ASSERT_TRUE(since && left);
+        if (!std::isnan(ending.lastTick)) {
+            EXPECT_NEAR(lastTick - *since, ending.lastTick, 0.04);
+        }
+        if (!std::isnan(ending.leaving)) {
+            EXPECT_NEAR(*left - *since, ending.leaving, 0.04);
+        }
+    }
+}
+
+// Under the control variant the bear trap opens downwards and the stick and the elephants' nails come out upwards.
+TEST(Pull, GoesTheWayOfItsLevelAndVariant) {
+    const std::tuple<int, int, Vec2> pulls[] = {
+        {1, 0, kLeft}, {3, 0, kUpwards}, {48, 0, kUpwards}, {67, 0, kUpwards}, {48, 2, kLeft}, {44, 0, kLeft},
+    };
+    for (const auto& [level, variant, way] : pulls) {
+        SCOPED_TRACE(level);
+        Treatment game(level, variant);
+        AttachPullTool(game);
+        for (const Vec2& wrong : {kLeft, kUpwards, kDown}) {
+            if (wrong == way) continue;
+            PullBy(game, wrong);
+            game.Wait(0.3f);
+            game.Release();
+        }
+        EXPECT_EQ(LevelTwo::instance->thorn->LocalPosition(), kZero);
+        PullBy(game, way);
+        game.Wait(0.3f);
+        game.Release();
+        EXPECT_GT(Length(LevelTwo::instance->thorn->LocalPosition()), 0.2f);
     }
 }
 

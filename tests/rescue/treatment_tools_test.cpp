@@ -1,7 +1,12 @@
+#include <gmock/gmock.h>
+
+#include "platform/audio/audio.h"
 #include "platform/physics/body.h"
+#include "platform/services/outside.h"
 #include "rescue/dressing/band_aid_manager.h"
 #include "rescue/dressing/bandage_manager.h"
 #include "rescue/dressing/bandaid_controller.h"
+#include "rescue/hoof/dirt_cleaner.h"
 #include "rescue/hoof/horse_cleaning_manager.h"
 #include "rescue/mites/mites_remover.h"
 #include "rescue/mites/nozzle.h"
@@ -11,7 +16,11 @@
 #include "rescue/teeth/cleaning_manager.h"
 #include "rescue/tools/giraffe_rescue.h"
 #include "rescue/tools/hammer_controller.h"
+#include "rescue/tools/syring.h"
+#include "rescue/treatment/level_two.h"
+#include "rescue/treatment/nail_trigger.h"
 #include "rescue/treatment_fixture.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::rescue {
 namespace {
@@ -20,6 +29,49 @@ using namespace playtest;
 
 constexpr Vec2 kLow{420, 250};
 constexpr Vec2 kHigh{420, 650};
+
+template <class T>
+std::function<void()> PulseOf() {
+    const Ref<T> tool = FindFirst<T>(Include::Hidden);
+    return [tool] { tool->ContinuesHaptic(); };
+}
+
+struct Pulsing {
+    int level;
+    std::function<void()> (*tool)();
+    int milliseconds;
+    const char* sound;
+};
+
+// Each is called in every frame of its work, and pulses at once and then every 0.2 s: five times in a second.
+TEST(Tools, VibrateOncePerPeriodWithTheirOwnStrengthAndSound) {
+    const Pulsing tools[] = {
+        {1, PulseOf<LevelTwo>, 100, nullptr},
+        {0, PulseOf<NailTrigger>, 40, nullptr},
+        {4, PulseOf<Syring>, 100, nullptr},
+        {59, PulseOf<Blade>, 40, "blade"},
+        {14, PulseOf<MitesRemover>, 100, nullptr},
+        {11, PulseOf<BandageManager>, 100, nullptr},
+        {30, PulseOf<BandaidController>, 40, "blade"},
+        {13, PulseOf<CleaningManager>, 100, "teeth_grinder"},
+        {12, PulseOf<DirtCleaner>, 100, nullptr},
+    };
+    for (const Pulsing& tool : tools) {
+        SCOPED_TRACE(tool.level);
+        Treatment game(tool.level);
+        std::vector<int> pulses;
+        Device::Vibrated().Add([&](int milliseconds) { pulses.push_back(milliseconds); });
+        Audio::TakeStarted();
+        const Node worker = Create({}, "Worker");
+        worker.Add<scenes::EachFrame>(tool.tool());
+        game.Wait(1);
+        worker->Destroy();
+        EXPECT_EQ(pulses, std::vector(5, tool.milliseconds));
+        const std::vector<std::string> sounds = Audio::TakeStarted();
+        EXPECT_EQ(std::ranges::count(sounds, tool.sound ? tool.sound : ""), tool.sound ? 5 : 0)
+            << testing::PrintToString(sounds);
+    }
+}
 
 TEST(Hammer, CracksAtTheFourthBlowAndBreaksAtTheSixth) {
     Treatment game(41);
