@@ -1,4 +1,5 @@
 #include "platform/render/lighting.h"
+#include "platform/services/outside.h"
 #include "platform/ui/element.h"
 #include "rescue/dressing/band_aid_manager.h"
 #include "rescue/hoof/horse_shoe.h"
@@ -183,11 +184,15 @@ TEST(BearTrap, OpensDownwardsUnderTheControlVariantAndEndsOnTime) {
     EXPECT_TRUE(game.SeesText("Drag down to open the trap"));
     EXPECT_FALSE(OpensTrap(game, kLeft));
     EXPECT_FALSE(OpensTrap(game, {0, -90}));
+    std::vector<int> pulses;
+    Device::Vibrated().Add([&](int milliseconds) { pulses.push_back(milliseconds); });
     game.Press({270, 400});
     game.Move(Vec2{270, 400} + kDown);
     ASSERT_TRUE(LevelTwo::instance->levelComplete);
     EXPECT_NEAR(game.SecondsUntil([&] { return game.Ticks() == 1; }), 2.3, 0.04);
     EXPECT_NEAR(game.SecondsUntil(Treatment::IsOver), 1, 0.04);
+    // At the pull, and then from calls every 0.1 s that each count one frame towards the 0.2 s period.
+    EXPECT_EQ(pulses, std::vector({100, 100, 100}));
 }
 
 TEST(BearTrap, OpensOnlyLeftwardsOtherwise) {
@@ -250,13 +255,30 @@ TEST(Ring, TappingWhileTheCutterWorksStillTicksOnce) {
     EXPECT_EQ(game.Ticks(), 1);
 }
 
-TEST(Syringe, InjectsOnlyWhileHeld) {
+TEST(Ring, OnThePlainRingLevelsATapLeavesTheCutterAtWork) {
+    Treatment game(54);
+    const Ref<LevelTwo> two = LevelTwo::instance;
+    const auto ring = two->ring->Get<NailTrigger>();
+    BringTool(game, two->cutter, two->ring);
+    game.Release();
+    game.Await("the cutter works", [&] { return ring->attachedFlag; });
+    game.Tap({270, 400});
+    EXPECT_TRUE(ring->attachedFlag);
+}
+
+TEST(Syringe, InjectsOnlyWhileHeldOnceInPlace) {
     Treatment game(4);
     const auto syringe = FindFirst<Syring>();
     BringTool(game, syringe->object, FindObject("Wound"));
     game.Release();
+    game.Press({270, 400});
+    ASSERT_FALSE(syringe->canInject);
+    EXPECT_FALSE(syringe->pressedFlag) << "a press during the glide";
+    game.Await("the syringe in place", [&] { return syringe->canInject; });
+    EXPECT_TRUE(syringe->pressedFlag) << "held through the arrival";
+    game.Release();
+    EXPECT_FALSE(syringe->pressedFlag);
     game.Wait(5);
-    ASSERT_TRUE(syringe->canInject);
     game.Hold({270, 400}, 1.5f);
     game.Wait(5);
     EXPECT_TRUE(syringe->IsEnabled());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio.h"
+#include "platform/input/drag_to_move.h"
 #include "platform/physics/body.h"
 #include "platform/services/outside.h"
 #include "rescue/dressing/band_aid_manager.h"
@@ -8,6 +9,7 @@
 #include "rescue/dressing/bandaid_controller.h"
 #include "rescue/hoof/dirt_cleaner.h"
 #include "rescue/hoof/horse_cleaning_manager.h"
+#include "rescue/hoof/horse_shoe.h"
 #include "rescue/mites/mites_remover.h"
 #include "rescue/mites/nozzle.h"
 #include "rescue/surgery/blade.h"
@@ -87,18 +89,42 @@ TEST(Hammer, CracksAtTheFourthBlowAndBreaksAtTheSixth) {
     EXPECT_EQ(game.Ticks(), 1);
 }
 
+float DegreesApart(Quat a, Quat b) {
+    return Degrees(2 * std::acos(std::min(1.f, std::abs(glm::dot(a, b)))));
+}
+
+TEST(Hammer, SwingsDownInATenthOfASecondAndBackInAnother) {
+    Treatment game(41);
+    const Ref<Object> hammer = FindFirst<HammerController>()->object;
+    const Quat rest = hammer->Rotation();
+    const double start = Time::Now();
+    game.Press(kLow);
+    game.Wait(0.1f - static_cast<float>(Time::Now() - start));
+    EXPECT_LT(DegreesApart(hammer->Rotation(), Euler({58.355f, -107.387f, -12.763f})), 3);
+    game.Release();
+    game.Wait(0.1f);
+    EXPECT_LT(DegreesApart(hammer->Rotation(), rest), 0.5f);
+}
+
 TEST(Tyre, MovesAtHalfSpeedWhenHeldAndFullSpeedWhenDraggedUp) {
     Treatment game(28);
     const auto panel = FindFirst<GiraffeRescue>();
     game.Press(kLow);
     game.Wait(1);
     EXPECT_NEAR(panel->animator->NormalizedTime() * panel->animator->GetState("Rescue").clip.length, 0.5f, 0.03f);
+    EXPECT_EQ(panel->cam->fieldOfView, 85);
+    // Four pixels a frame is a slow drag, six a fast one.
+    game.Glide(kLow + Vec2{0, 72}, 0.3f);
+    EXPECT_EQ(panel->AnimatorSpeed(), 0.5f);
+    game.Glide(kLow + Vec2{0, 180}, 0.3f);
+    EXPECT_EQ(panel->AnimatorSpeed(), 1);
     game.Glide(kHigh, 0.4f);
     EXPECT_EQ(panel->AnimatorSpeed(), 1);
     game.Release();
     const float reached = panel->animator->NormalizedTime();
     game.Wait(1);
     EXPECT_EQ(panel->animator->NormalizedTime(), reached);
+    EXPECT_EQ(panel->cam->fieldOfView, 105);
 }
 
 TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
@@ -109,6 +135,12 @@ TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
     game.Drag(kHigh, kLow);
     EXPECT_EQ(game.Ticks(), 1);
 
+    std::optional<double> sucked, hinted;
+    const Ref<OperationManager> surgeon = OperationManager::instance;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] {
+        if (!sucked && !surgeon->pipeObj->IsActive()) sucked = Time::Now();
+        if (!hinted && surgeon->stichingInsObj->IsActive()) hinted = Time::Now();
+    });
     SuckUpMites(game);
     const auto stitches = FindFirst<Halvick::StitchModule>();
     game.Drag(kLow, kHigh);
@@ -120,8 +152,28 @@ TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
     EXPECT_NEAR(wound->BlendWeight(0), 50, 10);
     EXPECT_EQ(stitches->JointPoints.front()->LocalScale(), stitches->closedStitchScale);
     EXPECT_EQ(stitches->JointPoints.back()->LocalScale(), kOne);
+    // Pushed back, the handle opens the wound again.
+    game.Drag(kLow, kLow + Vec2{0, 70});
+    const float open = wound->BlendWeight(0);
+    game.Drag(kLow + Vec2{0, 150}, kLow);
+    EXPECT_GT(wound->BlendWeight(0), open);
+    game.Await("the stitch hint", [&] { return hinted.has_value(); });
+    EXPECT_NEAR(*hinted - *sucked, 3, 0.04);
     game.Drag(kLow, kHigh);
     EXPECT_EQ(game.Ticks(), 3);
+}
+
+TEST(Surgery, TheCutEndsAtNinetyNineHundredthsOpen) {
+    Treatment game(59);
+    const Ref<Blade> blade = FindFirst<Blade>();
+    const Vec3 start = blade->object->Position();
+    const Vec3 end = blade->endPoint->Position();
+    game.Press(kLow);
+    for (const float open : {0.988f, 0.991f}) {
+        blade->object->SetPosition(Lerp(end, start, 1 - open));
+        game.Step();
+        EXPECT_EQ(game.Ticks(), open > 0.99f ? 1 : 0) << open;
+    }
 }
 
 TEST(Suction, MovingOnAfterTheLastMiteAddsNoTick) {
@@ -159,6 +211,34 @@ TEST(Tweezers, LeaveEveryMiteInTheDish) {
     for (const Ref<Object>& mite : mites) EXPECT_LT(Distance(mite->Position(), tweezers->tray->Position()), 0.5f);
 }
 
+TEST(Tweezers, HoldAMiteForTwoAndAHalfSecondsAndAreFreeAgainAfterTheDrop) {
+    Treatment game(14);
+    const auto tweezers = FindFirst<MitesRemover>();
+    const Ref<DragToMove> drag = tweezers->object->Get<DragToMove>();
+    BringTool(game, tweezers->object, FindAllWithTag("Mites").front());
+    ASSERT_TRUE(tweezers->selectedMiteTrans);
+    EXPECT_NEAR(game.SecondsUntil([&] { return drag->IsEnabled(); }), 2.5, 0.6);
+    game.Release();
+    EXPECT_FALSE(tweezers->connectFlag);
+    EXPECT_TRUE(tweezers->tray->IsActive());
+    BringTool(game, tweezers->object, tweezers->tray);
+    game.Release();
+    ASSERT_EQ(game.Ticks(), 1);
+    EXPECT_TRUE(drag->IsEnabled()) << "mites are left";
+}
+
+TEST(Bandage, TheWoundShrinksUntilItIsSmallerThanFourTenths) {
+    Treatment game(11);
+    const auto dressing = FindFirst<BandageManager>();
+    dressing->woundTrans->SetLocalScale(Vec3(0.4f));
+    dressing->WoundTreating();
+    EXPECT_FALSE(dressing->isWoundCompleted);
+    EXPECT_LT(dressing->woundTrans->LocalScale().x, 0.4f);
+    dressing->WoundTreating();
+    EXPECT_TRUE(dressing->isWoundCompleted);
+    EXPECT_EQ(game.Ticks(), 1);
+}
+
 TEST(Bandage, CountsOnlyTheTimeHeldAfterItsStepOpens) {
     Treatment game(11);
     const auto dressing = FindFirst<BandageManager>();
@@ -189,13 +269,18 @@ TEST(Plasters, PeelOnlyDownwardsAndStickOnlyWhenPeeled) {
     game.Drag(bottom, top);
     EXPECT_EQ(plaster->normalizedTime, 0);
     game.Drag(top, Lerp(top, bottom, 0.75f));
+    const float peeled = plaster->normalizedTime;
+    game.Drag(Lerp(top, bottom, 0.5f), top);
+    EXPECT_EQ(plaster->normalizedTime, peeled) << "a finger moving up does not stick the backing back";
     game.Tap(wound);
     EXPECT_FALSE(plaster->done);
     game.Drag(top, Lerp(top, bottom, 0.1f));
     game.Tap(kHigh);
     EXPECT_FALSE(plaster->done);
-    game.Tap(wound);
+    game.Press(wound);
     EXPECT_TRUE(plaster->done);
+    EXPECT_NEAR(game.SecondsUntil([] { return BandAidManager::instance->bandAid2->IsActive(); }), 1.5, 0.04);
+    game.Release();
 }
 
 TEST(Teeth, WithTwentyFivePiecesTheSixthDropsTheRest) {
@@ -211,6 +296,40 @@ TEST(Teeth, WithTwentyFivePiecesTheSixthDropsTheRest) {
     EXPECT_EQ(atFirst - tartar->ChildCount(), 6);
     EXPECT_EQ(game.Ticks(), 1);
     for (const Ref<Object>& piece : tartar->Children()) EXPECT_FALSE(piece->Get<Body>()->isKinematic);
+}
+
+TEST(Teeth, TheFillingGrowsUntilNinetyEightHundredthsAndThenEndsOnce) {
+    Treatment game(13);
+    const Ref<CleaningManager> dentist = CleaningManager::instance;
+    dentist->cavity->SetLocalScale(Vec3(0.5f));
+    dentist->Filling();
+    EXPECT_NEAR(dentist->cavity->LocalScale().y, 0.5f + 0.5f * 2.5f / 60, 1e-4f);
+    dentist->cavity->SetLocalScale(Vec3(0.979f));
+    dentist->Filling();
+    EXPECT_FALSE(dentist->fillingFlag);
+    dentist->cavity->SetLocalScale(Vec3(0.98f));
+    dentist->Filling();
+    dentist->Filling();
+    EXPECT_TRUE(dentist->fillingFlag);
+    EXPECT_EQ(game.Ticks(), 1);
+}
+
+TEST(Hoof, ThePickLeansAtMostThirtyDegreesAndTheShoeWaitsBeforeItSlidesIn) {
+    Treatment game(12);
+    const Ref<HorseCleaningManager> farrier = HorseCleaningManager::instance;
+    const Ref<Object> pick = farrier->chisel;
+    game.Press({270, 400});
+    game.Move({420, 400});
+    EXPECT_NEAR(pick->EulerAngles().z, 30, 0.01f);
+    game.Move({120, 400});
+    EXPECT_NEAR(pick->EulerAngles().z, 330, 0.01f);
+    game.Release();
+    for (int piece = 0; piece < farrier->piecesParent->ChildCount(); ++piece) farrier->RemovedDirtPiece();
+    const Vec3 waiting = farrier->horseShoe->Position();
+    game.Wait(1.4f);
+    EXPECT_EQ(farrier->horseShoe->Position(), waiting);
+    game.Wait(0.2f);
+    EXPECT_NE(farrier->horseShoe->Position(), waiting);
 }
 
 TEST(Hoof, ALowerShareEndsTheScrapingOnceAndClearsTheRest) {
