@@ -3,6 +3,7 @@
 #include "platform/ui/element.h"
 #include "rescue/dressing/band_aid_manager.h"
 #include "rescue/hoof/horse_shoe.h"
+#include "rescue/tools/bolt_cutter.h"
 #include "rescue/tools/syring.h"
 #include "rescue/treatment/level_two.h"
 #include "rescue/treatment/nail_trigger.h"
@@ -264,6 +265,20 @@ TEST(Ring, OnThePlainRingLevelsATapLeavesTheCutterAtWork) {
     game.Await("the cutter works", [&] { return ring->attachedFlag; });
     game.Tap({270, 400});
     EXPECT_TRUE(ring->attachedFlag);
+}
+
+TEST(Ring, ACutLeftBeforeItsLastTwentiethLeavesTheRingWhole) {
+    Treatment game(46);
+    const Ref<LevelTwo> two = LevelTwo::instance;
+    const Ref<Animator> cutting = FindFirst<BoltCutter>(Include::Hidden)->object->Get<Animator>();
+    BringTool(game, two->cutter, two->ring);
+    game.Release();
+    game.Await("most of the cut",
+               [&] { return cutting->CurrentState() == "Play" && cutting->NormalizedTime() > 0.9f; });
+    cutting->Play("Done");
+    game.Wait(2.5f);
+    EXPECT_FALSE(two->confetti->IsActive());
+    EXPECT_EQ(game.Ticks(), 0);
 }
 
 TEST(Syringe, InjectsOnlyWhileHeldOnceInPlace) {

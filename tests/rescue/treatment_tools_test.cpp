@@ -163,6 +163,27 @@ TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
     EXPECT_EQ(game.Ticks(), 3);
 }
 
+// The stitching hint is due 3 s after the suction, and would show over a wound that is already closed.
+TEST(Surgery, StitchesClosedQuicklyAreNotAskedForAfterwards) {
+    Treatment game(59);
+    game.Drag(kHigh, kLow);
+    const Ref<OperationManager> surgeon = OperationManager::instance;
+    std::optional<double> sucked;
+    bool hinted = false;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] {
+        if (!sucked && !surgeon->pipeObj->IsActive()) sucked = Time::Now();
+        hinted = hinted || surgeon->stichingInsObj->IsActive();
+    });
+    SuckUpMites(game);
+    const auto stitches = FindFirst<Halvick::StitchModule>();
+    game.Await("the thread", [&] { return stitches->takeInputNow; });
+    game.Drag(kLow, kHigh, 0.3f);
+    ASSERT_EQ(game.Ticks(), 3);
+    ASSERT_LT(Time::Now() - *sucked, 2.9) << "the hint is due before the scene ends";
+    game.Wait(0.98f);
+    EXPECT_FALSE(hinted);
+}
+
 TEST(Surgery, TheCutEndsAtNinetyNineHundredthsOpen) {
     Treatment game(59);
     const Ref<Blade> blade = FindFirst<Blade>();
@@ -192,7 +213,11 @@ TEST(Suction, TheStreamRunsIntoTheNozzleOnlyWhileHeld) {
     const std::vector<Particle>& air = stream->object->Get<ParticleSystem>()->particles;
     EXPECT_TRUE(air.empty());
     game.Press(kLow);
-    game.Wait(1);
+    game.Wait(0.21f);
+    const auto pipe = FindFirst<SucktionPipe>();
+    EXPECT_LT(DegreesApart(pipe->pipeTrans->LocalRotation(), Euler(pipe->pressedPos)), 0.5f)
+        << "the nozzle tips over in 0.2 s";
+    game.Wait(0.8f);
     ASSERT_FALSE(air.empty());
     for (const Particle& particle : air) {
         EXPECT_GT(particle.position.z, 0);
@@ -225,6 +250,7 @@ TEST(Tweezers, HoldAMiteForTwoAndAHalfSecondsAndAreFreeAgainAfterTheDrop) {
     game.Release();
     ASSERT_EQ(game.Ticks(), 1);
     EXPECT_TRUE(drag->IsEnabled()) << "mites are left";
+    tweezers->MakeTheParent();  // Due half a second after a grab, it finds the mite already dropped.
 }
 
 TEST(Bandage, TheWoundShrinksUntilItIsSmallerThanFourTenths) {
