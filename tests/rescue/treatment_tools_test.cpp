@@ -10,12 +10,14 @@
 #include "rescue/hoof/dirt_cleaner.h"
 #include "rescue/hoof/horse_cleaning_manager.h"
 #include "rescue/hoof/horse_shoe.h"
+#include "rescue/hoof/scale_animation.h"
 #include "rescue/mites/mites_remover.h"
 #include "rescue/mites/nozzle.h"
 #include "rescue/surgery/blade.h"
 #include "rescue/surgery/operation_manager.h"
 #include "rescue/surgery/stitch_module.h"
 #include "rescue/teeth/cleaning_manager.h"
+#include "rescue/teeth/grinder.h"
 #include "rescue/tools/giraffe_rescue.h"
 #include "rescue/tools/hammer_controller.h"
 #include "rescue/tools/syring.h"
@@ -315,10 +317,15 @@ TEST(Teeth, WithTwentyFivePiecesTheSixthDropsTheRest) {
     const Ref<Object> tartar = dentist->teethPiecesParentTrans;
     const int atFirst = tartar->ChildCount();
     dentist->noOfPieces = 25;
+    // Off the tartar the drops burst at 140 a second, and die down by three times the frame's share each frame.
+    const Ref<ParticleSystem> drops = Grinder::Instance->drops;
+    float burst = 0;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] { burst = std::max(burst, drops->settings.rate); });
     game.Press(kLow);
     for (const Ref<Object>& piece : tartar->Children()) {
         if (!dentist->grindingDoneFlag) SteerTool(game, dentist->grinder, game.Locate(piece));
     }
+    EXPECT_NEAR(burst, 140 * (1 - 3.f / 60), 0.01f);
     EXPECT_EQ(atFirst - tartar->ChildCount(), 6);
     EXPECT_EQ(game.Ticks(), 1);
     for (const Ref<Object>& piece : tartar->Children()) EXPECT_FALSE(piece->Get<Body>()->isKinematic);
@@ -356,6 +363,16 @@ TEST(Hoof, ThePickLeansAtMostThirtyDegreesAndTheShoeWaitsBeforeItSlidesIn) {
     EXPECT_EQ(farrier->horseShoe->Position(), waiting);
     game.Wait(0.2f);
     EXPECT_NE(farrier->horseShoe->Position(), waiting);
+}
+
+TEST(Hoof, TheHintGrowsByATenthAndBackOverTwentySeconds) {
+    Treatment game(12);
+    const Node hint = Create({}, "Hint").Scaled(0.5f);
+    hint.Add<ScaleAnimation>();
+    for (const float grown : {0.05f, 0.1f, 0.05f, 0.f}) {
+        game.Wait(5);
+        EXPECT_NEAR(hint->LocalScale().x, 0.5f + grown, 0.002f);
+    }
 }
 
 TEST(Hoof, ALowerShareEndsTheScrapingOnceAndClearsTheRest) {
