@@ -1,5 +1,9 @@
 #include "platform/render/lighting.h"
+#include "platform/services/outside.h"
 #include "platform/ui/element.h"
+#include "rescue/dressing/band_aid_manager.h"
+#include "rescue/hoof/horse_shoe.h"
+#include "rescue/tools/bolt_cutter.h"
 #include "rescue/tools/syring.h"
 #include "rescue/treatment/level_two.h"
 #include "rescue/treatment/nail_trigger.h"
@@ -80,6 +84,96 @@ TEST(Stage, AnOfferedLegGoesDownOnceHealedWithWhatIsOnIt) {
     }
 }
 
+bool Healed() {
+    const Ref<scenes::Patient> patient = FindFirst<scenes::Patient>();
+    return patient && patient->hearts->IsActive();
+}
+
+bool SecondPlasterOn() {
+    return BandAidManager::instance && BandAidManager::instance->bandAidsDone == 2;
+}
+
+bool ShoeFitted() {
+    const Ref<HorseShoeHandler> shoe = FindFirst<HorseShoeHandler>(Include::Hidden);
+    return shoe && shoe->object->Get<Animator>()->IsEnabled();
+}
+
+struct Ending {
+    int level;
+    bool (*since)();
+    float lastTick;  // Seconds after `since`; NaN where the scene decides.
+    float leaving;
+};
+
+// Measured from the moment the patient is healed (the confetti), or from another that the game's rules count from.
+TEST(Stage, EveryGameTicksAndLeavesOnTime) {
+    constexpr float kNone = NAN;
+    const Ending endings[] = {
+        {1, Healed, 0, 1},
+        {0, Healed, 1, 2},
+        {4, Healed, 1, 2},
+        {9, Healed, 0, 1},
+        {8, Healed, 0, 2},
+        {14, Healed, -1, 1.5f},
+        {24, Healed, 0, 1},
+        {11, Healed, 0, 1},
+        {13, Healed, 0, 1},
+        {12, Healed, -1, 1},
+        {12, ShoeFitted, 0.5f, 2.5f},
+        {30, Healed, -0.5f, kNone},
+        {30, SecondPlasterOn, kNone, 2.5f},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.level);
+        Treatment game(ending.level);
+        std::optional<double> since, left;
+        double lastTick = NAN;
+        int ticks = 0;
+        const Node watcher = Create({}, "Watcher");
+        watcher->KeepAcrossScenes();
+        watcher.Add<scenes::EachFrame>([&] {
+            if (!since && ending.since()) since = Time::Now();
+            if (shell::LevelManager::instance && std::exchange(ticks, game.Ticks()) != game.Ticks()) {
+                lastTick = Time::Now();
+            }
+            if (!left && Treatment::IsOver()) left = Time::Now();
+        });
+        game.PlayOut();
+        game.Wait(0.1f);
+        watcher->Destroy();
+        ASSERT_TRUE(since && left);
+        if (!std::isnan(ending.lastTick)) {
+            EXPECT_NEAR(lastTick - *since, ending.lastTick, 0.04);
+        }
+        if (!std::isnan(ending.leaving)) {
+            EXPECT_NEAR(*left - *since, ending.leaving, 0.04);
+        }
+    }
+}
+
+// Under the control variant the bear trap opens downwards and the stick and the elephants' nails come out upwards.
+TEST(Pull, GoesTheWayOfItsLevelAndVariant) {
+    const std::tuple<int, int, Vec2> pulls[] = {
+        {1, 0, kLeft}, {3, 0, kUpwards}, {48, 0, kUpwards}, {67, 0, kUpwards}, {48, 2, kLeft}, {44, 0, kLeft},
+    };
+    for (const auto& [level, variant, way] : pulls) {
+        SCOPED_TRACE(level);
+        Treatment game(level, variant);
+        AttachPullTool(game);
+        for (const Vec2& wrong : {kLeft, kUpwards, kDown}) {
+            if (wrong == way) continue;
+            PullBy(game, wrong);
+            game.Wait(0.3f);
+            game.Release();
+        }
+        EXPECT_EQ(LevelTwo::instance->thorn->LocalPosition(), kZero);
+        PullBy(game, way);
+        game.Wait(0.3f);
+        game.Release();
+        EXPECT_GT(Length(LevelTwo::instance->thorn->LocalPosition()), 0.2f);
+    }
+}
+
 bool OpensTrap(Treatment& game, Vec2 drag) {
     PullBy(game, drag);
     game.Release();
@@ -91,11 +185,15 @@ TEST(BearTrap, OpensDownwardsUnderTheControlVariantAndEndsOnTime) {
     EXPECT_TRUE(game.SeesText("Drag down to open the trap"));
     EXPECT_FALSE(OpensTrap(game, kLeft));
     EXPECT_FALSE(OpensTrap(game, {0, -90}));
+    std::vector<int> pulses;
+    Device::Vibrated().Add([&](int milliseconds) { pulses.push_back(milliseconds); });
     game.Press({270, 400});
     game.Move(Vec2{270, 400} + kDown);
     ASSERT_TRUE(LevelTwo::instance->levelComplete);
     EXPECT_NEAR(game.SecondsUntil([&] { return game.Ticks() == 1; }), 2.3, 0.04);
     EXPECT_NEAR(game.SecondsUntil(Treatment::IsOver), 1, 0.04);
+    // At the pull, and then from calls every 0.1 s that each count one frame towards the 0.2 s period.
+    EXPECT_EQ(pulses, std::vector({100, 100, 100}));
 }
 
 TEST(BearTrap, OpensOnlyLeftwardsOtherwise) {
@@ -158,13 +256,44 @@ TEST(Ring, TappingWhileTheCutterWorksStillTicksOnce) {
     EXPECT_EQ(game.Ticks(), 1);
 }
 
-TEST(Syringe, InjectsOnlyWhileHeld) {
+TEST(Ring, OnThePlainRingLevelsATapLeavesTheCutterAtWork) {
+    Treatment game(54);
+    const Ref<LevelTwo> two = LevelTwo::instance;
+    const auto ring = two->ring->Get<NailTrigger>();
+    BringTool(game, two->cutter, two->ring);
+    game.Release();
+    game.Await("the cutter works", [&] { return ring->attachedFlag; });
+    game.Tap({270, 400});
+    EXPECT_TRUE(ring->attachedFlag);
+}
+
+TEST(Ring, ACutLeftBeforeItsLastTwentiethLeavesTheRingWhole) {
+    Treatment game(46);
+    const Ref<LevelTwo> two = LevelTwo::instance;
+    const Ref<Animator> cutting = FindFirst<BoltCutter>(Include::Hidden)->object->Get<Animator>();
+    BringTool(game, two->cutter, two->ring);
+    game.Release();
+    game.Await("most of the cut",
+               [&] { return cutting->CurrentState() == "Play" && cutting->NormalizedTime() > 0.9f; });
+    cutting->Play("Done");
+    game.Wait(2.5f);
+    EXPECT_FALSE(two->confetti->IsActive());
+    EXPECT_EQ(game.Ticks(), 0);
+}
+
+TEST(Syringe, InjectsOnlyWhileHeldOnceInPlace) {
     Treatment game(4);
     const auto syringe = FindFirst<Syring>();
     BringTool(game, syringe->object, FindObject("Wound"));
     game.Release();
+    game.Press({270, 400});
+    ASSERT_FALSE(syringe->canInject);
+    EXPECT_FALSE(syringe->pressedFlag) << "a press during the glide";
+    game.Await("the syringe in place", [&] { return syringe->canInject; });
+    EXPECT_TRUE(syringe->pressedFlag) << "held through the arrival";
+    game.Release();
+    EXPECT_FALSE(syringe->pressedFlag);
     game.Wait(5);
-    ASSERT_TRUE(syringe->canInject);
     game.Hold({270, 400}, 1.5f);
     game.Wait(5);
     EXPECT_TRUE(syringe->IsEnabled());

@@ -1,17 +1,30 @@
+#include <gmock/gmock.h>
+
+#include "platform/audio/audio.h"
+#include "platform/input/drag_to_move.h"
 #include "platform/physics/body.h"
+#include "platform/services/outside.h"
 #include "rescue/dressing/band_aid_manager.h"
 #include "rescue/dressing/bandage_manager.h"
 #include "rescue/dressing/bandaid_controller.h"
+#include "rescue/hoof/dirt_cleaner.h"
 #include "rescue/hoof/horse_cleaning_manager.h"
+#include "rescue/hoof/horse_shoe.h"
+#include "rescue/hoof/scale_animation.h"
 #include "rescue/mites/mites_remover.h"
 #include "rescue/mites/nozzle.h"
 #include "rescue/surgery/blade.h"
 #include "rescue/surgery/operation_manager.h"
 #include "rescue/surgery/stitch_module.h"
 #include "rescue/teeth/cleaning_manager.h"
+#include "rescue/teeth/grinder.h"
 #include "rescue/tools/giraffe_rescue.h"
 #include "rescue/tools/hammer_controller.h"
+#include "rescue/tools/syring.h"
+#include "rescue/treatment/level_two.h"
+#include "rescue/treatment/nail_trigger.h"
 #include "rescue/treatment_fixture.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::rescue {
 namespace {
@@ -20,6 +33,49 @@ using namespace playtest;
 
 constexpr Vec2 kLow{420, 250};
 constexpr Vec2 kHigh{420, 650};
+
+template <class T>
+std::function<void()> PulseOf() {
+    const Ref<T> tool = FindFirst<T>(Include::Hidden);
+    return [tool] { tool->ContinuesHaptic(); };
+}
+
+struct Pulsing {
+    int level;
+    std::function<void()> (*tool)();
+    int milliseconds;
+    const char* sound;
+};
+
+// Each is called in every frame of its work, and pulses at once and then every 0.2 s: five times in a second.
+TEST(Tools, VibrateOncePerPeriodWithTheirOwnStrengthAndSound) {
+    const Pulsing tools[] = {
+        {1, PulseOf<LevelTwo>, 100, nullptr},
+        {0, PulseOf<NailTrigger>, 40, nullptr},
+        {4, PulseOf<Syring>, 100, nullptr},
+        {59, PulseOf<Blade>, 40, "blade"},
+        {14, PulseOf<MitesRemover>, 100, nullptr},
+        {11, PulseOf<BandageManager>, 100, nullptr},
+        {30, PulseOf<BandaidController>, 40, "blade"},
+        {13, PulseOf<CleaningManager>, 100, "teeth_grinder"},
+        {12, PulseOf<DirtCleaner>, 100, nullptr},
+    };
+    for (const Pulsing& tool : tools) {
+        SCOPED_TRACE(tool.level);
+        Treatment game(tool.level);
+        std::vector<int> pulses;
+        Device::Vibrated().Add([&](int milliseconds) { pulses.push_back(milliseconds); });
+        Audio::TakeStarted();
+        const Node worker = Create({}, "Worker");
+        worker.Add<scenes::EachFrame>(tool.tool());
+        game.Wait(1);
+        worker->Destroy();
+        EXPECT_EQ(pulses, std::vector(5, tool.milliseconds));
+        const std::vector<std::string> sounds = Audio::TakeStarted();
+        EXPECT_EQ(std::ranges::count(sounds, tool.sound ? tool.sound : ""), tool.sound ? 5 : 0)
+            << testing::PrintToString(sounds);
+    }
+}
 
 TEST(Hammer, CracksAtTheFourthBlowAndBreaksAtTheSixth) {
     Treatment game(41);
@@ -35,18 +91,42 @@ TEST(Hammer, CracksAtTheFourthBlowAndBreaksAtTheSixth) {
     EXPECT_EQ(game.Ticks(), 1);
 }
 
+float DegreesApart(Quat a, Quat b) {
+    return Degrees(2 * std::acos(std::min(1.f, std::abs(glm::dot(a, b)))));
+}
+
+TEST(Hammer, SwingsDownInATenthOfASecondAndBackInAnother) {
+    Treatment game(41);
+    const Ref<Object> hammer = FindFirst<HammerController>()->object;
+    const Quat rest = hammer->Rotation();
+    const double start = Time::Now();
+    game.Press(kLow);
+    game.Wait(0.1f - static_cast<float>(Time::Now() - start));
+    EXPECT_LT(DegreesApart(hammer->Rotation(), Euler({58.355f, -107.387f, -12.763f})), 3);
+    game.Release();
+    game.Wait(0.1f);
+    EXPECT_LT(DegreesApart(hammer->Rotation(), rest), 0.5f);
+}
+
 TEST(Tyre, MovesAtHalfSpeedWhenHeldAndFullSpeedWhenDraggedUp) {
     Treatment game(28);
     const auto panel = FindFirst<GiraffeRescue>();
     game.Press(kLow);
     game.Wait(1);
     EXPECT_NEAR(panel->animator->NormalizedTime() * panel->animator->GetState("Rescue").clip.length, 0.5f, 0.03f);
+    EXPECT_EQ(panel->cam->fieldOfView, 85);
+    // Four pixels a frame is a slow drag, six a fast one.
+    game.Glide(kLow + Vec2{0, 72}, 0.3f);
+    EXPECT_EQ(panel->AnimatorSpeed(), 0.5f);
+    game.Glide(kLow + Vec2{0, 180}, 0.3f);
+    EXPECT_EQ(panel->AnimatorSpeed(), 1);
     game.Glide(kHigh, 0.4f);
     EXPECT_EQ(panel->AnimatorSpeed(), 1);
     game.Release();
     const float reached = panel->animator->NormalizedTime();
     game.Wait(1);
     EXPECT_EQ(panel->animator->NormalizedTime(), reached);
+    EXPECT_EQ(panel->cam->fieldOfView, 105);
 }
 
 TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
@@ -57,6 +137,12 @@ TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
     game.Drag(kHigh, kLow);
     EXPECT_EQ(game.Ticks(), 1);
 
+    std::optional<double> sucked, hinted;
+    const Ref<OperationManager> surgeon = OperationManager::instance;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] {
+        if (!sucked && !surgeon->pipeObj->IsActive()) sucked = Time::Now();
+        if (!hinted && surgeon->stichingInsObj->IsActive()) hinted = Time::Now();
+    });
     SuckUpMites(game);
     const auto stitches = FindFirst<Halvick::StitchModule>();
     game.Drag(kLow, kHigh);
@@ -68,8 +154,49 @@ TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
     EXPECT_NEAR(wound->BlendWeight(0), 50, 10);
     EXPECT_EQ(stitches->JointPoints.front()->LocalScale(), stitches->closedStitchScale);
     EXPECT_EQ(stitches->JointPoints.back()->LocalScale(), kOne);
+    // Pushed back, the handle opens the wound again.
+    game.Drag(kLow, kLow + Vec2{0, 70});
+    const float open = wound->BlendWeight(0);
+    game.Drag(kLow + Vec2{0, 150}, kLow);
+    EXPECT_GT(wound->BlendWeight(0), open);
+    game.Await("the stitch hint", [&] { return hinted.has_value(); });
+    EXPECT_NEAR(*hinted - *sucked, 3, 0.04);
     game.Drag(kLow, kHigh);
     EXPECT_EQ(game.Ticks(), 3);
+}
+
+// The stitching hint is due 3 s after the suction, and would show over a wound that is already closed.
+TEST(Surgery, StitchesClosedQuicklyAreNotAskedForAfterwards) {
+    Treatment game(59);
+    game.Drag(kHigh, kLow);
+    const Ref<OperationManager> surgeon = OperationManager::instance;
+    std::optional<double> sucked;
+    bool hinted = false;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] {
+        if (!sucked && !surgeon->pipeObj->IsActive()) sucked = Time::Now();
+        hinted = hinted || surgeon->stichingInsObj->IsActive();
+    });
+    SuckUpMites(game);
+    const auto stitches = FindFirst<Halvick::StitchModule>();
+    game.Await("the thread", [&] { return stitches->takeInputNow; });
+    game.Drag(kLow, kHigh, 0.3f);
+    ASSERT_EQ(game.Ticks(), 3);
+    ASSERT_LT(Time::Now() - *sucked, 2.9) << "the hint is due before the scene ends";
+    game.Wait(0.98f);
+    EXPECT_FALSE(hinted);
+}
+
+TEST(Surgery, TheCutEndsAtNinetyNineHundredthsOpen) {
+    Treatment game(59);
+    const Ref<Blade> blade = FindFirst<Blade>();
+    const Vec3 start = blade->object->Position();
+    const Vec3 end = blade->endPoint->Position();
+    game.Press(kLow);
+    for (const float open : {0.988f, 0.991f}) {
+        blade->object->SetPosition(Lerp(end, start, 1 - open));
+        game.Step();
+        EXPECT_EQ(game.Ticks(), open > 0.99f ? 1 : 0) << open;
+    }
 }
 
 TEST(Suction, MovingOnAfterTheLastMiteAddsNoTick) {
@@ -88,7 +215,11 @@ TEST(Suction, TheStreamRunsIntoTheNozzleOnlyWhileHeld) {
     const std::vector<Particle>& air = stream->object->Get<ParticleSystem>()->particles;
     EXPECT_TRUE(air.empty());
     game.Press(kLow);
-    game.Wait(1);
+    game.Wait(0.21f);
+    const auto pipe = FindFirst<SucktionPipe>();
+    EXPECT_LT(DegreesApart(pipe->pipeTrans->LocalRotation(), Euler(pipe->pressedPos)), 0.5f)
+        << "the nozzle tips over in 0.2 s";
+    game.Wait(0.8f);
     ASSERT_FALSE(air.empty());
     for (const Particle& particle : air) {
         EXPECT_GT(particle.position.z, 0);
@@ -105,6 +236,35 @@ TEST(Tweezers, LeaveEveryMiteInTheDish) {
     ASSERT_EQ(mites.size(), 4u);
     PlayUntil(game, [&] { return tweezers->confeteeObj->IsActive(); });
     for (const Ref<Object>& mite : mites) EXPECT_LT(Distance(mite->Position(), tweezers->tray->Position()), 0.5f);
+}
+
+TEST(Tweezers, HoldAMiteForTwoAndAHalfSecondsAndAreFreeAgainAfterTheDrop) {
+    Treatment game(14);
+    const auto tweezers = FindFirst<MitesRemover>();
+    const Ref<DragToMove> drag = tweezers->object->Get<DragToMove>();
+    BringTool(game, tweezers->object, FindAllWithTag("Mites").front());
+    ASSERT_TRUE(tweezers->selectedMiteTrans);
+    EXPECT_NEAR(game.SecondsUntil([&] { return drag->IsEnabled(); }), 2.5, 0.6);
+    game.Release();
+    EXPECT_FALSE(tweezers->connectFlag);
+    EXPECT_TRUE(tweezers->tray->IsActive());
+    BringTool(game, tweezers->object, tweezers->tray);
+    game.Release();
+    ASSERT_EQ(game.Ticks(), 1);
+    EXPECT_TRUE(drag->IsEnabled()) << "mites are left";
+    tweezers->MakeTheParent();  // Due half a second after a grab, it finds the mite already dropped.
+}
+
+TEST(Bandage, TheWoundShrinksUntilItIsSmallerThanFourTenths) {
+    Treatment game(11);
+    const auto dressing = FindFirst<BandageManager>();
+    dressing->woundTrans->SetLocalScale(Vec3(0.4f));
+    dressing->WoundTreating();
+    EXPECT_FALSE(dressing->isWoundCompleted);
+    EXPECT_LT(dressing->woundTrans->LocalScale().x, 0.4f);
+    dressing->WoundTreating();
+    EXPECT_TRUE(dressing->isWoundCompleted);
+    EXPECT_EQ(game.Ticks(), 1);
 }
 
 TEST(Bandage, CountsOnlyTheTimeHeldAfterItsStepOpens) {
@@ -137,13 +297,18 @@ TEST(Plasters, PeelOnlyDownwardsAndStickOnlyWhenPeeled) {
     game.Drag(bottom, top);
     EXPECT_EQ(plaster->normalizedTime, 0);
     game.Drag(top, Lerp(top, bottom, 0.75f));
+    const float peeled = plaster->normalizedTime;
+    game.Drag(Lerp(top, bottom, 0.5f), top);
+    EXPECT_EQ(plaster->normalizedTime, peeled) << "a finger moving up does not stick the backing back";
     game.Tap(wound);
     EXPECT_FALSE(plaster->done);
     game.Drag(top, Lerp(top, bottom, 0.1f));
     game.Tap(kHigh);
     EXPECT_FALSE(plaster->done);
-    game.Tap(wound);
+    game.Press(wound);
     EXPECT_TRUE(plaster->done);
+    EXPECT_NEAR(game.SecondsUntil([] { return BandAidManager::instance->bandAid2->IsActive(); }), 1.5, 0.04);
+    game.Release();
 }
 
 TEST(Teeth, WithTwentyFivePiecesTheSixthDropsTheRest) {
@@ -152,13 +317,62 @@ TEST(Teeth, WithTwentyFivePiecesTheSixthDropsTheRest) {
     const Ref<Object> tartar = dentist->teethPiecesParentTrans;
     const int atFirst = tartar->ChildCount();
     dentist->noOfPieces = 25;
+    // Off the tartar the drops burst at 140 a second, and die down by three times the frame's share each frame.
+    const Ref<ParticleSystem> drops = Grinder::Instance->drops;
+    float burst = 0;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] { burst = std::max(burst, drops->settings.rate); });
     game.Press(kLow);
     for (const Ref<Object>& piece : tartar->Children()) {
         if (!dentist->grindingDoneFlag) SteerTool(game, dentist->grinder, game.Locate(piece));
     }
+    EXPECT_NEAR(burst, 140 * (1 - 3.f / 60), 0.01f);
     EXPECT_EQ(atFirst - tartar->ChildCount(), 6);
     EXPECT_EQ(game.Ticks(), 1);
     for (const Ref<Object>& piece : tartar->Children()) EXPECT_FALSE(piece->Get<Body>()->isKinematic);
+}
+
+TEST(Teeth, TheFillingGrowsUntilNinetyEightHundredthsAndThenEndsOnce) {
+    Treatment game(13);
+    const Ref<CleaningManager> dentist = CleaningManager::instance;
+    dentist->cavity->SetLocalScale(Vec3(0.5f));
+    dentist->Filling();
+    EXPECT_NEAR(dentist->cavity->LocalScale().y, 0.5f + 0.5f * 2.5f / 60, 1e-4f);
+    dentist->cavity->SetLocalScale(Vec3(0.979f));
+    dentist->Filling();
+    EXPECT_FALSE(dentist->fillingFlag);
+    dentist->cavity->SetLocalScale(Vec3(0.98f));
+    dentist->Filling();
+    dentist->Filling();
+    EXPECT_TRUE(dentist->fillingFlag);
+    EXPECT_EQ(game.Ticks(), 1);
+}
+
+TEST(Hoof, ThePickLeansAtMostThirtyDegreesAndTheShoeWaitsBeforeItSlidesIn) {
+    Treatment game(12);
+    const Ref<HorseCleaningManager> farrier = HorseCleaningManager::instance;
+    const Ref<Object> pick = farrier->chisel;
+    game.Press({270, 400});
+    game.Move({420, 400});
+    EXPECT_NEAR(pick->EulerAngles().z, 30, 0.01f);
+    game.Move({120, 400});
+    EXPECT_NEAR(pick->EulerAngles().z, 330, 0.01f);
+    game.Release();
+    for (int piece = 0; piece < farrier->piecesParent->ChildCount(); ++piece) farrier->RemovedDirtPiece();
+    const Vec3 waiting = farrier->horseShoe->Position();
+    game.Wait(1.4f);
+    EXPECT_EQ(farrier->horseShoe->Position(), waiting);
+    game.Wait(0.2f);
+    EXPECT_NE(farrier->horseShoe->Position(), waiting);
+}
+
+TEST(Hoof, TheHintGrowsByATenthAndBackOverTwentySeconds) {
+    Treatment game(12);
+    const Node hint = Create({}, "Hint").Scaled(0.5f);
+    hint.Add<ScaleAnimation>();
+    for (const float grown : {0.05f, 0.1f, 0.05f, 0.f}) {
+        game.Wait(5);
+        EXPECT_NEAR(hint->LocalScale().x, 0.5f + grown, 0.002f);
+    }
 }
 
 TEST(Hoof, ALowerShareEndsTheScrapingOnceAndClearsTheRest) {
