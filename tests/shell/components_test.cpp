@@ -3,8 +3,11 @@
 #include "platform/animation/animator.h"
 #include "platform/engine.h"
 #include "platform/input/drag_camera.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
 #include "platform/services/log.h"
 #include "platform/ui/element.h"
+#include "platform/ui/graphics.h"
 #include "shell/coin_effects.h"
 #include "shell/common.h"
 #include "shell/developer_tools.h"
@@ -16,6 +19,7 @@
 #include "shell/scenes_loader.h"
 #include "shell/small/ambience.h"
 #include "shell/small/display.h"
+#include "shell/small/wiring.h"
 #include "shell/theme_handler.h"
 
 namespace tolvo::shell {
@@ -104,12 +108,17 @@ TEST_F(Components, TheTowerRisesOnFifthLevelsAndLevel54HasItsOwn) {
             lift.dragCam = lift.objects[1]->Add<DragCamera>();
             lift.dragCam->xLimits = {0, 0};
             lift.CutSceneCam = Create({}, "Opening").Hidden();
+            lift.watchTower = Create({}, "Tower").Hidden();
         });
         engine.Step();
         EXPECT_EQ(lift->isElevator, level != 3);
         EXPECT_EQ(lift->objects[0]->LocalPosition().y, height);
         EXPECT_EQ(lift->dragCam->xLimits.min, leftLimit);
         EXPECT_EQ(lift->CutSceneCam->IsActive(), level == 4);
+        EXPECT_EQ(lift->watchTower->IsActive(), level != 3);
+        if (level == 3) continue;
+        EXPECT_EQ(lift->dragCam->yLimits.max, level == 4 ? 35 : 40);
+        EXPECT_NEAR(lift->watchTower->LocalEulerAngles().y, level == 4 ? 0 : 73.58f, 0.01f);
     }
 }
 
@@ -193,11 +202,52 @@ TEST_F(Components, ASilentDogTakesUpBarkingWithinFiveToTenSecondsAndStopsAgain) 
         while (animator->GetBool("Bark") != barking && time < 20) time += (engine.Run(0.05f), 0.05f);
         return time;
     };
-    for (const bool barking : {true, false, true}) {
-        const float time = spell(barking);
+    for (int change = 0; change < 12; ++change) {
+        const float time = spell(change % 2 == 0);
         EXPECT_GE(time, 4.9f);
         EXPECT_LE(time, 10.1f);
     }
+}
+
+TEST_F(Components, EachStepRaisesTheDustOfItsOwnFootAndOnlyItsExactNameCounts) {
+    for (const auto& [step, foot] : {std::pair{"FL", 0}, {"FR", 1}, {"BL", 2}, {"BR", 3}, {"fl", -1}, {"", -1}}) {
+        const auto dust = Make<StepDustParticle>([](StepDustParticle& dust) {
+            for (auto* foot : {&dust.frontLeft, &dust.frontRight, &dust.backLeft, &dust.backRight}) {
+                *foot = Create(dust.object, "Dust").Add<ParticleSystem>(ParticleSettings{.playOnEnable = false});
+            }
+        });
+        dust->PlayStepParticle(step);
+        const std::array feet = {dust->frontLeft, dust->frontRight, dust->backLeft, dust->backRight};
+        for (int i = 0; i < std::ssize(feet); ++i) EXPECT_EQ(feet[i]->IsEmitting(), i == foot) << step << " " << i;
+    }
+}
+
+TEST_F(Components, OnlyThePlayerPicksUpAPowerUp) {
+    for (const std::string tag : {"Untagged", "Player"}) {
+        const auto star = Make<PowerUp>([](PowerUp& star) {
+            star.object->SetPosition({1, 2, 3});
+            star.pickupEffect = [](Place place) -> Node { return Create(place, "Sparkle"); };
+        });
+        star->OnTriggerEnter(Create({}, "Car").Tagged(tag).Add<BoxCollider>());
+        engine.Step();
+        EXPECT_EQ(!star, tag == "Player") << tag;
+        const auto sparkle = FindObject("Sparkle");
+        EXPECT_EQ(!!sparkle, tag == "Player") << tag;
+        if (sparkle) {
+            EXPECT_EQ(sparkle->Position(), Vec3(1, 2, 3));
+        }
+    }
+}
+
+TEST_F(Components, TheFrameCounterEasesTowardsTheFrameRate) {
+    const auto counter = Make<FPSDisplay>([](FPSDisplay& counter) {
+        counter.textui = ui::CreateElement(ui::CreateCanvas({}, "Canvas"), "Counter").Add<ui::Text>();
+    });
+    engine.Run(0.55f);
+    const std::string early = counter->textui->text;
+    engine.Run(3);
+    EXPECT_EQ(counter->textui->text, "FPS: 60 fps (16.7 ms)");
+    EXPECT_NE(early, counter->textui->text);
 }
 
 TEST_F(Components, AListLaysItsItemsOutInRows) {

@@ -1,5 +1,6 @@
 #include "platform/services/outside.h"
 #include "platform/storage/temporary_folder.h"
+#include "shell/adds_manager.h"
 #include "shell/haptics.h"
 #include "shell/practice_level.h"
 #include "shell/sound_manager.h"
@@ -106,15 +107,22 @@ TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
     {
         PracticeGame game({}, {.saveFolder = save.path});
         Time::SetScale(0.5f);
+        const auto crossPromotion = AddsManager::instance->crossPromo;
+        EXPECT_TRUE(crossPromotion->IsActive());
         game.TapButton("Settings");
+        EXPECT_FALSE(crossPromotion->IsActive());
         const double frozenAt = Time::Now();
         EXPECT_FALSE(game.FindButton("Restart") || game.FindButton("Win"));
         game.TapButton("Music");
         EXPECT_THAT(Audio::TakeStarted(), ElementsAre("button", "button"));
         game.TapButton("Effects");
+        game.TapButton("Vibration");
         EXPECT_EQ(Time::Now(), frozenAt);
         game.TapButton("Close");
         EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(crossPromotion->IsActive());
+        game.Tap(kEmptySpace);
+        EXPECT_FALSE(crossPromotion->IsActive());
         game.Win();
         EXPECT_THAT(Audio::TakeStarted(), IsEmpty());
     }
@@ -122,7 +130,7 @@ TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
     game.TapButton("Settings");
     std::vector<bool> shown;
     for (const auto& toggle : FindAll<ui::Toggle>()) shown.push_back(toggle->IsOn());
-    EXPECT_THAT(shown, ElementsAre(false, false, true));
+    EXPECT_THAT(shown, ElementsAre(false, false, false));
     game.TapButton("Effects");
     EXPECT_THAT(Audio::TakeStarted(), ElementsAre("button"));
 }
@@ -141,14 +149,19 @@ TEST(Feedback, VibrationFollowsItsSettingAndTheOldEntryDoesNothing) {
 
 TEST(Feedback, EffectsSoundOnlyWhileTheirToggleIsStoredAsOnAndCanAlwaysBeStopped) {
     for (const int setting : {1, 0, 2}) {
-        PracticeGame game({{"SFXState", setting}});
+        PracticeGame game;
         const auto sounds = SoundManager::instance;
         sounds->PlayTruckSound();
+        Prefs::SetInt("SFXState", setting);
         sounds->StopTruckSound();
         EXPECT_FALSE(sounds->actionAud->IsPlaying());
+        sounds->PlayTruckSound();
+        sounds->StopSound();
+        EXPECT_FALSE(sounds->actionAud->IsPlaying());
+        Audio::TakeStarted();
         sounds->Shoot();
         sounds->PlayOneShot(sounds->coinClip);
-        EXPECT_EQ(Audio::TakeStarted().size(), setting == 1 ? 3 : 0) << setting;
+        EXPECT_EQ(Audio::TakeStarted().size(), setting == 1 ? 2 : 0) << setting;
     }
 }
 

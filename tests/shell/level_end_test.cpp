@@ -59,6 +59,8 @@ TEST(Completion, RunsToItsTimetableAndBooksTheAnimalWithTheWin) {
     EXPECT_NEAR(at([] { return !!RevealedAnimal(); }), 4.7, kTwoFrames);
     EXPECT_EQ(RevealedAnimal()->LocalPosition(), Vec3(0, -0.38f, 0));
     EXPECT_NEAR(RevealedAnimal()->LocalEulerAngles().y, 160, 0.01);
+    // The bar takes two seconds to fill its fifth.
+    EXPECT_NEAR(at([] { return LevelManager::instance->envUi->fillBar->fillAmount > 0.19f; }), 6.0, 0.05);
     EXPECT_NEAR(at([] { return !!LevelManager::instance->asyncOperation; }), 6.7, kTwoFrames);
     game.Wait(5);
     EXPECT_EQ(Scenes::Current(), "Level3");
@@ -241,7 +243,12 @@ TEST(WorldBar, FillsOverFiveWinsAndStartsTheNextWorldGrey) {
     PracticeGame game;
     game.Wait(1.5f);
     EXPECT_EQ(WorldBar(), "[1] 2 3 4 5 0.0");
-    game.WinAndGoOn();
+    game.Win();
+    game.TapButton("NoThanks");
+    game.SecondsUntilNextScene();
+    game.Wait(0.55f);
+    EXPECT_EQ(WorldBar(), "[1]* 2 3 4 5 0.2");
+    game.Wait(0.6f);
     EXPECT_EQ(WorldBar(), "1* [2] 3 4 5 0.2");
     game.TapButton("Restart");
     game.Wait(1.5f);
@@ -259,6 +266,19 @@ TEST(WorldBar, FillsOverFiveWinsAndStartsTheNextWorldGrey) {
     EXPECT_EQ(Prefs::GetInt("next"), 2);
     game.WinAndGoOn();
     EXPECT_EQ(WorldBar(), "6* [7] 8 9 10 0.2");
+}
+
+TEST(WorldBar, TheLastWorldsPictureIsFollowedByTheFirst) {
+    PracticeGame game;
+    const int last = std::ssize(FindFirst<EnvironmentUI>()->environmentImg) - 1;
+    for (const auto& [key, value] : {std::pair{"next", last}, {"pointerLevel", 4}, {"isMainMenu", 0}}) {
+        Prefs::SetInt(key, value);
+    }
+    game.TapButton("Restart");
+    game.Wait(1.5f);
+    const auto bar = FindFirst<EnvironmentUI>();
+    EXPECT_EQ(Prefs::GetInt("next"), 0);
+    EXPECT_EQ(bar->nextEnv->sprite, bar->environmentImg[0]);
 }
 
 }  // namespace

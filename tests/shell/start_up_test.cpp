@@ -1,3 +1,4 @@
+#include "platform/services/log.h"
 #include "scenes/shell/campaign_content.h"
 #include "shell/adds_manager.h"
 #include "shell/level_leadger.h"
@@ -65,6 +66,25 @@ TEST(StartUp, AWorldBarStoredOutOfRangeStillShowsAndSteps) {
         EXPECT_THAT(Failures(), testing::IsEmpty());
         EXPECT_THAT(Prefs::GetInt("circleNum"), testing::AllOf(testing::Ge(1), testing::Le(kLevelsPerWorld)));
     }
+}
+
+TEST(StartUp, TheAdsLoadFiveSecondsInAndShowTheBannerAgainTenSecondsLater) {
+    std::vector<std::pair<double, std::string>> lines;
+    SetLogListener([&](LogLevel, std::string_view line) {
+        if (line.starts_with("ads: banner")) lines.emplace_back(Time::UnscaledNow(), line);
+    });
+    PracticeGame game;
+    const double start = Time::UnscaledNow();
+    game.Wait(16);
+    SetLogListener({});
+    ASSERT_GE(lines.size(), 3);
+    const auto at = [&](int i) { return lines[i].first - start; };
+    EXPECT_EQ(lines[0].second, "ads: banner shown");
+    EXPECT_EQ(lines[1].second, "ads: banner loaded");
+    EXPECT_NEAR(at(0), 5, 0.1);
+    EXPECT_NEAR(at(1), 5, 0.1);
+    EXPECT_EQ(lines[2].second, "ads: banner shown");
+    EXPECT_NEAR(at(2), 15, 0.1);
 }
 
 TEST(StartUp, ComingBackStartsOnceAndLeavesOneOfEverything) {
