@@ -20,6 +20,7 @@
 #include "shell/small/ambience.h"
 #include "shell/small/display.h"
 #include "shell/small/wiring.h"
+#include "shell/splash.h"
 #include "shell/theme_handler.h"
 
 namespace tolvo::shell {
@@ -120,6 +121,29 @@ TEST_F(Components, TheTowerRisesOnFifthLevelsAndLevel54HasItsOwn) {
         EXPECT_EQ(lift->dragCam->yLimits.max, level == 4 ? 35 : 40);
         EXPECT_NEAR(lift->watchTower->LocalEulerAngles().y, level == 4 ? 0 : 73.58f, 0.01f);
     }
+}
+
+TEST_F(Components, ATowerThatTheSceneLeavesOutIsSkipped) {
+    for (const int level : {4, 54}) {
+        LevelLeadger::SetLevel(level);
+        const auto lift = Make<ElevatorController>([](ElevatorController& lift) {
+            lift.objects = {Create({}, "Rifle"), Create({}, "Scope")};
+            lift.objectsTransforms = {{0, 9, 0}, {0, 9, 1}};
+            lift.dragCam = lift.objects[1]->Add<DragCamera>();
+            lift.CutSceneCam = Create({}, "Opening").Hidden();
+        });
+        engine.Step();
+        EXPECT_TRUE(lift->isElevator);
+        EXPECT_NE(lift->objects[0]->LocalPosition().y, 0) << level;
+    }
+}
+
+TEST_F(Components, AStartUpThatIsSwitchedOffHearsNoReadyEvent) {
+    const auto splash = Make<Splash>([](Splash&) {});
+    splash->SetEnabled(false);
+    const int loads = Scenes::LoadCount();
+    engine.Run(0.5f);
+    EXPECT_EQ(Scenes::LoadCount(), loads);
 }
 
 TEST_F(Components, TheThemeShowsTheRowsEnvironmentAndSkinsOnlyTheLevelsRecord) {

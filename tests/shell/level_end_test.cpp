@@ -76,7 +76,7 @@ TEST(Completion, TheSecondCounterRunsUpTo44444) {
 TEST(Completion, TheLastLevelWrapsTheCampaign) {
     PracticeGame game({{"level", 69}, {"InfiniteLevel", 69}, {"CircularLevel", 44444}});
     game.Win();
-    EXPECT_FALSE(game.FindButton("Restart"));
+    EXPECT_FALSE(FindObject("Restart"));
     game.Wait(2);
     EXPECT_EQ(Prefs::GetInt("level"), 0);
     EXPECT_EQ(Prefs::GetInt("InfiniteLevel"), 70);
@@ -142,6 +142,16 @@ TEST(Reward, DoubleCoinsStoresAtOnceAndCountsUpAfterTheVideo) {
     EXPECT_TRUE(game.SeesText("1,200"));
     EXPECT_TRUE(game.SeesText("GET 2X! 00"));
     EXPECT_TRUE(FindAll<Coins_animationScript>().empty());
+}
+
+// A panel whose scene registers no no-thanks button still pays, and a full wallet stays full.
+TEST(Reward, AVideoWithNoNoThanksButtonToHideStillPaysAndTheWalletStopsAtItsTop) {
+    PracticeGame game({{"coins", std::numeric_limits<int>::max() - 50}});
+    game.Win();
+    LevelManager::instance->tempNothanks = nullptr;
+    game.TapButton("DoubleCoins");
+    game.SecondsUntilNextScene();
+    EXPECT_EQ(Prefs::GetInt("coins"), std::numeric_limits<int>::max());
 }
 
 TEST(Reward, WithoutAVideoDoubleCoinsDoesNothingButANewWorldOpens) {
