@@ -8,7 +8,11 @@
 #include "platform/services/log.h"
 #include "platform/ui/element.h"
 #include "platform/ui/graphics.h"
+#include "parks/animal_index.h"
+#include "platform/physics/navigation.h"
+#include "shell/character_unlock_manager.h"
 #include "shell/coin_effects.h"
+#include "shell/safari_animals.h"
 #include "shell/common.h"
 #include "shell/developer_tools.h"
 #include "shell/elevator_controller.h"
@@ -144,6 +148,35 @@ TEST_F(Components, AStartUpThatIsSwitchedOffHearsNoReadyEvent) {
     const int loads = Scenes::LoadCount();
     engine.Run(0.5f);
     EXPECT_EQ(Scenes::LoadCount(), loads);
+}
+
+TEST_F(Components, TheRevealShowsTheAnimalJustWonAndStillsAModelThatCouldWalk) {
+    LevelLeadger::SetLevel(0);
+    const auto model = [](const char* name) {
+        return [=](Place place) -> Node {
+            const Node walker = Create(place, name);
+            walker.Add<NavAgent>();
+            walker.Add<parks::AnimalIndex>();
+            return walker;
+        };
+    };
+    const auto reveal = Make<CharacterUnlockManager>([&](CharacterUnlockManager& reveal) {
+        reveal.safariAnimals = std::make_shared<SafariAnimals>();
+        for (int level = 0; level < kLevelCount; ++level) {
+            reveal.safariAnimals->animals.push_back({.lCanimalPrefab = model(level == kLevelCount - 1 ? "Last" : "Other")});
+        }
+        for (auto* shown : {&reveal.AnimalParent, &reveal.animalDisplay, &reveal.banner, &reveal.rawImage}) {
+            *shown = Create({}, "Part").Hidden();
+        }
+        reveal.AnimalParent->Show();
+    });
+    engine.Run(0.4f);
+    ASSERT_EQ(reveal->AnimalParent->ChildCount(), 1);
+    const auto shown = reveal->AnimalParent->Child(0);
+    EXPECT_EQ(shown->name, "Last");
+    EXPECT_FALSE(shown->Get<NavAgent>()->IsEnabled());
+    EXPECT_FALSE(shown->Get<parks::AnimalIndex>()->IsEnabled());
+    EXPECT_TRUE(reveal->banner->IsActive() && reveal->animalDisplay->IsActive() && reveal->rawImage->IsActive());
 }
 
 TEST_F(Components, TheThemeShowsTheRowsEnvironmentAndSkinsOnlyTheLevelsRecord) {

@@ -1,8 +1,11 @@
 #include "parks/safari_manager.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/render/lighting.h"
 #include "shell/character_unlock_manager.h"
 #include "shell/coin_effects.h"
 #include "shell/environment_ui.h"
+#include "shell/level_complete.h"
 #include "shell/level_three.h"
 #include "shell/pelmora_game_constants.h"
 #include "shell/practice_level.h"
@@ -65,6 +68,36 @@ TEST(Completion, RunsToItsTimetableAndBooksTheAnimalWithTheWin) {
     game.Wait(5);
     EXPECT_EQ(Scenes::Current(), "Level3");
     expectOneWin();
+    FindFirst<LevelThree>()->SetEnabled(false);
+    EXPECT_EQ(Lighting::Current().shadowDistance, 130);
+}
+
+// A rescue whose scene ends it this way: its last tick, its events, the tyre let fall, and "Level3" 2 s later.
+TEST(Completion, ASceneThatEndsTheLevelTicksTheLastTaskAndLeavesForTheCompletionScene) {
+    PracticeGame game;
+    Ref<LevelComplete> ending;
+    Build([&] {
+        const Node root = Create({}, "Ending");
+        ending = root.Add<LevelComplete>();
+        ending->girafeeAnim = root.Add<Animator>();
+        ending->confetti = Create(root, "Confetti").Hidden();
+        const Node tyre = Create(root, "Tyre");
+        tyre.Add<SphereCollider>()->SetEnabled(false);
+        tyre.Add<Body>()->isKinematic = true;
+        ending->tyre = tyre;
+    });
+    int raised = 0;
+    ending->onCompleteEvents.Add([&] { ++raised; });
+    Audio::TakeStarted();
+    ending->LevelClear();
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(ending->girafeeAnim->IsEnabled());
+    EXPECT_TRUE(ending->tyre->Get<Collider>()->IsEnabled());
+    EXPECT_FALSE(ending->tyre->Get<Body>()->isKinematic);
+    EXPECT_TRUE(ending->confetti->IsActive());
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("confetti"));
+    EXPECT_NEAR(game.SecondsUntil([] { return Scenes::Current() == "Level3"; }), 2, 0.05);
+    EXPECT_EQ(LevelManager::instance->TasksDone(), 1);
 }
 
 TEST(Completion, TheSecondCounterRunsUpTo44444) {
