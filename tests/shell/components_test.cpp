@@ -1,18 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "parks/animal_index.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/input/drag_camera.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/navigation.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/services/log.h"
 #include "platform/ui/element.h"
 #include "platform/ui/graphics.h"
-#include "parks/animal_index.h"
-#include "platform/physics/navigation.h"
 #include "shell/character_unlock_manager.h"
 #include "shell/coin_effects.h"
-#include "shell/safari_animals.h"
 #include "shell/common.h"
 #include "shell/developer_tools.h"
 #include "shell/elevator_controller.h"
@@ -20,9 +21,11 @@
 #include "shell/itwana.h"
 #include "shell/level_leadger.h"
 #include "shell/pelmora_game_constants.h"
+#include "shell/safari_animals.h"
 #include "shell/scenes_loader.h"
 #include "shell/small/ambience.h"
 #include "shell/small/display.h"
+#include "shell/small/movers.h"
 #include "shell/small/wiring.h"
 #include "shell/splash.h"
 #include "shell/theme_handler.h"
@@ -102,6 +105,12 @@ TEST_F(Components, TheToolboxMotionsEndExactlyOrQuietly) {
     EXPECT_EQ(moved->Position(), Vec3(3, 0, 1));
     EXPECT_FALSE(move.IsRunning() || lost.IsRunning());
     EXPECT_FALSE(Common::CompareTwoObject(doomed, doomed));
+    EXPECT_EQ(Common::GetChildGameObjectByName(moved, "Moved"), moved);
+
+    const Node slid = Create({}, "Slid");
+    runner->StartRoutine(Common::MoveLocalObjectBySpeed(slid, {2, 0, 0}, 1, 0.3f));
+    engine.Run(2);
+    EXPECT_EQ(slid->LocalPosition(), Vec3(2, 0, 0));
 }
 
 TEST_F(Components, TheTowerRisesOnFifthLevelsAndLevel54HasItsOwn) {
@@ -163,7 +172,8 @@ TEST_F(Components, TheRevealShowsTheAnimalJustWonAndStillsAModelThatCouldWalk) {
     const auto reveal = Make<CharacterUnlockManager>([&](CharacterUnlockManager& reveal) {
         reveal.safariAnimals = std::make_shared<SafariAnimals>();
         for (int level = 0; level < kLevelCount; ++level) {
-            reveal.safariAnimals->animals.push_back({.lCanimalPrefab = model(level == kLevelCount - 1 ? "Last" : "Other")});
+            reveal.safariAnimals->animals.push_back(
+                {.lCanimalPrefab = model(level == kLevelCount - 1 ? "Last" : "Other")});
         }
         for (auto* shown : {&reveal.AnimalParent, &reveal.animalDisplay, &reveal.banner, &reveal.rawImage}) {
             *shown = Create({}, "Part").Hidden();
@@ -305,6 +315,58 @@ TEST_F(Components, TheFrameCounterEasesTowardsTheFrameRate) {
     engine.Run(3);
     EXPECT_EQ(counter->textui->text, "FPS: 60 fps (16.7 ms)");
     EXPECT_NE(early, counter->textui->text);
+}
+
+TEST_F(Components, TheCutsceneCameraWatchesItsTargetForFourSeconds) {
+    const auto cut = Make<CutsceneController>([](CutsceneController& cut) {
+        cut._cam = Create({}, "Camera").Add<Camera>();
+        cut.bearLookat = Create({}, "Bear").At({0, 0, 10});
+    });
+    const auto facing = [&] { return cut->_cam->object->Forward(); };
+    engine.Run(1);
+    EXPECT_TRUE(Approximately(facing(), {0, 0, 1}));
+    cut->bearLookat->SetPosition({10, 0, 0});
+    engine.Run(2.5f);
+    EXPECT_TRUE(Approximately(facing(), {1, 0, 0}));
+    engine.Run(1);
+    cut->bearLookat->SetPosition({0, 0, -10});
+    engine.Run(0.5f);
+    EXPECT_TRUE(Approximately(facing(), {1, 0, 0}));
+}
+
+TEST_F(Components, TheWiredHelpersCountWaitAndSoundAsTheirScenesSetThem) {
+    const auto counter = Make<AnimalCounter>([](AnimalCounter& counter) {
+        counter.AllAnimals = Create({}, "Herd");
+        for (const char* name : {"Zebra", "Gnu"}) Create(counter.AllAnimals, name);
+    });
+    counter->SetEnabled(false);
+    counter->SetEnabled(true);
+    EXPECT_EQ(counter->AnimalsInGameplay.size(), 4);
+
+    int raised = 0;
+    const auto delay =
+        Make<DelayTriggerEvents>([&](DelayTriggerEvents& delay) { delay._events.Add([&] { ++raised; }); });
+    delay->Trigger(1.5f);
+    engine.Run(1.4f);
+    EXPECT_EQ(raised, 0);
+    engine.Run(0.2f);
+    EXPECT_EQ(raised, 1);
+
+    const auto bird = Make<Bird_Sounds>([](Bird_Sounds& bird) {
+        bird.object->Add<AudioSource>();
+        bird.volume = 0.3f;
+    });
+    engine.Step();
+    EXPECT_EQ(bird->object->Get<AudioSource>()->volume, 0.3f);
+    Make<PlaySoundDelay>([](PlaySoundDelay& call) {
+        call.delayInSecs = 1;
+        call.object->Add<AudioSource>()->clip = Sound("bark");
+    });
+    Audio::TakeStarted();
+    engine.Run(0.9f);
+    EXPECT_THAT(Audio::TakeStarted(), testing::IsEmpty());
+    engine.Run(0.2f);
+    EXPECT_THAT(Audio::TakeStarted(), testing::ElementsAre("bark"));
 }
 
 TEST_F(Components, AListLaysItsItemsOutInRows) {
