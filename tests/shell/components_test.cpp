@@ -2,6 +2,7 @@
 
 #include "parks/animal_index.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/input/drag_camera.h"
@@ -323,10 +324,10 @@ TEST_F(Components, TheCutsceneCameraWatchesItsTargetForFourSeconds) {
         cut.bearLookat = Create({}, "Bear").At({0, 0, 10});
     });
     const auto facing = [&] { return cut->_cam->object->Forward(); };
-    engine.Run(1);
+    engine.Run(2.5f);
     EXPECT_TRUE(Approximately(facing(), {0, 0, 1}));
     cut->bearLookat->SetPosition({10, 0, 0});
-    engine.Run(2.5f);
+    engine.Run(1);
     EXPECT_TRUE(Approximately(facing(), {1, 0, 0}));
     engine.Run(1);
     cut->bearLookat->SetPosition({0, 0, -10});
@@ -367,6 +368,18 @@ TEST_F(Components, TheWiredHelpersCountWaitAndSoundAsTheirScenesSetThem) {
     EXPECT_THAT(Audio::TakeStarted(), testing::IsEmpty());
     engine.Run(0.2f);
     EXPECT_THAT(Audio::TakeStarted(), testing::ElementsAre("bark"));
+}
+
+TEST_F(Components, TheStallAnimalPlaysTheClipOfItsState) {
+    const auto panda = Make<Character>([](Character& panda) {
+        const auto skeleton = panda.object->Add<Skeleton2D>();
+        for (const char* clip : {"normal", "eating", "walking"}) skeleton->AddClip(Clip(clip, 1));
+    });
+    using enum Character::State;
+    for (const auto& [state, clip] : {std::pair{eating, "eating"}, {walking, "walking"}, {normal, "normal"}}) {
+        panda->SetState(state);
+        EXPECT_EQ(panda->object->Get<Skeleton2D>()->AnimationName(), clip);
+    }
 }
 
 TEST_F(Components, AListLaysItsItemsOutInRows) {
