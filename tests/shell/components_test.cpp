@@ -209,14 +209,15 @@ TEST_F(Components, TheThemeShowsTheRowsEnvironmentAndSkinsOnlyTheLevelsRecord) {
     }
 }
 
-TEST_F(Components, TheBurstsCoinsSweepOutByItsPlaceOnTheScreenBeforeTheyFlyBack) {
+// Wherever the burst stands on the screen, its coins spread around it, then fly to their target.
+TEST_F(Components, TheBurstsCoinsSpreadAroundItWhereverItStandsAndFlyBack) {
     std::vector<Ref<Object>> coins;
     const auto burst = Make<CollectAnim>([&](CollectAnim& burst) {
-        burst.object->SetPosition({100, 50, 0});
+        burst.object->SetPosition({400, 300, 0});
         burst.endTarget = burst.object;
         burst.coin = [&](Place place) -> Node { return coins.emplace_back(Create(place, "Coin")); };
-        burst.noOfItemsToGenerate = 3;
-        burst.moveRadius = 0;
+        burst.noOfItemsToGenerate = 6;
+        burst.moveRadius = 20;
         burst.isCanvasCamera = true;
     });
     burst->ShowAnim(100);
@@ -225,8 +226,8 @@ TEST_F(Components, TheBurstsCoinsSweepOutByItsPlaceOnTheScreenBeforeTheyFlyBack)
         engine.Step();
         for (const auto& coin : coins) farthest = std::max(farthest, glm::length(coin->LocalPosition()));
     }
-    EXPECT_NEAR(farthest, glm::length(Vec2(100, 50)), 5);
-    for (const auto& coin : coins) EXPECT_LT(glm::length(coin->LocalPosition()), 5);
+    EXPECT_THAT(farthest, testing::AllOf(testing::Gt(burst->spawnRadius), testing::Le(burst->moveRadius)));
+    for (const auto& coin : coins) EXPECT_LT(glm::length(coin->LocalPosition()), 1);
 }
 
 TEST_F(Components, GroundBlocksLeapfrog) {
