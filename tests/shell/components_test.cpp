@@ -21,6 +21,7 @@
 #include "shell/environment_blocks.h"
 #include "shell/itwana.h"
 #include "shell/level_leadger.h"
+#include "shell/loading_screen.h"
 #include "shell/pelmora_game_constants.h"
 #include "shell/safari_animals.h"
 #include "shell/scenes_loader.h"
@@ -380,6 +381,26 @@ TEST_F(Components, TheStallAnimalPlaysTheClipOfItsState) {
     for (const auto& [state, clip] : {std::pair{eating, "eating"}, {walking, "walking"}, {normal, "normal"}}) {
         panda->SetState(state);
         EXPECT_EQ(panda->object->Get<Skeleton2D>()->AnimationName(), clip);
+    }
+}
+
+// The puzzle's home scene, at build index 1, holds a loading starter that must stay idle there.
+TEST_F(Components, ALoadingStarterLoadsItsSceneFromAnyButTheHomeScene) {
+    Scenes::Register("Target", [](Scene&) {});
+    for (const int buildIndex : {1, 2}) {
+        const std::string name = "Start" + std::to_string(buildIndex);
+        Scenes::Register(
+            name,
+            [](Scene& scene) {
+                const Node bar =
+                    ui::CreateElement(ui::CreateElement(ui::CreateCanvas(scene, "Loading"), "Panel"), "Bar");
+                Create(scene, "Handler").Add<LoadingHandler>()->processbar = bar.Add<ui::Image>();
+                Create(scene, "Starter").Add<LoadingScene>()->sceneLoading = "Target";
+            },
+            buildIndex);
+        Scenes::Load(name);
+        engine.Run(0.5f);
+        EXPECT_EQ(Scenes::Current(), buildIndex == 1 ? name : "Target");
     }
 }
 

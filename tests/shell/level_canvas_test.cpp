@@ -1,4 +1,6 @@
+#include "parks/safari_manager.h"
 #include "platform/services/outside.h"
+#include "platform/storage/assets.h"
 #include "platform/storage/temporary_folder.h"
 #include "shell/adds_manager.h"
 #include "shell/haptics.h"
@@ -62,6 +64,39 @@ TEST(LevelCanvas, AtTheEndOnlyAPressClearsTheObjectiveAndTheChecklistStaysAway) 
     EXPECT_FALSE(canvas->Objectives->IsActive() || canvas->envBarMM->IsActive() || canvas->TaskUI->IsActive());
 }
 
+// The marker flies to its slot and home again, and the slot's frame swells once as it is ticked.
+TEST(LevelCanvas, EachTickFliesToItsSlotAndHomeAndPulsesItsFrame) {
+    PracticeGame game;
+    const auto canvas = LevelManager::instance;
+    const auto frame = [&](int slot) { return canvas->taskImg[slot]->object->Parent()->LocalScale().x; };
+    for (int tick = 0; tick < 2; ++tick) {
+        game.TapButton("Task");
+        game.Wait(1.2f);
+        EXPECT_TRUE(canvas->tickTrans->IsActiveSelf());
+        EXPECT_NE(canvas->tickTrans->LocalPosition(), kZero);
+        float widest = 0;
+        for (int frames = 0; frames < 120; ++frames, game.Step()) widest = std::max(widest, frame(tick));
+        EXPECT_FALSE(canvas->tickTrans->IsActiveSelf());
+        EXPECT_EQ(canvas->tickTrans->LocalPosition(), kZero);
+        EXPECT_NEAR(widest, 1.25f, 0.01f);
+        EXPECT_NEAR(frame(tick), 1, 0.01f);
+    }
+}
+
+TEST(LevelCanvas, ARestartWipesTheScreenAndOpensTheLevelAfresh) {
+    PracticeGame game({{"level", 3}});
+    parks::SafariManager::NewAnimal = false;
+    const int loads = Scenes::LoadCount();
+    game.TapButton("Restart");
+    EXPECT_TRUE(FindObject("Loading"));
+    EXPECT_EQ(Scenes::LoadCount(), loads + 1);
+    game.Wait(1);
+    EXPECT_FALSE(FindObject("Loading"));
+    EXPECT_EQ(Prefs::GetInt("level"), 3);
+    EXPECT_EQ(FindAll<LevelManager>().size(), 1);
+    EXPECT_FALSE(parks::SafariManager::NewAnimal);
+}
+
 TEST(LevelCanvas, OverlappingAndSurplusTicksAllCount) {
     PracticeGame game({{"level", 50}});
     const auto canvas = LevelManager::instance;
@@ -118,6 +153,10 @@ TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
         game.TapButton("Effects");
         game.TapButton("Vibration");
         EXPECT_EQ(Time::Now(), frozenAt);
+        game.TapButton("Privacy");
+        EXPECT_TRUE(game.SeesText(Assets::Read("privacy.txt")));
+        game.Tap(kEmptySpace);
+        EXPECT_FALSE(game.SeesText(Assets::Read("privacy.txt")));
         game.TapButton("Close");
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_TRUE(crossPromotion->IsActive());

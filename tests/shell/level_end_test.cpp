@@ -161,9 +161,12 @@ TEST(Reward, ThreeQuickTapsPayOnceAndTheNextLevelStillOpens) {
 TEST(Reward, DoubleCoinsStoresAtOnceAndCountsUpAfterTheVideo) {
     PracticeGame game({{"coins", 1000}});
     game.Win();
+    EXPECT_TRUE(game.SeesText("GET 2X!"));
     game.TapButton("DoubleCoins");
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Audio::IsPaused());
     game.Await("the credit", [] { return Prefs::GetInt("coins") != 1000; });
+    EXPECT_FALSE(Audio::IsPaused());
     EXPECT_EQ(Prefs::GetInt("coins"), 1200);
     EXPECT_TRUE(game.SeesText("1,000"));
     EXPECT_THAT(std::stoi(LevelManager::instance->levelBonusTxt->text.substr(std::size("GET 2X! ") - 1)),
