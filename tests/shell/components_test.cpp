@@ -404,6 +404,22 @@ TEST_F(Components, ALoadingStarterLoadsItsSceneFromAnyButTheHomeScene) {
     }
 }
 
+TEST_F(Components, TheModelRiggerAndTheSampleSpinnerPrepareAndTurnTheirObjects) {
+    const auto rigger = Make<Misc>([](Misc& rigger) {
+        rigger.object->name = "Moose";
+        Create(rigger.object, "Legs").Add<NavAgent>();
+    });
+    const Ref<Object> model = rigger->object;
+    rigger->RigAnimal();
+    EXPECT_FALSE(rigger);
+    EXPECT_FALSE(model->GetInChildren<NavAgent>(Include::Hidden));
+    EXPECT_TRUE(model->FindChild("Moose"));
+
+    const auto spinner = Make<RotateSample>([](RotateSample& spinner) { spinner.dir = {0, 45, 0}; });
+    engine.Run(1);
+    EXPECT_NEAR(spinner->object->LocalEulerAngles().y, 45, 1);
+}
+
 TEST_F(Components, AListLaysItsItemsOutInRows) {
     const Node box = ui::CreateElement(ui::CreateCanvas({}, "Canvas"), "List", {400, 10});
     const auto list = box.Add<ScrollableList>();
