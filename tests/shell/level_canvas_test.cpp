@@ -2,9 +2,11 @@
 #include "platform/services/outside.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/temporary_folder.h"
+#include "scenes/stagecraft.h"
 #include "shell/adds_manager.h"
 #include "shell/haptics.h"
 #include "shell/practice_level.h"
+#include "shell/small/movers.h"
 #include "shell/sound_manager.h"
 
 namespace tolvo::shell {
@@ -172,6 +174,21 @@ TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
     EXPECT_THAT(shown, ElementsAre(false, false, false));
     game.TapButton("Effects");
     EXPECT_THAT(Audio::TakeStarted(), ElementsAre("button"));
+}
+
+// A drag to the right turns the hoof pick backwards about its own forward axis, and a drag to the left forwards.
+TEST(Feedback, TheHoofPickRocksAgainstTheDirectionOfTheDrag) {
+    PracticeGame game;
+    Ref<RotationControllerMud> pick;
+    Build([&] {
+        pick = Create({}, "Pick").Add<RotationControllerMud>();
+        pick->Rotspeed = 20;
+        pick->object->Add<scenes::EachFrame>([=] { pick->DragMe(); });
+    });
+    game.Drag({150, 500}, {350, 500});
+    const float turned = pick->object->LocalEulerAngles().z;
+    EXPECT_GT(turned, 180) << turned;
+    EXPECT_LT(turned, 355) << turned;
 }
 
 TEST(Feedback, VibrationFollowsItsSettingAndTheOldEntryDoesNothing) {
