@@ -1,5 +1,6 @@
 #include "shell/character_unlock_manager.h"
 
+#include "parks/animal_index.h"
 #include "platform/physics/navigation.h"
 #include "platform/services/log.h"
 #include "platform/tween/designed_tween.h"
@@ -30,7 +31,11 @@ void CharacterUnlockManager::ShowTheCurrentCharacter() {
     const int levelWon = (LevelLeadger::Level() + kLevelCount - 1) % kLevelCount;
     const Animals& animal = safariAnimals->animals.at(levelWon);
     const Node model = Instantiate(animal.lCanimalPrefab, AnimalParent).At(kModelPosition).Turned(kModelAngles);
-    if (const auto agent = model->Get<NavAgent>()) agent->SetEnabled(false);
+    // A model that could walk stands still on the panel, and is no park animal there.
+    if (const auto agent = model->Get<NavAgent>()) {
+        agent->SetEnabled(false);
+        if (const auto index = model->Get<parks::AnimalIndex>()) index->SetEnabled(false);
+    }
     rawImage->Show();
     After(kPreloadDelay, [] { LevelManager::instance->StartRoutine(LevelManager::instance->LoadScene()); });
 }

@@ -48,9 +48,9 @@ void CollectAnim::AddCoinsInPlayerPref() {
 
 Routine CollectAnim::SpreadAndFly(Ref<Object> item, float delay) {
     co_await Seconds(delay);
-    // The burst's place on the screen, taken as a point of its own space: the coins sweep away from it to that side
-    // before they fly to the wallet.
-    const Vec3 spot(Vec2(object->Position()) + Random().InsideUnitCircle() * moveRadius, 0);
+    // Around the burst itself. Its place on the screen is in pixels, and added to a point of its own space it would
+    // throw the coins hundreds of pixels aside, off the top of the screen in the feeding game.
+    const Vec3 spot(Random().InsideUnitCircle() * moveRadius, 0);
     for (float t = 0; t < kSpreadTime && !Approximately(item->LocalPosition(), spot); t += Time::Delta()) {
         item->SetLocalPosition(Lerp(item->LocalPosition(), spot, t / kSpreadTime));
         co_await NextFrame();

@@ -1,10 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "parks/animal_index.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/input/drag_camera.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/navigation.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/services/log.h"
 #include "platform/ui/element.h"
+#include "platform/ui/graphics.h"
+#include "shell/character_unlock_manager.h"
 #include "shell/coin_effects.h"
 #include "shell/common.h"
 #include "shell/developer_tools.h"
@@ -12,10 +21,15 @@
 #include "shell/environment_blocks.h"
 #include "shell/itwana.h"
 #include "shell/level_leadger.h"
+#include "shell/loading_screen.h"
 #include "shell/pelmora_game_constants.h"
+#include "shell/safari_animals.h"
 #include "shell/scenes_loader.h"
 #include "shell/small/ambience.h"
 #include "shell/small/display.h"
+#include "shell/small/movers.h"
+#include "shell/small/wiring.h"
+#include "shell/splash.h"
 #include "shell/theme_handler.h"
 
 namespace tolvo::shell {
@@ -93,6 +107,12 @@ TEST_F(Components, TheToolboxMotionsEndExactlyOrQuietly) {
     EXPECT_EQ(moved->Position(), Vec3(3, 0, 1));
     EXPECT_FALSE(move.IsRunning() || lost.IsRunning());
     EXPECT_FALSE(Common::CompareTwoObject(doomed, doomed));
+    EXPECT_EQ(Common::GetChildGameObjectByName(moved, "Moved"), moved);
+
+    const Node slid = Create({}, "Slid");
+    runner->StartRoutine(Common::MoveLocalObjectBySpeed(slid, {2, 0, 0}, 1, 0.3f));
+    engine.Run(2);
+    EXPECT_EQ(slid->LocalPosition(), Vec3(2, 0, 0));
 }
 
 TEST_F(Components, TheTowerRisesOnFifthLevelsAndLevel54HasItsOwn) {
@@ -104,13 +124,71 @@ TEST_F(Components, TheTowerRisesOnFifthLevelsAndLevel54HasItsOwn) {
             lift.dragCam = lift.objects[1]->Add<DragCamera>();
             lift.dragCam->xLimits = {0, 0};
             lift.CutSceneCam = Create({}, "Opening").Hidden();
+            lift.watchTower = Create({}, "Tower").Hidden();
         });
         engine.Step();
         EXPECT_EQ(lift->isElevator, level != 3);
         EXPECT_EQ(lift->objects[0]->LocalPosition().y, height);
         EXPECT_EQ(lift->dragCam->xLimits.min, leftLimit);
         EXPECT_EQ(lift->CutSceneCam->IsActive(), level == 4);
+        EXPECT_EQ(lift->watchTower->IsActive(), level != 3);
+        if (level == 3) continue;
+        EXPECT_EQ(lift->dragCam->yLimits.max, level == 4 ? 35 : 40);
+        EXPECT_NEAR(lift->watchTower->LocalEulerAngles().y, level == 4 ? 0 : 73.58f, 0.01f);
     }
+}
+
+TEST_F(Components, ATowerThatTheSceneLeavesOutIsSkipped) {
+    for (const int level : {4, 54}) {
+        LevelLeadger::SetLevel(level);
+        const auto lift = Make<ElevatorController>([](ElevatorController& lift) {
+            lift.objects = {Create({}, "Rifle"), Create({}, "Scope")};
+            lift.objectsTransforms = {{0, 9, 0}, {0, 9, 1}};
+            lift.dragCam = lift.objects[1]->Add<DragCamera>();
+            lift.CutSceneCam = Create({}, "Opening").Hidden();
+        });
+        engine.Step();
+        EXPECT_TRUE(lift->isElevator);
+        EXPECT_NE(lift->objects[0]->LocalPosition().y, 0) << level;
+    }
+}
+
+TEST_F(Components, AStartUpThatIsSwitchedOffHearsNoReadyEvent) {
+    const auto splash = Make<Splash>([](Splash&) {});
+    splash->SetEnabled(false);
+    const int loads = Scenes::LoadCount();
+    engine.Run(0.5f);
+    EXPECT_EQ(Scenes::LoadCount(), loads);
+}
+
+TEST_F(Components, TheRevealShowsTheAnimalJustWonAndStillsAModelThatCouldWalk) {
+    LevelLeadger::SetLevel(0);
+    const auto model = [](const char* name) {
+        return [=](Place place) -> Node {
+            const Node walker = Create(place, name);
+            walker.Add<NavAgent>();
+            walker.Add<parks::AnimalIndex>();
+            return walker;
+        };
+    };
+    const auto reveal = Make<CharacterUnlockManager>([&](CharacterUnlockManager& reveal) {
+        reveal.safariAnimals = std::make_shared<SafariAnimals>();
+        for (int level = 0; level < kLevelCount; ++level) {
+            reveal.safariAnimals->animals.push_back(
+                {.lCanimalPrefab = model(level == kLevelCount - 1 ? "Last" : "Other")});
+        }
+        for (auto* shown : {&reveal.AnimalParent, &reveal.animalDisplay, &reveal.banner, &reveal.rawImage}) {
+            *shown = Create({}, "Part").Hidden();
+        }
+        reveal.AnimalParent->Show();
+    });
+    engine.Run(0.4f);
+    ASSERT_EQ(reveal->AnimalParent->ChildCount(), 1);
+    const auto shown = reveal->AnimalParent->Child(0);
+    EXPECT_EQ(shown->name, "Last");
+    EXPECT_FALSE(shown->Get<NavAgent>()->IsEnabled());
+    EXPECT_FALSE(shown->Get<parks::AnimalIndex>()->IsEnabled());
+    EXPECT_TRUE(reveal->banner->IsActive() && reveal->animalDisplay->IsActive() && reveal->rawImage->IsActive());
 }
 
 TEST_F(Components, TheThemeShowsTheRowsEnvironmentAndSkinsOnlyTheLevelsRecord) {
@@ -132,14 +210,15 @@ TEST_F(Components, TheThemeShowsTheRowsEnvironmentAndSkinsOnlyTheLevelsRecord) {
     }
 }
 
-TEST_F(Components, TheBurstsCoinsSweepOutByItsPlaceOnTheScreenBeforeTheyFlyBack) {
+// Wherever the burst stands on the screen, its coins spread around it, then fly to their target.
+TEST_F(Components, TheBurstsCoinsSpreadAroundItWhereverItStandsAndFlyBack) {
     std::vector<Ref<Object>> coins;
     const auto burst = Make<CollectAnim>([&](CollectAnim& burst) {
-        burst.object->SetPosition({100, 50, 0});
+        burst.object->SetPosition({400, 300, 0});
         burst.endTarget = burst.object;
         burst.coin = [&](Place place) -> Node { return coins.emplace_back(Create(place, "Coin")); };
-        burst.noOfItemsToGenerate = 3;
-        burst.moveRadius = 0;
+        burst.noOfItemsToGenerate = 6;
+        burst.moveRadius = 20;
         burst.isCanvasCamera = true;
     });
     burst->ShowAnim(100);
@@ -148,8 +227,8 @@ TEST_F(Components, TheBurstsCoinsSweepOutByItsPlaceOnTheScreenBeforeTheyFlyBack)
         engine.Step();
         for (const auto& coin : coins) farthest = std::max(farthest, glm::length(coin->LocalPosition()));
     }
-    EXPECT_NEAR(farthest, glm::length(Vec2(100, 50)), 5);
-    for (const auto& coin : coins) EXPECT_LT(glm::length(coin->LocalPosition()), 5);
+    EXPECT_THAT(farthest, testing::AllOf(testing::Gt(burst->spawnRadius), testing::Le(burst->moveRadius)));
+    for (const auto& coin : coins) EXPECT_LT(glm::length(coin->LocalPosition()), 1);
 }
 
 TEST_F(Components, GroundBlocksLeapfrog) {
@@ -193,11 +272,152 @@ TEST_F(Components, ASilentDogTakesUpBarkingWithinFiveToTenSecondsAndStopsAgain) 
         while (animator->GetBool("Bark") != barking && time < 20) time += (engine.Run(0.05f), 0.05f);
         return time;
     };
-    for (const bool barking : {true, false, true}) {
-        const float time = spell(barking);
+    for (int change = 0; change < 12; ++change) {
+        const float time = spell(change % 2 == 0);
         EXPECT_GE(time, 4.9f);
         EXPECT_LE(time, 10.1f);
     }
+}
+
+TEST_F(Components, EachStepRaisesTheDustOfItsOwnFootAndOnlyItsExactNameCounts) {
+    for (const auto& [step, foot] : {std::pair{"FL", 0}, {"FR", 1}, {"BL", 2}, {"BR", 3}, {"fl", -1}, {"", -1}}) {
+        const auto dust = Make<StepDustParticle>([](StepDustParticle& dust) {
+            for (auto* foot : {&dust.frontLeft, &dust.frontRight, &dust.backLeft, &dust.backRight}) {
+                *foot = Create(dust.object, "Dust").Add<ParticleSystem>(ParticleSettings{.playOnEnable = false});
+            }
+        });
+        dust->PlayStepParticle(step);
+        const std::array feet = {dust->frontLeft, dust->frontRight, dust->backLeft, dust->backRight};
+        for (int i = 0; i < std::ssize(feet); ++i) EXPECT_EQ(feet[i]->IsEmitting(), i == foot) << step << " " << i;
+    }
+}
+
+TEST_F(Components, OnlyThePlayerPicksUpAPowerUp) {
+    for (const std::string tag : {"Untagged", "Player"}) {
+        const auto star = Make<PowerUp>([](PowerUp& star) {
+            star.object->SetPosition({1, 2, 3});
+            star.pickupEffect = [](Place place) -> Node { return Create(place, "Sparkle"); };
+        });
+        star->OnTriggerEnter(Create({}, "Car").Tagged(tag).Add<BoxCollider>());
+        engine.Step();
+        EXPECT_EQ(!star, tag == "Player") << tag;
+        const auto sparkle = FindObject("Sparkle");
+        EXPECT_EQ(!!sparkle, tag == "Player") << tag;
+        if (sparkle) {
+            EXPECT_EQ(sparkle->Position(), Vec3(1, 2, 3));
+        }
+    }
+}
+
+TEST_F(Components, TheFrameCounterEasesTowardsTheFrameRate) {
+    const auto counter = Make<FPSDisplay>([](FPSDisplay& counter) {
+        counter.textui = ui::CreateElement(ui::CreateCanvas({}, "Canvas"), "Counter").Add<ui::Text>();
+    });
+    engine.Run(0.55f);
+    const std::string early = counter->textui->text;
+    engine.Run(3);
+    EXPECT_EQ(counter->textui->text, "FPS: 60 fps (16.7 ms)");
+    EXPECT_NE(early, counter->textui->text);
+}
+
+TEST_F(Components, TheCutsceneCameraWatchesItsTargetForFourSeconds) {
+    const auto cut = Make<CutsceneController>([](CutsceneController& cut) {
+        cut._cam = Create({}, "Camera").Add<Camera>();
+        cut.bearLookat = Create({}, "Bear").At({0, 0, 10});
+    });
+    const auto facing = [&] { return cut->_cam->object->Forward(); };
+    engine.Run(2.5f);
+    EXPECT_TRUE(Approximately(facing(), {0, 0, 1}));
+    cut->bearLookat->SetPosition({10, 0, 0});
+    engine.Run(1);
+    EXPECT_TRUE(Approximately(facing(), {1, 0, 0}));
+    engine.Run(1);
+    cut->bearLookat->SetPosition({0, 0, -10});
+    engine.Run(0.5f);
+    EXPECT_TRUE(Approximately(facing(), {1, 0, 0}));
+}
+
+TEST_F(Components, TheWiredHelpersCountWaitAndSoundAsTheirScenesSetThem) {
+    const auto counter = Make<AnimalCounter>([](AnimalCounter& counter) {
+        counter.AllAnimals = Create({}, "Herd");
+        for (const char* name : {"Zebra", "Gnu"}) Create(counter.AllAnimals, name);
+    });
+    counter->SetEnabled(false);
+    counter->SetEnabled(true);
+    EXPECT_EQ(counter->AnimalsInGameplay.size(), 4);
+
+    int raised = 0;
+    const auto delay =
+        Make<DelayTriggerEvents>([&](DelayTriggerEvents& delay) { delay._events.Add([&] { ++raised; }); });
+    delay->Trigger(1.5f);
+    engine.Run(1.4f);
+    EXPECT_EQ(raised, 0);
+    engine.Run(0.2f);
+    EXPECT_EQ(raised, 1);
+
+    const auto bird = Make<Bird_Sounds>([](Bird_Sounds& bird) {
+        bird.object->Add<AudioSource>();
+        bird.volume = 0.3f;
+    });
+    engine.Step();
+    EXPECT_EQ(bird->object->Get<AudioSource>()->volume, 0.3f);
+    Make<PlaySoundDelay>([](PlaySoundDelay& call) {
+        call.delayInSecs = 1;
+        call.object->Add<AudioSource>()->clip = Sound("bark");
+    });
+    Audio::TakeStarted();
+    engine.Run(0.9f);
+    EXPECT_THAT(Audio::TakeStarted(), testing::IsEmpty());
+    engine.Run(0.2f);
+    EXPECT_THAT(Audio::TakeStarted(), testing::ElementsAre("bark"));
+}
+
+TEST_F(Components, TheStallAnimalPlaysTheClipOfItsState) {
+    const auto panda = Make<Character>([](Character& panda) {
+        const auto skeleton = panda.object->Add<Skeleton2D>();
+        for (const char* clip : {"normal", "eating", "walking"}) skeleton->AddClip(Clip(clip, 1));
+    });
+    using enum Character::State;
+    for (const auto& [state, clip] : {std::pair{eating, "eating"}, {walking, "walking"}, {normal, "normal"}}) {
+        panda->SetState(state);
+        EXPECT_EQ(panda->object->Get<Skeleton2D>()->AnimationName(), clip);
+    }
+}
+
+// The puzzle's home scene, at build index 1, holds a loading starter that must stay idle there.
+TEST_F(Components, ALoadingStarterLoadsItsSceneFromAnyButTheHomeScene) {
+    Scenes::Register("Target", [](Scene&) {});
+    for (const int buildIndex : {1, 2}) {
+        const std::string name = "Start" + std::to_string(buildIndex);
+        Scenes::Register(
+            name,
+            [](Scene& scene) {
+                const Node bar =
+                    ui::CreateElement(ui::CreateElement(ui::CreateCanvas(scene, "Loading"), "Panel"), "Bar");
+                Create(scene, "Handler").Add<LoadingHandler>()->processbar = bar.Add<ui::Image>();
+                Create(scene, "Starter").Add<LoadingScene>()->sceneLoading = "Target";
+            },
+            buildIndex);
+        Scenes::Load(name);
+        engine.Run(0.5f);
+        EXPECT_EQ(Scenes::Current(), buildIndex == 1 ? name : "Target");
+    }
+}
+
+TEST_F(Components, TheModelRiggerAndTheSampleSpinnerPrepareAndTurnTheirObjects) {
+    const auto rigger = Make<Misc>([](Misc& rigger) {
+        rigger.object->name = "Moose";
+        Create(rigger.object, "Legs").Add<NavAgent>();
+    });
+    const Ref<Object> model = rigger->object;
+    rigger->RigAnimal();
+    EXPECT_FALSE(rigger);
+    EXPECT_FALSE(model->GetInChildren<NavAgent>(Include::Hidden));
+    EXPECT_TRUE(model->FindChild("Moose"));
+
+    const auto spinner = Make<RotateSample>([](RotateSample& spinner) { spinner.dir = {0, 45, 0}; });
+    engine.Run(1);
+    EXPECT_NEAR(spinner->object->LocalEulerAngles().y, 45, 1);
 }
 
 TEST_F(Components, AListLaysItsItemsOutInRows) {

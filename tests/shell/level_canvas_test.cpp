@@ -1,7 +1,12 @@
+#include "parks/safari_manager.h"
 #include "platform/services/outside.h"
+#include "platform/storage/assets.h"
 #include "platform/storage/temporary_folder.h"
+#include "scenes/stagecraft.h"
+#include "shell/adds_manager.h"
 #include "shell/haptics.h"
 #include "shell/practice_level.h"
+#include "shell/small/movers.h"
 #include "shell/sound_manager.h"
 
 namespace tolvo::shell {
@@ -61,6 +66,39 @@ TEST(LevelCanvas, AtTheEndOnlyAPressClearsTheObjectiveAndTheChecklistStaysAway) 
     EXPECT_FALSE(canvas->Objectives->IsActive() || canvas->envBarMM->IsActive() || canvas->TaskUI->IsActive());
 }
 
+// The marker flies to its slot and home again, and the slot's frame swells once as it is ticked.
+TEST(LevelCanvas, EachTickFliesToItsSlotAndHomeAndPulsesItsFrame) {
+    PracticeGame game;
+    const auto canvas = LevelManager::instance;
+    const auto frame = [&](int slot) { return canvas->taskImg[slot]->object->Parent()->LocalScale().x; };
+    for (int tick = 0; tick < 2; ++tick) {
+        game.TapButton("Task");
+        game.Wait(1.2f);
+        EXPECT_TRUE(canvas->tickTrans->IsActiveSelf());
+        EXPECT_NE(canvas->tickTrans->LocalPosition(), kZero);
+        float widest = 0;
+        for (int frames = 0; frames < 120; ++frames, game.Step()) widest = std::max(widest, frame(tick));
+        EXPECT_FALSE(canvas->tickTrans->IsActiveSelf());
+        EXPECT_EQ(canvas->tickTrans->LocalPosition(), kZero);
+        EXPECT_NEAR(widest, 1.25f, 0.01f);
+        EXPECT_NEAR(frame(tick), 1, 0.01f);
+    }
+}
+
+TEST(LevelCanvas, ARestartWipesTheScreenAndOpensTheLevelAfresh) {
+    PracticeGame game({{"level", 3}});
+    parks::SafariManager::NewAnimal = false;
+    const int loads = Scenes::LoadCount();
+    game.TapButton("Restart");
+    EXPECT_TRUE(FindObject("Loading"));
+    EXPECT_EQ(Scenes::LoadCount(), loads + 1);
+    game.Wait(1);
+    EXPECT_FALSE(FindObject("Loading"));
+    EXPECT_EQ(Prefs::GetInt("level"), 3);
+    EXPECT_EQ(FindAll<LevelManager>().size(), 1);
+    EXPECT_FALSE(parks::SafariManager::NewAnimal);
+}
+
 TEST(LevelCanvas, OverlappingAndSurplusTicksAllCount) {
     PracticeGame game({{"level", 50}});
     const auto canvas = LevelManager::instance;
@@ -106,15 +144,26 @@ TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
     {
         PracticeGame game({}, {.saveFolder = save.path});
         Time::SetScale(0.5f);
+        const auto crossPromotion = AddsManager::instance->crossPromo;
+        EXPECT_TRUE(crossPromotion->IsActive());
         game.TapButton("Settings");
+        EXPECT_FALSE(crossPromotion->IsActive());
         const double frozenAt = Time::Now();
         EXPECT_FALSE(game.FindButton("Restart") || game.FindButton("Win"));
         game.TapButton("Music");
         EXPECT_THAT(Audio::TakeStarted(), ElementsAre("button", "button"));
         game.TapButton("Effects");
+        game.TapButton("Vibration");
         EXPECT_EQ(Time::Now(), frozenAt);
+        game.TapButton("Privacy");
+        EXPECT_TRUE(game.SeesText(Assets::Read("privacy.txt")));
+        game.Tap(kEmptySpace);
+        EXPECT_FALSE(game.SeesText(Assets::Read("privacy.txt")));
         game.TapButton("Close");
         EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(crossPromotion->IsActive());
+        game.Tap(kEmptySpace);
+        EXPECT_FALSE(crossPromotion->IsActive());
         game.Win();
         EXPECT_THAT(Audio::TakeStarted(), IsEmpty());
     }
@@ -122,9 +171,24 @@ TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
     game.TapButton("Settings");
     std::vector<bool> shown;
     for (const auto& toggle : FindAll<ui::Toggle>()) shown.push_back(toggle->IsOn());
-    EXPECT_THAT(shown, ElementsAre(false, false, true));
+    EXPECT_THAT(shown, ElementsAre(false, false, false));
     game.TapButton("Effects");
     EXPECT_THAT(Audio::TakeStarted(), ElementsAre("button"));
+}
+
+// A drag to the right turns the hoof pick backwards about its own forward axis, and a drag to the left forwards.
+TEST(Feedback, TheHoofPickRocksAgainstTheDirectionOfTheDrag) {
+    PracticeGame game;
+    Ref<RotationControllerMud> pick;
+    Build([&] {
+        pick = Create({}, "Pick").Add<RotationControllerMud>();
+        pick->Rotspeed = 20;
+        pick->object->Add<scenes::EachFrame>([=] { pick->DragMe(); });
+    });
+    game.Drag({150, 500}, {350, 500});
+    const float turned = pick->object->LocalEulerAngles().z;
+    EXPECT_GT(turned, 180) << turned;
+    EXPECT_LT(turned, 355) << turned;
 }
 
 TEST(Feedback, VibrationFollowsItsSettingAndTheOldEntryDoesNothing) {
@@ -141,14 +205,19 @@ TEST(Feedback, VibrationFollowsItsSettingAndTheOldEntryDoesNothing) {
 
 TEST(Feedback, EffectsSoundOnlyWhileTheirToggleIsStoredAsOnAndCanAlwaysBeStopped) {
     for (const int setting : {1, 0, 2}) {
-        PracticeGame game({{"SFXState", setting}});
+        PracticeGame game;
         const auto sounds = SoundManager::instance;
         sounds->PlayTruckSound();
+        Prefs::SetInt("SFXState", setting);
         sounds->StopTruckSound();
         EXPECT_FALSE(sounds->actionAud->IsPlaying());
+        sounds->PlayTruckSound();
+        sounds->StopSound();
+        EXPECT_FALSE(sounds->actionAud->IsPlaying());
+        Audio::TakeStarted();
         sounds->Shoot();
         sounds->PlayOneShot(sounds->coinClip);
-        EXPECT_EQ(Audio::TakeStarted().size(), setting == 1 ? 3 : 0) << setting;
+        EXPECT_EQ(Audio::TakeStarted().size(), setting == 1 ? 2 : 0) << setting;
     }
 }
 

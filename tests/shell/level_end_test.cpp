@@ -1,8 +1,11 @@
 #include "parks/safari_manager.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/render/lighting.h"
 #include "shell/character_unlock_manager.h"
 #include "shell/coin_effects.h"
 #include "shell/environment_ui.h"
+#include "shell/level_complete.h"
 #include "shell/level_three.h"
 #include "shell/pelmora_game_constants.h"
 #include "shell/practice_level.h"
@@ -59,10 +62,42 @@ TEST(Completion, RunsToItsTimetableAndBooksTheAnimalWithTheWin) {
     EXPECT_NEAR(at([] { return !!RevealedAnimal(); }), 4.7, kTwoFrames);
     EXPECT_EQ(RevealedAnimal()->LocalPosition(), Vec3(0, -0.38f, 0));
     EXPECT_NEAR(RevealedAnimal()->LocalEulerAngles().y, 160, 0.01);
+    // The bar takes two seconds to fill its fifth.
+    EXPECT_NEAR(at([] { return LevelManager::instance->envUi->fillBar->fillAmount > 0.19f; }), 6.0, 0.05);
     EXPECT_NEAR(at([] { return !!LevelManager::instance->asyncOperation; }), 6.7, kTwoFrames);
     game.Wait(5);
     EXPECT_EQ(Scenes::Current(), "Level3");
     expectOneWin();
+    FindFirst<LevelThree>()->SetEnabled(false);
+    EXPECT_EQ(Lighting::Current().shadowDistance, 130);
+}
+
+// A rescue whose scene ends it this way: its last tick, its events, the tyre let fall, and "Level3" 2 s later.
+TEST(Completion, ASceneThatEndsTheLevelTicksTheLastTaskAndLeavesForTheCompletionScene) {
+    PracticeGame game;
+    Ref<LevelComplete> ending;
+    Build([&] {
+        const Node root = Create({}, "Ending");
+        ending = root.Add<LevelComplete>();
+        ending->girafeeAnim = root.Add<Animator>();
+        ending->confetti = Create(root, "Confetti").Hidden();
+        const Node tyre = Create(root, "Tyre");
+        tyre.Add<SphereCollider>()->SetEnabled(false);
+        tyre.Add<Body>()->isKinematic = true;
+        ending->tyre = tyre;
+    });
+    int raised = 0;
+    ending->onCompleteEvents.Add([&] { ++raised; });
+    Audio::TakeStarted();
+    ending->LevelClear();
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(ending->girafeeAnim->IsEnabled());
+    EXPECT_TRUE(ending->tyre->Get<Collider>()->IsEnabled());
+    EXPECT_FALSE(ending->tyre->Get<Body>()->isKinematic);
+    EXPECT_TRUE(ending->confetti->IsActive());
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("confetti"));
+    EXPECT_NEAR(game.SecondsUntil([] { return Scenes::Current() == "Level3"; }), 2, 0.05);
+    EXPECT_EQ(LevelManager::instance->TasksDone(), 1);
 }
 
 TEST(Completion, TheSecondCounterRunsUpTo44444) {
@@ -74,7 +109,7 @@ TEST(Completion, TheSecondCounterRunsUpTo44444) {
 TEST(Completion, TheLastLevelWrapsTheCampaign) {
     PracticeGame game({{"level", 69}, {"InfiniteLevel", 69}, {"CircularLevel", 44444}});
     game.Win();
-    EXPECT_FALSE(game.FindButton("Restart"));
+    EXPECT_FALSE(FindObject("Restart"));
     game.Wait(2);
     EXPECT_EQ(Prefs::GetInt("level"), 0);
     EXPECT_EQ(Prefs::GetInt("InfiniteLevel"), 70);
@@ -126,9 +161,12 @@ TEST(Reward, ThreeQuickTapsPayOnceAndTheNextLevelStillOpens) {
 TEST(Reward, DoubleCoinsStoresAtOnceAndCountsUpAfterTheVideo) {
     PracticeGame game({{"coins", 1000}});
     game.Win();
+    EXPECT_TRUE(game.SeesText("GET 2X!"));
     game.TapButton("DoubleCoins");
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Audio::IsPaused());
     game.Await("the credit", [] { return Prefs::GetInt("coins") != 1000; });
+    EXPECT_FALSE(Audio::IsPaused());
     EXPECT_EQ(Prefs::GetInt("coins"), 1200);
     EXPECT_TRUE(game.SeesText("1,000"));
     EXPECT_THAT(std::stoi(LevelManager::instance->levelBonusTxt->text.substr(std::size("GET 2X! ") - 1)),
@@ -140,6 +178,16 @@ TEST(Reward, DoubleCoinsStoresAtOnceAndCountsUpAfterTheVideo) {
     EXPECT_TRUE(game.SeesText("1,200"));
     EXPECT_TRUE(game.SeesText("GET 2X! 00"));
     EXPECT_TRUE(FindAll<Coins_animationScript>().empty());
+}
+
+// A panel whose scene registers no no-thanks button still pays, and a full wallet stays full.
+TEST(Reward, AVideoWithNoNoThanksButtonToHideStillPaysAndTheWalletStopsAtItsTop) {
+    PracticeGame game({{"coins", std::numeric_limits<int>::max() - 50}});
+    game.Win();
+    LevelManager::instance->tempNothanks = nullptr;
+    game.TapButton("DoubleCoins");
+    game.SecondsUntilNextScene();
+    EXPECT_EQ(Prefs::GetInt("coins"), std::numeric_limits<int>::max());
 }
 
 TEST(Reward, WithoutAVideoDoubleCoinsDoesNothingButANewWorldOpens) {
@@ -241,7 +289,12 @@ TEST(WorldBar, FillsOverFiveWinsAndStartsTheNextWorldGrey) {
     PracticeGame game;
     game.Wait(1.5f);
     EXPECT_EQ(WorldBar(), "[1] 2 3 4 5 0.0");
-    game.WinAndGoOn();
+    game.Win();
+    game.TapButton("NoThanks");
+    game.SecondsUntilNextScene();
+    game.Wait(0.55f);
+    EXPECT_EQ(WorldBar(), "[1]* 2 3 4 5 0.2");
+    game.Wait(0.6f);
     EXPECT_EQ(WorldBar(), "1* [2] 3 4 5 0.2");
     game.TapButton("Restart");
     game.Wait(1.5f);
@@ -259,6 +312,19 @@ TEST(WorldBar, FillsOverFiveWinsAndStartsTheNextWorldGrey) {
     EXPECT_EQ(Prefs::GetInt("next"), 2);
     game.WinAndGoOn();
     EXPECT_EQ(WorldBar(), "6* [7] 8 9 10 0.2");
+}
+
+TEST(WorldBar, TheLastWorldsPictureIsFollowedByTheFirst) {
+    PracticeGame game;
+    const int last = std::ssize(FindFirst<EnvironmentUI>()->environmentImg) - 1;
+    for (const auto& [key, value] : {std::pair{"next", last}, {"pointerLevel", 4}, {"isMainMenu", 0}}) {
+        Prefs::SetInt(key, value);
+    }
+    game.TapButton("Restart");
+    game.Wait(1.5f);
+    const auto bar = FindFirst<EnvironmentUI>();
+    EXPECT_EQ(Prefs::GetInt("next"), 0);
+    EXPECT_EQ(bar->nextEnv->sprite, bar->environmentImg[0]);
 }
 
 }  // namespace

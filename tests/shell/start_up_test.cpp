@@ -1,5 +1,8 @@
+#include "platform/services/log.h"
 #include "scenes/shell/campaign_content.h"
 #include "shell/adds_manager.h"
+#include "shell/character_unlock_manager.h"
+#include "shell/developer_tools.h"
 #include "shell/level_leadger.h"
 #include "shell/loading_screen.h"
 #include "shell/practice_level.h"
@@ -67,6 +70,25 @@ TEST(StartUp, AWorldBarStoredOutOfRangeStillShowsAndSteps) {
     }
 }
 
+TEST(StartUp, TheAdsLoadFiveSecondsInAndShowTheBannerAgainTenSecondsLater) {
+    std::vector<std::pair<double, std::string>> lines;
+    SetLogListener([&](LogLevel, std::string_view line) {
+        if (line.starts_with("ads: banner")) lines.emplace_back(Time::UnscaledNow(), line);
+    });
+    PracticeGame game;
+    const double start = Time::UnscaledNow();
+    game.Wait(16);
+    SetLogListener({});
+    ASSERT_GE(lines.size(), 3);
+    const auto at = [&](int i) { return lines[i].first - start; };
+    EXPECT_EQ(lines[0].second, "ads: banner shown");
+    EXPECT_EQ(lines[1].second, "ads: banner loaded");
+    EXPECT_NEAR(at(0), 5, 0.1);
+    EXPECT_NEAR(at(1), 5, 0.1);
+    EXPECT_EQ(lines[2].second, "ads: banner shown");
+    EXPECT_NEAR(at(2), 15, 0.1);
+}
+
 TEST(StartUp, ComingBackStartsOnceAndLeavesOneOfEverything) {
     PracticeGame game;
     const int before = Scenes::LoadCount();
@@ -117,6 +139,41 @@ TEST(StartUp, TheDevelopersPanelLeadsToThePuzzleThroughTheLoadingScreen) {
     ASSERT_FALSE(fills.empty());
     EXPECT_THAT(fills.back(), testing::AllOf(testing::Gt(0.5f), testing::Lt(0.89f)));
     EXPECT_TRUE(std::ranges::is_sorted(fills));
+}
+
+TEST(DeveloperTools, SwapAndCopyTheCanvasTaskSetsAndTheRevealsAnimals) {
+    PracticeGame game;
+    const Ref<Object> canvas = LevelManager::instance->object->Root();
+    const auto tools = canvas->Get<MiscQuell>();
+    const auto& sets = LevelManager::instance->tasks;
+    const auto& animals = canvas->GetInChildren<CharacterUnlockManager>(Include::Hidden)->safariAnimals->animals;
+    const auto names = [&](int row) { return std::pair{sets[row].levelName, animals[row].name}; };
+    const auto one = names(1), two = names(2), four = names(4), six = names(6);
+    tools->swapA = 1;
+    tools->swapB = 2;
+    tools->SwitchLevels();
+    EXPECT_EQ(names(1), two);
+    EXPECT_EQ(names(2), one);
+    tools->toCopy = 4;
+    tools->toReplace = 5;
+    tools->CopyAndReplace();
+    EXPECT_EQ(names(5), four);
+    EXPECT_EQ(names(4), four);
+    tools->swapA = tools->swapB = tools->toCopy = tools->toReplace = 6;
+    tools->SwitchLevels();
+    tools->CopyAndReplace();
+    EXPECT_EQ(names(6), six);
+}
+
+TEST(DeveloperTools, EachJumpToTheCareCentreRescuesOneMoreAnimal) {
+    PracticeGame game;
+    Ref<test> jump;
+    Build([&] { jump = Create({}, "Jump").Add<test>(); });
+    jump->testing();
+    jump->testing();
+    EXPECT_EQ(Prefs::GetInt("AnimalsUnlocked"), 2);
+    game.Step();
+    EXPECT_EQ(Scenes::Current(), "CareCenter");
 }
 
 TEST(Catalogue, EveryLevelFitsTheCanvasAndItsAnimalCanBeShown) {

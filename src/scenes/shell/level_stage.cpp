@@ -19,8 +19,8 @@ using namespace shell;
 // The two levels whose animal the theme enchants rather than dresses: a soft glow of its own over its coat.
 constexpr int kFirstMagicLevel = 51;
 constexpr int kSecondMagicLevel = 54;
-constexpr Color kFirstMagicGlow = Rgb(0x2A3F66);
-constexpr Color kSecondMagicGlow = Rgb(0x5A3A1A);
+constexpr Color kFirstMagicGlow = Rgb(0x4A70C0);
+constexpr Color kSecondMagicGlow = Rgb(0x9A6A30);
 constexpr float kMagicGloss = 0.6f;
 
 art::Environment LookOf(EnvironmentForSkin env) {
