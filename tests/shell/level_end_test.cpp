@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "parks/safari_manager.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -270,6 +272,15 @@ TEST(EndPanels, AskForTheirOwnVideosAndReportTheLevelCountedFromOne) {
         game.Wait(0.1f);
         EXPECT_THAT(log.lines, testing::Contains(wanted)) << level;
     }
+}
+
+// The events count the levels won in 64 bits, so the last one before the stored number overflows is still counted on.
+TEST(EndPanels, ReportALevelPastTheLargestStoredNumber) {
+    const LogLines log;
+    PracticeGame game({{"InfiniteLevel", std::numeric_limits<int>::max()}});
+    game.TapButton("Lose");
+    game.Wait(0.1f);
+    EXPECT_THAT(log.lines, testing::Contains("publisher: level 2147483648 failed"));
 }
 
 // Without a video the skip button shows that it is out of reach, and does nothing.

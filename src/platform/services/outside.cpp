@@ -80,7 +80,7 @@ int RemoteInt(std::string_view key, int fallback) {
     return key == "Levels_Weapons" ? Engine::Options().variant : fallback;
 }
 
-void Report(LevelEvent event, int level) {
+void Report(LevelEvent event, std::int64_t level) {
     constexpr const char* kNames[] = {"started", "completed", "failed"};
     Log("publisher: level {} {}", level, kNames[static_cast<int>(event)]);
 }

@@ -2,6 +2,7 @@
 // These are the offline forms, which send nothing anywhere; a port to a store replaces outside.cpp and nothing else.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ Event<>& Ready();
 int RemoteInt(std::string_view key, int fallback);
 
 enum class LevelEvent { Started, Completed, Failed };
-void Report(LevelEvent event, int level);
+void Report(LevelEvent event, std::int64_t level);
 void ShowCrossPromotion(bool shown);
 // Covers the screen with the privacy text until it is tapped away.
 void ShowPrivacyPage();
