@@ -50,14 +50,15 @@ TEST(Loop, TheFirstFallWaitsThreeTenthsAndALaterAskNeverCutsAWaitShort) {
 
 TEST(Loop, ColourFloorsAddASecondWaitBeforeEachLookForMatches) {
     // Nothing falls into the cleared cells, so the turn ends at the second look that finds nothing.
+    std::vector<double> ends;
     for (const bool floors : {false, true}) {
         TestBoard board(kThreeReds, floors ? R"({"layers": {"19": {"8_0": {"color": "blue"}}}})" : "{}");
         board.Swap({3, 0}, {2, 0});
-        const double matched = Time::Now();
-        const double end = SecondsUntil(
-            board, "the turn's end", [] { return !Board().isProcessing; }, matched);
-        EXPECT_NEAR(end, floors ? 0.3 + 0.45 : 0.3, kFrame) << floors;
+        ends.push_back(SecondsUntil(
+            board, "the turn's end", [] { return !Board().isProcessing; }, Time::Now()));
     }
+    EXPECT_NEAR(ends[0], 0.3, kFrame);
+    EXPECT_NEAR(ends[1] - ends[0], 0.3 + 0.15, 0.01);
 }
 
 TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
@@ -110,6 +111,7 @@ TEST(Ending, SpareMovesGoOneAFrameFiveSecondsAfterTheVerdictIntoTheModesBonus) {
         EXPECT_NEAR(SecondsUntil(
                         board, "the first bonus", [] { return GameManager::MOVE < 3; }, verdict),
                     5, kFrame);
+        EXPECT_EQ(GameManager::MOVE, 2);
         board.player.Step();
         board.player.Step();
         EXPECT_EQ(GameManager::MOVE, 0);

@@ -37,6 +37,17 @@ TEST(Hint, TheMoveRocksAfterTenIdleSecondsUntilASwap) {
     EXPECT_EQ(board.Piece({3, 0})->object->LocalPosition(), kZero);
 }
 
+TEST(Loop, APieceThatLandsBeforePlayBeginsOpensAPhaseButAsksForNoDrop) {
+    TestBoard board(kThreeReds);
+    for (const auto state : {GameManager::GameState::STARTUP, GameManager::GameState::PLAYING}) {
+        GameManager::gameState = state;
+        Driver().dropFlag = Board().isProcessing = false;
+        Driver().OnTileFinishedMoving();
+        EXPECT_TRUE(Board().isProcessing);
+        EXPECT_EQ(Driver().dropFlag, state == GameManager::GameState::PLAYING);
+    }
+}
+
 TEST(Reshuffle, MakesAMoveAndLeavesSpecialsAndBlockersWhereTheyAre) {
     // Shuffling does for the first; the second has no three of a colour, and needs new ones.
     for (const char* picture : {"-b # # # / S1 . . . / . . . . / . . . .", "-b # # # / S1 # # # / g o p y"}) {
