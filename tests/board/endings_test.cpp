@@ -138,6 +138,17 @@ TEST(Ending, AMagicPieceLeftAtTheEndJoinsItsNeighbourBelowFirstAndOneDialogComes
     EXPECT_TRUE(PopupGame::isNewBest);
 }
 
+TEST(Ending, AMagnetLeftAtTheEndIsFiredAndNotCombinedToo) {
+    // The blues below the magnet and at the far end would go if it were.
+    TestBoard board("r r . r # U . b / . . . . # b . . / b b . b # . . .", Level(1, 3));
+    const Ref<Tile> magnet = TestBoard::Piece({5, 2});
+    board.Swap({3, 2}, {2, 2});
+    board.player.Await("the magnet", [&] { return magnet->isOnClearingProcess; });
+    board.player.Wait(1.5f);
+    EXPECT_EQ(TestBoard::Word({5, 1}), "b");
+    EXPECT_EQ(TestBoard::Word({7, 2}), "b");
+}
+
 TEST(Ending, ALossIsJudgedAfterHalfASecondOffersMovesOnceAndLosesHalfASecondAfterItsMusic) {
     // The blues serve nobody, so nothing is in flight when the check decides.
     TestBoard board("b b . b # r r . r", Level(1, 99));

@@ -1,5 +1,7 @@
 // What the specials clear, alone and in pairs.
 #include "board/board_fixture.h"
+#include "board/sugar_color.h"
+#include "platform/audio/audio.h"
 #include "turns/special_pieces.h"
 
 namespace tolvo::match3 {
@@ -12,16 +14,18 @@ std::string Field(const std::string& left, const std::string& right) {
 }
 
 TEST(Specials, EachBlastHasItsShape) {
-    const std::pair<const char*, const char*> blasts[] = {
-        {"-b", "....... / ....... / ....... / XXXXXXX / ....... / ....... / ......."},
-        {"|b", "...X... / ...X... / ...X... / ...X... / ...X... / ...X... / ...X..."},
-        {"*b", "....... / ...X... / ..XXX.. / .XXXXX. / ..XXX.. / ...X... / ......."},
-        {"xb", "X.....X / .X...X. / ..X.X.. / ...X... / ..X.X.. / .X...X. / X.....X"},
+    const std::tuple<const char*, const char*, const char*> blasts[] = {
+        {"-b", "....... / ....... / ....... / XXXXXXX / ....... / ....... / .......", "puzzle_line"},
+        {"|b", "...X... / ...X... / ...X... / ...X... / ...X... / ...X... / ...X...", "puzzle_line"},
+        {"*b", "....... / ...X... / ..XXX.. / .XXXXX. / ..XXX.. / ...X... / .......", "puzzle_bomb"},
+        {"xb", "X.....X / .X...X. / ..X.X.. / ...X... / ..X.X.. / .X...X. / X.....X", "puzzle_line"},
     };
-    for (const auto& [special, cleared] : blasts) {
+    for (const auto& [special, cleared, sound] : blasts) {
         TestBoard board(Field(special, "@"));
+        Audio::TakeStarted();
         board.Hammer({3, 3});
         EXPECT_EQ(board.Clearing(), cleared) << special;
+        EXPECT_THAT(Audio::TakeStarted(), testing::Contains(sound)) << special;
         EXPECT_EQ(Contance::SCORE, 115 + 15 * std::ranges::count(std::string(cleared), 'X'));
     }
 }
@@ -90,6 +94,26 @@ TEST(Specials, MagicWithALineBreakerMakesBreakersOfItsColour) {
         board.Settle();
         EXPECT_EQ(std::ranges::count_if(Board().gridList, isBreaker, TileOn), 0) << magic;
     }
+}
+
+TEST(Specials, ABreakersRayOffersAColourSugarTheBreakersColour) {
+    TestBoard board("-r # D6 / # # #");
+    const Ref<Tile> sugar = TestBoard::Piece({2, 1});
+    board.Hammer({0, 1});
+    const auto lit = [&](const char* color) {
+        return std::ranges::any_of(sugar->sugar_scr->piece_sugar, [&](auto segment) {
+            return segment->object->name == color && segment->IsEnabled();
+        });
+    };
+    EXPECT_TRUE(lit("red"));
+    EXPECT_EQ(TestBoard::Word({2, 1}), "D5");
+}
+
+TEST(Specials, TwoMagicPiecesSpareAColourSugar) {
+    TestBoard board("@ @ # D6 / . . # #");
+    board.Swap({0, 1}, {1, 1});
+    board.player.Wait(0.7f);
+    EXPECT_EQ(TestBoard::Word({3, 1}), "D6");
 }
 
 TEST(Specials, BlastsPassOverSpecialsThatAreStillBeingMade) {
