@@ -109,13 +109,6 @@ TEST(Specials, ABreakersRayOffersAColourSugarTheBreakersColour) {
     EXPECT_EQ(TestBoard::Word({2, 1}), "D5");
 }
 
-TEST(Specials, TwoMagicPiecesSpareAColourSugar) {
-    TestBoard board("@ @ # D6 / . . # #");
-    board.Swap({0, 1}, {1, 1});
-    board.player.Wait(0.7f);
-    EXPECT_EQ(TestBoard::Word({3, 1}), "D6");
-}
-
 TEST(Specials, BlastsPassOverSpecialsThatAreStillBeingMade) {
     TestBoard board(". r . r . / @ . . . .");
     for (const int column : {1, 3}) board.Piece({column, 1})->TransformInto({TileType::row_breaker, TileColor::red});

@@ -8,13 +8,16 @@
 namespace tolvo::match3 {
 namespace {
 
-std::string Boss(int health, const char* obstacle, int interval) {
-    Json level = Json::parse(R"({"mode": "boss_battle", "layers": {"16": {"0_0": 0, "1_0": 0, "40_40": 0}},
-                                 "goals": [{"object_type": "match_object", "color": "red", "value": 1}]})");
+std::string Boss(int health, const char* obstacle, int interval, int quantity = 1, int damage = 1) {
+    Json level = Json::parse(R"({"mode": "boss_battle", "layers": {"16": {"0_0": 0, "1_0": 0, "40_40": 0}}})");
+    level["goals"].push_back({{"object_type", "match_object"}, {"color", "red"}, {"value", damage}});
     level["bossMaxHealth"] = health;
-    level["bossScripts"].push_back({{"object_type", obstacle}, {"quantity", 1}, {"data", 2}, {"spawn_time", interval}});
+    level["bossScripts"].push_back(
+        {{"object_type", obstacle}, {"quantity", quantity}, {"data", 2}, {"spawn_time", interval}});
     return level.dump();
 }
+
+constexpr double kFrame = 0.035;
 
 TEST(Boss, EachRedHammeredAwayShowsInItsHealthUntilTheLastWins) {
     // Every red is the top of its column, or is once the red above it has gone, so nothing falls into line.
@@ -23,13 +26,36 @@ TEST(Boss, EachRedHammeredAwayShowsInItsHealthUntilTheLastWins) {
     const char* shown[] = {"88%", "75%", "62%", "50%", "38%", "25%", "12%"};
     for (int hit = 0; hit < 7; ++hit) {
         board.Hammer(reds[hit]);
+        const double struck = Time::Now();
         board.player.Await(shown[hit], [&] { return board.player.SeesText(shown[hit]); });
+        // The red flies to the boss for a second.
+        EXPECT_NEAR(Time::Now() - struck, 1, kFrame);
         EXPECT_FALSE(Contance::GAME_WIN);
         board.Settle();
     }
     board.Hammer(reds[7]);
     board.player.Await("the boss to fall", [] { return Contance::GAME_WIN; });
     EXPECT_TRUE(board.player.SeesText("0%"));
+}
+
+TEST(Boss, FallsWhenLessThanOnePercentIsLeft) {
+    // Two hits of 57 leave 1 of 115.
+    TestBoard board("r . r . . / . . . . . / b b . b .", Boss(115, "sugar", 9, 1, 57));
+    board.Hammer({0, 2});
+    board.player.Await("50%", [&] { return board.player.SeesText("50%"); });
+    board.Settle();
+    board.Hammer({2, 2});
+    board.player.Await("the boss to fall", [] { return Contance::GAME_WIN; });
+    EXPECT_TRUE(board.player.SeesText("0%"));
+}
+
+TEST(Boss, ThrowsOnlyAtPlainPiecesWithNothingOnThem) {
+    // Of the two blocker cells, the first holds a caged blue.
+    TestBoard board(". . r r . r . . / [b b . . b b . b", Boss(99, "sugar", 1, 2));
+    board.Play({5, 1}, {4, 1});
+    board.Settle();
+    EXPECT_EQ(TestBoard::Word({0, 0}), "[b");
+    EXPECT_EQ(TestBoard::Word({1, 0}), "S2");
 }
 
 TEST(Boss, ThrowsAfterEveryThirdSwapAtAPlainPieceOnABlockerCell) {
@@ -45,6 +71,13 @@ TEST(Boss, ThrowsAfterEveryThirdSwapAtAPlainPieceOnABlockerCell) {
 TEST(Boss, ACageKeepsTheColourOfThePieceItReplaces) {
     TestBoard board("r r . r . . . . / b b . . b b . b", Boss(99, "ice_cage", 1));
     board.Play({3, 1}, {2, 1});
+    // The cage flies empty and closes only as it lands.
+    for (const int column : {0, 1}) {
+        const Ref<Tile> tile = TestBoard::Piece({column, 0});
+        if (tile->Has(TileModifierType::ice_cage)) {
+            EXPECT_FALSE(tile->object->Child(0)->IsActive());
+        }
+    }
     board.Settle();
     const Ref<Tile> caged = TestBoard::Piece({TestBoard::Piece({0, 0})->isSwappable ? 1 : 0, 0});
     EXPECT_TRUE(caged->Has(TileModifierType::ice_cage));
@@ -54,7 +87,6 @@ TEST(Boss, ACageKeepsTheColourOfThePieceItReplaces) {
 }
 
 constexpr char kBoosterBoard[] = ". . . _ / . . . . / b b . b";
-constexpr double kFrame = 0.035;
 
 Vec2 BoosterAt(TestBoard& board, const char* name) {
     return board.player.Locate(FindObject(name));
