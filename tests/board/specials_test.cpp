@@ -2,6 +2,7 @@
 #include "board/board_fixture.h"
 #include "board/sugar_color.h"
 #include "platform/audio/audio.h"
+#include "platform/time/time.h"
 #include "turns/special_pieces.h"
 
 namespace tolvo::match3 {
@@ -107,6 +108,24 @@ TEST(Specials, ABreakersRayOffersAColourSugarTheBreakersColour) {
     };
     EXPECT_TRUE(lit("red"));
     EXPECT_EQ(TestBoard::Word({2, 1}), "D5");
+}
+
+TEST(Specials, ARocketFliesFourTenthsOfASecondForEachUnitOfItsWay) {
+    // The same square, with its one other red two cells farther off the second time.
+    std::vector<double> flights;
+    std::vector<float> targets;
+    for (const int column : {4, 6}) {
+        std::string bottom = "r . r . . . .";
+        bottom[column * 2] = 'r';
+        TestBoard board("r r . . . . . / " + bottom);
+        const Ref<Tile> target = TestBoard::Piece({column, 0});
+        targets.push_back(target->object->Position().x);
+        board.Swap({2, 0}, {1, 0});
+        const double launched = Time::Now();
+        board.player.Await("the new breaker", [&] { return target->IsLineBreaker(); });
+        flights.push_back(Time::Now() - launched);
+    }
+    EXPECT_NEAR(flights[1] - flights[0], 0.4 * (targets[1] - targets[0]), 0.02);
 }
 
 TEST(Specials, BlastsPassOverSpecialsThatAreStillBeingMade) {
