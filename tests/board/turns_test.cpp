@@ -111,6 +111,26 @@ TEST(Reshuffle, ThePiecesLeaveTogetherAndTheBoardGoesOnAFifthOfASecondAfterTheBo
     EXPECT_NEAR(last - first, 0.005 * (pieces.size() - 1), 0.02);
 }
 
+TEST(Loop, ATurnAskedForInsideAnOpenPhaseGetsNoEndOfTurnPass) {
+    TestBoard board(kThreeReds);
+    for (const bool open : {true, false}) {
+        Board().isProcessing = open;
+        Board().canRunFinishTurn = false;
+        Board().StartProcessingPhase(true);
+        EXPECT_EQ(Board().canRunFinishTurn, !open);
+    }
+    Driver().cascadeFlag = true;
+    board.Settle();
+}
+
+TEST(Loop, APlainHoneyPieceClearsWithoutServingAnyone) {
+    TestBoard board("h . r r . r", R"({"goals": [{"object_type": "honey", "value": 5}]})");
+    board.Hammer({0, 0});
+    board.Settle();
+    EXPECT_EQ(TestBoard::Piece({0, 0}), nullptr);
+    EXPECT_EQ(board.Wanted(), 5);
+}
+
 TEST(Loop, APieceThatLandsBeforePlayBeginsOpensAPhaseButAsksForNoDrop) {
     TestBoard board(kThreeReds);
     for (const auto state : {GameManager::GameState::STARTUP, GameManager::GameState::PLAYING}) {

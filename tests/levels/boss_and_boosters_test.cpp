@@ -49,13 +49,16 @@ TEST(Boss, FallsWhenLessThanOnePercentIsLeft) {
     EXPECT_TRUE(board.player.SeesText("0%"));
 }
 
-TEST(Boss, ThrowsOnlyAtPlainPiecesWithNothingOnThem) {
-    // Of the two blocker cells, the first holds a caged blue.
-    TestBoard board(". . r r . r . . / [b b . . b b . b", Boss(99, "sugar", 1, 2));
+TEST(Boss, ThrowsAsManyAsItMayButOnlyAtPlainPiecesWithNothingOnThem) {
+    // Of the three blocker cells, the first holds a caged blue.
+    Json level = Json::parse(Boss(99, "sugar", 1, 3));
+    level["layers"]["16"]["2_0"] = 0;
+    TestBoard board(". . r r . r . . / [b b y . b b . b", level.dump());
     board.Play({5, 1}, {4, 1});
     board.Settle();
     EXPECT_EQ(TestBoard::Word({0, 0}), "[b");
     EXPECT_EQ(TestBoard::Word({1, 0}), "S2");
+    EXPECT_EQ(TestBoard::Word({2, 0}), "S2");
 }
 
 TEST(Boss, ThrowsAfterEveryThirdSwapAtAPlainPieceOnABlockerCell) {
