@@ -83,10 +83,11 @@ TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
     board.player.Await("the dialog", [] { return Shows(&PopupGame::dialogWin); });
 }
 
-TEST(Ending, WithNothingLeftToFireTheWinDialogComesASecondAndAHalfAfterTheVerdict) {
+TEST(Ending, WithNothingLeftToFireTheWinIsRecordedAndItsDialogComesASecondAndAHalfLater) {
     TestBoard board("r r . r # b b . b", Level(1, 3));
     board.Swap({3, 0}, {2, 0});
     board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
+    EXPECT_EQ(Prefs::GetInt("hlevel"), 57);
     const double verdict = Time::Now();
     EXPECT_NEAR(SecondsUntil(
                     board, "the dialog", [] { return Shows(&PopupGame::dialogWin); }, verdict),
