@@ -67,6 +67,7 @@ TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
     board.Swap({3, 2}, {2, 2});
     board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
     const double verdict = Time::Now();
+    EXPECT_TRUE(Driver()._confetti->IsActive());
     const Ref<Tile> column = TestBoard::Piece({7, 1}), row = TestBoard::Piece({5, 2});
     const double first = SecondsUntil(
         board, "the first", [&] { return column->isOnClearingProcess; }, verdict);

@@ -3,6 +3,7 @@
 #include "board/sound_controller.h"
 #include "levels/custom_level_manager.h"
 #include "levels/popup_game.h"
+#include "platform/audio/audio.h"
 #include "platform/time/time.h"
 #include "scenes/board/board_template.h"
 #include "turns/no_more_move_bottle.h"
@@ -96,6 +97,7 @@ TEST(Reshuffle, ThePiecesLeaveTogetherAndTheBoardGoesOnAFifthOfASecondAfterTheBo
         if (cell->tile) pieces.push_back({cell->tile, cell->tile->object->Position()});
     }
     const double asked = Time::Now();
+    Audio::TakeStarted();
     Board().NoMoreMove();
     double gone = -1;
     while (Driver().gameInterceptorCount > 0 && Time::Now() < asked + 10) {
@@ -106,6 +108,7 @@ TEST(Reshuffle, ThePiecesLeaveTogetherAndTheBoardGoesOnAFifthOfASecondAfterTheBo
         if (gone < 0 && !Board().noMoreMoveBottle->animating) gone = Time::Now();
     }
     EXPECT_NEAR(Time::Now() - gone, 0.19, 0.02);
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("puzzle_blend"));
     const auto [first, last] = std::ranges::minmax(pieces | std::views::transform(&Piece::left));
     EXPECT_NEAR(first, 0.7, 0.04);
     EXPECT_NEAR(last - first, 0.005 * (pieces.size() - 1), 0.02);

@@ -38,6 +38,29 @@ TEST(Boss, EachRedHammeredAwayShowsInItsHealthUntilTheLastWins) {
     EXPECT_TRUE(board.player.SeesText("0%"));
 }
 
+TEST(Boss, LaughsAtTheOfferOfMovesAndAtTheLoss) {
+    TestBoard board("b b . b . / . . . . . / . . r . .", Boss(99, "sugar", 9));
+    GameManager::MOVE = 1;
+    board.Play({3, 2}, {2, 2});
+    board.player.Await("the offer", [] { return Driver().popupGame->dialogBuyMove->IsActive(); });
+    const Ref<Skeleton2D> boss = Driver().bossScript->object->Get<Skeleton2D>();
+    EXPECT_EQ(boss->AnimationName(), "win");
+    boss->SetAnimation(0, "idle", true);
+    board.player.TapButton("Close");
+    board.player.Await("the loss", [] { return Driver().popupGame->dialogLose->IsActive(); });
+    EXPECT_EQ(boss->AnimationName(), "win");
+}
+
+TEST(Boss, NoneThrowsOnABoardOfAnotherMode) {
+    Json level = Json::parse(Boss(99, "sugar", 1));
+    level["mode"] = "order_fulfillment";
+    TestBoard board("r r . r . / b b . b .", level.dump());
+    board.Play({3, 1}, {2, 1});
+    board.Settle();
+    EXPECT_EQ(TestBoard::Word({0, 0}), "b");
+    EXPECT_EQ(TestBoard::Word({1, 0}), "b");
+}
+
 TEST(Boss, FallsWhenLessThanOnePercentIsLeft) {
     // Two hits of 57 leave 1 of 115.
     TestBoard board("r . r . . / . . . . . / b b . b .", Boss(115, "sugar", 9, 1, 57));
