@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/controls.h"
 #include "turns/game_play_controller.h"
@@ -129,6 +130,7 @@ bool Booster::Activate(Ref<Grid> grid) {
 
 void Booster::Spend() {
     if (counter > 0) {
+        Log("{}", counter);
         Prefs::SetInt(StockKey(type), --counter);
         if (shopCount) shopCount->text = std::to_string(counter);
     }

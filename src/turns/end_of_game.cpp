@@ -150,7 +150,7 @@ Routine GamePlayController::AutoEatSpecial() {
 void GamePlayController::SpendMagic(Ref<Tile> magic) {
     for (const Direction side : {Direction::BOTTOM, Direction::LEFT, Direction::RIGHT, Direction::TOP}) {
         const Ref<Tile> plain = TileOn(magic->grid->GetGridInDir(side));
-        if (!plain || !plain->Is(TileType::match_object) || plain->isOnClearingProcess) continue;
+        if (!plain || !plain->Is(TileType::match_object)) continue;
         CombineBooster::Active(mapController, magic, plain);
         return;
     }

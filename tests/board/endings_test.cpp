@@ -50,14 +50,15 @@ TEST(Loop, TheFirstFallWaitsThreeTenthsAndALaterAskNeverCutsAWaitShort) {
 
 TEST(Loop, ColourFloorsAddASecondWaitBeforeEachLookForMatches) {
     // Nothing falls into the cleared cells, so the turn ends at the second look that finds nothing.
+    std::vector<double> ends;
     for (const bool floors : {false, true}) {
         TestBoard board(kThreeReds, floors ? R"({"layers": {"19": {"8_0": {"color": "blue"}}}})" : "{}");
         board.Swap({3, 0}, {2, 0});
-        const double matched = Time::Now();
-        const double end = SecondsUntil(
-            board, "the turn's end", [] { return !Board().isProcessing; }, matched);
-        EXPECT_NEAR(end, floors ? 0.3 + 0.45 : 0.3, kFrame) << floors;
+        ends.push_back(SecondsUntil(
+            board, "the turn's end", [] { return !Board().isProcessing; }, Time::Now()));
     }
+    EXPECT_NEAR(ends[0], 0.3, kFrame);
+    EXPECT_NEAR(ends[1] - ends[0], 0.3 + 0.15, 0.01);
 }
 
 TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
@@ -66,6 +67,7 @@ TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
     board.Swap({3, 2}, {2, 2});
     board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
     const double verdict = Time::Now();
+    EXPECT_TRUE(Driver()._confetti->IsActive());
     const Ref<Tile> column = TestBoard::Piece({7, 1}), row = TestBoard::Piece({5, 2});
     const double first = SecondsUntil(
         board, "the first", [&] { return column->isOnClearingProcess; }, verdict);
@@ -82,10 +84,11 @@ TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
     board.player.Await("the dialog", [] { return Shows(&PopupGame::dialogWin); });
 }
 
-TEST(Ending, WithNothingLeftToFireTheWinDialogComesASecondAndAHalfAfterTheVerdict) {
+TEST(Ending, WithNothingLeftToFireTheWinIsRecordedAndItsDialogComesASecondAndAHalfLater) {
     TestBoard board("r r . r # b b . b", Level(1, 3));
     board.Swap({3, 0}, {2, 0});
     board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
+    EXPECT_EQ(Prefs::GetInt("hlevel"), 57);
     const double verdict = Time::Now();
     EXPECT_NEAR(SecondsUntil(
                     board, "the dialog", [] { return Shows(&PopupGame::dialogWin); }, verdict),
@@ -110,6 +113,7 @@ TEST(Ending, SpareMovesGoOneAFrameFiveSecondsAfterTheVerdictIntoTheModesBonus) {
         EXPECT_NEAR(SecondsUntil(
                         board, "the first bonus", [] { return GameManager::MOVE < 3; }, verdict),
                     5, kFrame);
+        EXPECT_EQ(GameManager::MOVE, 2);
         board.player.Step();
         board.player.Step();
         EXPECT_EQ(GameManager::MOVE, 0);
@@ -134,6 +138,17 @@ TEST(Ending, AMagicPieceLeftAtTheEndJoinsItsNeighbourBelowFirstAndOneDialogComes
     // A second dialog would find the best score already stored.
     board.player.Wait(10);
     EXPECT_TRUE(PopupGame::isNewBest);
+}
+
+TEST(Ending, AMagnetLeftAtTheEndIsFiredAndNotCombinedToo) {
+    // The blues below the magnet and at the far end would go if it were.
+    TestBoard board("r r . r # U . b / . . . . # b . . / b b . b # . . .", Level(1, 3));
+    const Ref<Tile> magnet = TestBoard::Piece({5, 2});
+    board.Swap({3, 2}, {2, 2});
+    board.player.Await("the magnet", [&] { return magnet->isOnClearingProcess; });
+    board.player.Wait(1.5f);
+    EXPECT_EQ(TestBoard::Word({5, 1}), "b");
+    EXPECT_EQ(TestBoard::Word({7, 2}), "b");
 }
 
 TEST(Ending, ALossIsJudgedAfterHalfASecondOffersMovesOnceAndLosesHalfASecondAfterItsMusic) {

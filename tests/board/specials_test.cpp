@@ -1,5 +1,8 @@
 // What the specials clear, alone and in pairs.
 #include "board/board_fixture.h"
+#include "board/sugar_color.h"
+#include "platform/audio/audio.h"
+#include "platform/time/time.h"
 #include "turns/special_pieces.h"
 
 namespace tolvo::match3 {
@@ -12,16 +15,18 @@ std::string Field(const std::string& left, const std::string& right) {
 }
 
 TEST(Specials, EachBlastHasItsShape) {
-    const std::pair<const char*, const char*> blasts[] = {
-        {"-b", "....... / ....... / ....... / XXXXXXX / ....... / ....... / ......."},
-        {"|b", "...X... / ...X... / ...X... / ...X... / ...X... / ...X... / ...X..."},
-        {"*b", "....... / ...X... / ..XXX.. / .XXXXX. / ..XXX.. / ...X... / ......."},
-        {"xb", "X.....X / .X...X. / ..X.X.. / ...X... / ..X.X.. / .X...X. / X.....X"},
+    const std::tuple<const char*, const char*, const char*> blasts[] = {
+        {"-b", "....... / ....... / ....... / XXXXXXX / ....... / ....... / .......", "puzzle_line"},
+        {"|b", "...X... / ...X... / ...X... / ...X... / ...X... / ...X... / ...X...", "puzzle_line"},
+        {"*b", "....... / ...X... / ..XXX.. / .XXXXX. / ..XXX.. / ...X... / .......", "puzzle_bomb"},
+        {"xb", "X.....X / .X...X. / ..X.X.. / ...X... / ..X.X.. / .X...X. / X.....X", "puzzle_line"},
     };
-    for (const auto& [special, cleared] : blasts) {
+    for (const auto& [special, cleared, sound] : blasts) {
         TestBoard board(Field(special, "@"));
+        Audio::TakeStarted();
         board.Hammer({3, 3});
         EXPECT_EQ(board.Clearing(), cleared) << special;
+        EXPECT_THAT(Audio::TakeStarted(), testing::Contains(sound)) << special;
         EXPECT_EQ(Contance::SCORE, 115 + 15 * std::ranges::count(std::string(cleared), 'X'));
     }
 }
@@ -90,6 +95,37 @@ TEST(Specials, MagicWithALineBreakerMakesBreakersOfItsColour) {
         board.Settle();
         EXPECT_EQ(std::ranges::count_if(Board().gridList, isBreaker, TileOn), 0) << magic;
     }
+}
+
+TEST(Specials, ABreakersRayOffersAColourSugarTheBreakersColour) {
+    TestBoard board("-r # D6 / # # #");
+    const Ref<Tile> sugar = TestBoard::Piece({2, 1});
+    board.Hammer({0, 1});
+    const auto lit = [&](const char* color) {
+        return std::ranges::any_of(sugar->sugar_scr->piece_sugar, [&](auto segment) {
+            return segment->object->name == color && segment->IsEnabled();
+        });
+    };
+    EXPECT_TRUE(lit("red"));
+    EXPECT_EQ(TestBoard::Word({2, 1}), "D5");
+}
+
+TEST(Specials, ARocketFliesFourTenthsOfASecondForEachUnitOfItsWay) {
+    // The same square, with its one other red two cells farther off the second time.
+    std::vector<double> flights;
+    std::vector<float> targets;
+    for (const int column : {4, 6}) {
+        std::string bottom = "r . r . . . .";
+        bottom[column * 2] = 'r';
+        TestBoard board("r r . . . . . / " + bottom);
+        const Ref<Tile> target = TestBoard::Piece({column, 0});
+        targets.push_back(target->object->Position().x);
+        board.Swap({2, 0}, {1, 0});
+        const double launched = Time::Now();
+        board.player.Await("the new breaker", [&] { return target->IsLineBreaker(); });
+        flights.push_back(Time::Now() - launched);
+    }
+    EXPECT_NEAR(flights[1] - flights[0], 0.4 * (targets[1] - targets[0]), 0.02);
 }
 
 TEST(Specials, BlastsPassOverSpecialsThatAreStillBeingMade) {

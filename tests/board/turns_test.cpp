@@ -3,6 +3,7 @@
 #include "board/sound_controller.h"
 #include "levels/custom_level_manager.h"
 #include "levels/popup_game.h"
+#include "platform/audio/audio.h"
 #include "platform/time/time.h"
 #include "scenes/board/board_template.h"
 #include "turns/no_more_move_bottle.h"
@@ -35,6 +36,113 @@ TEST(Hint, TheMoveRocksAfterTenIdleSecondsUntilASwap) {
     EXPECT_GT(board.Piece({2, 0})->object->LocalPosition().x, 0);
     board.Play({8, 0}, {7, 0});
     EXPECT_EQ(board.Piece({3, 0})->object->LocalPosition(), kZero);
+}
+
+TEST(Hint, EachPieceLeansATenthOfTheWayTowardsTheOther) {
+    TestBoard board(kThreeReds);
+    board.player.Wait(10.1f);
+    const Ref<Tile> tile = Board().helpTile1;
+    const Vec3 home = tile->grid->object->Position();
+    const float apart = glm::distance(Board().helpTile2->grid->object->Position(), home);
+    float farthest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        board.player.Step();
+        farthest = std::max(farthest, glm::distance(tile->object->Position(), home));
+    }
+    EXPECT_NEAR(farthest, apart / 10, apart / 100);
+}
+
+TEST(Intro, PiecesComeInAThirdOfASecondLaterOnOrderBoardsThanOnOthers) {
+    std::vector<double> ends;
+    for (const char* mode : {"order_fulfillment", "popsicle"}) {
+        TestBoard board(kThreeReds, fmt::format(R"({{"mode": "{}"}})", mode));
+        board.player.Load("GamePlay");
+        board.player.Await("the intro's end",
+                           [] { return GamePlayController::gamePlayController && Board().isProcessing; });
+        ends.push_back(Time::SinceSceneLoad());
+    }
+    EXPECT_NEAR(ends[0] - ends[1], 0.5 - 1.0 / 6, 0.02);
+}
+
+TEST(Loop, FloorsRepaintPlainPiecesAndLineBreakersOnceATouchButNoCross) {
+    // Blue floors lie under a plain green, a red cross and a red row breaker, away from the match.
+    TestBoard board(
+        ". . . . # g xr -r . / " + std::string(kThreeReds),
+        R"({"layers": {"19": {"5_1": {"color": "blue"}, "6_1": {"color": "blue"}, "7_1": {"color": "blue"}}}})");
+    const auto colors = [] {
+        std::vector<TileColor> seen;
+        for (const int column : {5, 6, 7}) seen.push_back(TestBoard::Piece({column, 1})->tileData.tileColor);
+        return seen;
+    };
+    using enum TileColor;
+    EXPECT_THAT(colors(), testing::ElementsAre(blue, red, blue)) << "as the board first settles";
+    for (const int column : {5, 7}) TestBoard::Piece({column, 1})->tileData.tileColor = green;
+    Driver().Resume();
+    board.Settle();
+    EXPECT_THAT(colors(), testing::ElementsAre(green, red, green)) << "with no touch since";
+    board.Play({3, 0}, {2, 0});
+    board.Settle();
+    EXPECT_THAT(colors(), testing::ElementsAre(blue, red, blue));
+}
+
+TEST(Reshuffle, ThePiecesLeaveTogetherAndTheBoardGoesOnAFifthOfASecondAfterTheBottle) {
+    TestBoard board(kThreeReds);
+    struct Piece {
+        Ref<Tile> tile;
+        Vec3 home;
+        double left = -1;
+    };
+    std::vector<Piece> pieces;
+    for (const Ref<Grid>& cell : Board().gridList) {
+        if (cell->tile) pieces.push_back({cell->tile, cell->tile->object->Position()});
+    }
+    const double asked = Time::Now();
+    Audio::TakeStarted();
+    Board().NoMoreMove();
+    double gone = -1;
+    while (Driver().gameInterceptorCount > 0 && Time::Now() < asked + 10) {
+        board.player.Step();
+        for (Piece& piece : pieces) {
+            if (piece.left < 0 && piece.tile->object->Position() != piece.home) piece.left = Time::Now() - asked;
+        }
+        if (gone < 0 && !Board().noMoreMoveBottle->animating) gone = Time::Now();
+    }
+    EXPECT_NEAR(Time::Now() - gone, 0.19, 0.02);
+    EXPECT_THAT(Audio::TakeStarted(), testing::Contains("puzzle_blend"));
+    const auto [first, last] = std::ranges::minmax(pieces | std::views::transform(&Piece::left));
+    EXPECT_NEAR(first, 0.7, 0.04);
+    EXPECT_NEAR(last - first, 0.005 * (pieces.size() - 1), 0.02);
+}
+
+TEST(Loop, ATurnAskedForInsideAnOpenPhaseGetsNoEndOfTurnPass) {
+    TestBoard board(kThreeReds);
+    for (const bool open : {true, false}) {
+        Board().isProcessing = open;
+        Board().canRunFinishTurn = false;
+        Board().StartProcessingPhase(true);
+        EXPECT_EQ(Board().canRunFinishTurn, !open);
+    }
+    Driver().cascadeFlag = true;
+    board.Settle();
+}
+
+TEST(Loop, APlainHoneyPieceClearsWithoutServingAnyone) {
+    TestBoard board("h . r r . r", R"({"goals": [{"object_type": "honey", "value": 5}]})");
+    board.Hammer({0, 0});
+    board.Settle();
+    EXPECT_EQ(TestBoard::Piece({0, 0}), nullptr);
+    EXPECT_EQ(board.Wanted(), 5);
+}
+
+TEST(Loop, APieceThatLandsBeforePlayBeginsOpensAPhaseButAsksForNoDrop) {
+    TestBoard board(kThreeReds);
+    for (const auto state : {GameManager::GameState::STARTUP, GameManager::GameState::PLAYING}) {
+        GameManager::gameState = state;
+        Driver().dropFlag = Board().isProcessing = false;
+        Driver().OnTileFinishedMoving();
+        EXPECT_TRUE(Board().isProcessing);
+        EXPECT_EQ(Driver().dropFlag, state == GameManager::GameState::PLAYING);
+    }
 }
 
 TEST(Reshuffle, MakesAMoveAndLeavesSpecialsAndBlockersWhereTheyAre) {

@@ -1,4 +1,6 @@
+#include "levels/popup_game.h"
 #include "levels/six_moves.h"
+#include "platform/time/time.h"
 #include "platform/ui/controls.h"
 #include "turns/booster.h"
 #include "turns/boss_script.h"
@@ -6,13 +8,16 @@
 namespace tolvo::match3 {
 namespace {
 
-std::string Boss(int health, const char* obstacle, int interval) {
-    Json level = Json::parse(R"({"mode": "boss_battle", "layers": {"16": {"0_0": 0, "1_0": 0, "40_40": 0}},
-                                 "goals": [{"object_type": "match_object", "color": "red", "value": 1}]})");
+std::string Boss(int health, const char* obstacle, int interval, int quantity = 1, int damage = 1) {
+    Json level = Json::parse(R"({"mode": "boss_battle", "layers": {"16": {"0_0": 0, "1_0": 0, "40_40": 0}}})");
+    level["goals"].push_back({{"object_type", "match_object"}, {"color", "red"}, {"value", damage}});
     level["bossMaxHealth"] = health;
-    level["bossScripts"].push_back({{"object_type", obstacle}, {"quantity", 1}, {"data", 2}, {"spawn_time", interval}});
+    level["bossScripts"].push_back(
+        {{"object_type", obstacle}, {"quantity", quantity}, {"data", 2}, {"spawn_time", interval}});
     return level.dump();
 }
+
+constexpr double kFrame = 0.035;
 
 TEST(Boss, EachRedHammeredAwayShowsInItsHealthUntilTheLastWins) {
     // Every red is the top of its column, or is once the red above it has gone, so nothing falls into line.
@@ -21,13 +26,62 @@ TEST(Boss, EachRedHammeredAwayShowsInItsHealthUntilTheLastWins) {
     const char* shown[] = {"88%", "75%", "62%", "50%", "38%", "25%", "12%"};
     for (int hit = 0; hit < 7; ++hit) {
         board.Hammer(reds[hit]);
+        const double struck = Time::Now();
         board.player.Await(shown[hit], [&] { return board.player.SeesText(shown[hit]); });
+        // The red flies to the boss for a second.
+        EXPECT_NEAR(Time::Now() - struck, 1, kFrame);
         EXPECT_FALSE(Contance::GAME_WIN);
         board.Settle();
     }
     board.Hammer(reds[7]);
     board.player.Await("the boss to fall", [] { return Contance::GAME_WIN; });
     EXPECT_TRUE(board.player.SeesText("0%"));
+}
+
+TEST(Boss, LaughsAtTheOfferOfMovesAndAtTheLoss) {
+    TestBoard board("b b . b . / . . . . . / . . r . .", Boss(99, "sugar", 9));
+    GameManager::MOVE = 1;
+    board.Play({3, 2}, {2, 2});
+    board.player.Await("the offer", [] { return Driver().popupGame->dialogBuyMove->IsActive(); });
+    const Ref<Skeleton2D> boss = Driver().bossScript->object->Get<Skeleton2D>();
+    EXPECT_EQ(boss->AnimationName(), "win");
+    boss->SetAnimation(0, "idle", true);
+    board.player.TapButton("Close");
+    board.player.Await("the loss", [] { return Driver().popupGame->dialogLose->IsActive(); });
+    EXPECT_EQ(boss->AnimationName(), "win");
+}
+
+TEST(Boss, NoneThrowsOnABoardOfAnotherMode) {
+    Json level = Json::parse(Boss(99, "sugar", 1));
+    level["mode"] = "order_fulfillment";
+    TestBoard board("r r . r . / b b . b .", level.dump());
+    board.Play({3, 1}, {2, 1});
+    board.Settle();
+    EXPECT_EQ(TestBoard::Word({0, 0}), "b");
+    EXPECT_EQ(TestBoard::Word({1, 0}), "b");
+}
+
+TEST(Boss, FallsWhenLessThanOnePercentIsLeft) {
+    // Two hits of 57 leave 1 of 115.
+    TestBoard board("r . r . . / . . . . . / b b . b .", Boss(115, "sugar", 9, 1, 57));
+    board.Hammer({0, 2});
+    board.player.Await("50%", [&] { return board.player.SeesText("50%"); });
+    board.Settle();
+    board.Hammer({2, 2});
+    board.player.Await("the boss to fall", [] { return Contance::GAME_WIN; });
+    EXPECT_TRUE(board.player.SeesText("0%"));
+}
+
+TEST(Boss, ThrowsAsManyAsItMayButOnlyAtPlainPiecesWithNothingOnThem) {
+    // Of the three blocker cells, the first holds a caged blue.
+    Json level = Json::parse(Boss(99, "sugar", 1, 3));
+    level["layers"]["16"]["2_0"] = 0;
+    TestBoard board(". . r r . r . . / [b b y . b b . b", level.dump());
+    board.Play({5, 1}, {4, 1});
+    board.Settle();
+    EXPECT_EQ(TestBoard::Word({0, 0}), "[b");
+    EXPECT_EQ(TestBoard::Word({1, 0}), "S2");
+    EXPECT_EQ(TestBoard::Word({2, 0}), "S2");
 }
 
 TEST(Boss, ThrowsAfterEveryThirdSwapAtAPlainPieceOnABlockerCell) {
@@ -43,6 +97,13 @@ TEST(Boss, ThrowsAfterEveryThirdSwapAtAPlainPieceOnABlockerCell) {
 TEST(Boss, ACageKeepsTheColourOfThePieceItReplaces) {
     TestBoard board("r r . r . . . . / b b . . b b . b", Boss(99, "ice_cage", 1));
     board.Play({3, 1}, {2, 1});
+    // The cage flies empty and closes only as it lands.
+    for (const int column : {0, 1}) {
+        const Ref<Tile> tile = TestBoard::Piece({column, 0});
+        if (tile->Has(TileModifierType::ice_cage)) {
+            EXPECT_FALSE(tile->object->Child(0)->IsActive());
+        }
+    }
     board.Settle();
     const Ref<Tile> caged = TestBoard::Piece({TestBoard::Piece({0, 0})->isSwappable ? 1 : 0, 0});
     EXPECT_TRUE(caged->Has(TileModifierType::ice_cage));
@@ -57,29 +118,80 @@ Vec2 BoosterAt(TestBoard& board, const char* name) {
     return board.player.Locate(FindObject(name));
 }
 
-TEST(Boosters, EachStrikesItsCellsForOneOfItsStockAndNoMove) {
-    const std::tuple<const char*, const char*, const char*> boosters[]{
-        {"Hammer", "numberitem3", ".... / .X.. / ...."},
-        {"ColumnBooster", "numberitem2", ".X.. / .X.. / .X.."},
-        {"RowBooster", "numberitem1", ".... / XXXX / ...."},
+TEST(Boosters, EachStrikesItsCellsForOneOfItsStockAndNoMoveHalfWayThroughItsCharactersBlow) {
+    struct Use {
+        const char *name, *stock, *struck;
+        double hit, resume;
     };
-    for (const auto& [name, stock, struck] : boosters) {
+    const Use uses[]{
+        {"Hammer", "numberitem3", ".... / .X.. / ....", 0.25, 0.8},
+        {"ColumnBooster", "numberitem2", ".X.. / .X.. / .X..", 0.35, 1},
+        {"RowBooster", "numberitem1", ".... / XXXX / ....", 0.5, 1.3},
+    };
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.name);
         TestBoard board(kBoosterBoard);
-        Prefs::SetInt(stock, 3);
-        board.player.Drag(BoosterAt(board, name), board.Point({1, 1}));
-        EXPECT_EQ(Prefs::GetInt(stock), 2) << name;
+        const Ref<Booster> booster = FindObject(use.name)->Get<Booster>();
+        Prefs::SetInt(use.stock, 3);
+        board.player.Drag(BoosterAt(board, use.name), board.Point({1, 1}));
+        const double dropped = Time::Now();
+        EXPECT_EQ(Prefs::GetInt(use.stock), 2);
         EXPECT_FALSE(Driver().IsIdle());
-        board.player.Await(
-            "the blow",
-            [] {
-                return TestBoard::Piece({1, 1})->isOnClearingProcess;
-            },
-            0.6f);
-        EXPECT_EQ(TestBoard::Clearing(), struck);
-        board.player.Wait(0.9f);
-        EXPECT_EQ(FindObject(name)->Get<Booster>()->itemSprite->LocalPosition(), kZero);
+        board.player.Await("the blow", [] { return TestBoard::Piece({1, 1})->isOnClearingProcess; });
+        EXPECT_NEAR(Time::Now() - dropped, use.hit, kFrame);
+        EXPECT_EQ(TestBoard::Clearing(), use.struck);
+        // The row booster's character sweeps off to the right while the board waits.
+        if (use.hit == 0.5) {
+            board.player.Wait(0.45f);
+            EXPECT_NEAR(booster->skeleton->object->Parent()->Position().x, 2.55f, 0.01f);
+        }
+        board.player.Await("the board to go on", [] { return Driver().gameInterceptorCount == 0; });
+        EXPECT_NEAR(Time::Now() - dropped, use.resume, kFrame);
+        EXPECT_EQ(booster->itemSprite->LocalPosition(), kZero);
         EXPECT_EQ(GameManager::MOVE, 10);
     }
+}
+
+TEST(Boosters, NoneIsTakenUpWhileTheBoardResolvesIsHeldOrIsWonButOneStillServesAfterTheLastMove) {
+    // The last swap clears three of the four reds, and the hammer takes the fourth before the verdict.
+    TestBoard board("r r . r # r / . . . . # . / b b . b # .", R"({"limit": [{"value": 1}],
+        "goals": [{"object_type": "match_object", "color": "red", "value": 4}]})");
+    Prefs::SetInt("numberitem3", 3);
+    const auto tryHammer = [&] {
+        board.player.Drag(BoosterAt(board, "Hammer"), board.Point({0, 0}), 0.1f);
+        return Prefs::GetInt("numberitem3");
+    };
+    Driver().Hold();
+    EXPECT_EQ(tryHammer(), 3) << "held";
+    Driver().Release();
+    Contance::GAME_WIN = true;
+    EXPECT_EQ(tryHammer(), 3) << "won";
+    Contance::GAME_WIN = false;
+    board.Swap({3, 2}, {2, 2});
+    EXPECT_EQ(tryHammer(), 3) << "resolving";
+    board.Settle();
+    EXPECT_EQ(GameManager::MOVE, 0);
+    board.Hammer({5, 2});
+    board.player.Await("the end", playtest::HasBoardEnded);
+    EXPECT_TRUE(Driver().popupGame->dialogWin->IsActive());
+}
+
+TEST(Boosters, ShowTheirStockAsSoonAsTheShopChangesIt) {
+    TestBoard board(kBoosterBoard);
+    Prefs::SetInt("numberitem1", 4);
+    board.player.Step();
+    EXPECT_EQ(FindObject("RowBooster")->Get<Booster>()->txtNumber->text, "4");
+}
+
+TEST(Boosters, AUseHoldsBackTheHintForTenSecondsOfIdlePlay) {
+    TestBoard board(kBoosterBoard);
+    board.player.Wait(8);
+    board.Hammer({1, 1});
+    board.Settle();
+    board.player.Wait(9);
+    EXPECT_FALSE(tween::IsTweening(Board().helpTile1->object));
+    board.player.Wait(1.5f);
+    EXPECT_TRUE(tween::IsTweening(Board().helpTile1->object));
 }
 
 TEST(Boosters, ARefusedDropOrAMereTapOnlyReturnsTheSprite) {
@@ -92,8 +204,10 @@ TEST(Boosters, ARefusedDropOrAMereTapOnlyReturnsTheSprite) {
     EXPECT_EQ(FindObject("Hammer")->Get<Booster>()->itemSprite->LocalPosition(), kZero);
     EXPECT_EQ(Prefs::GetInt("numberitem3"), 3);
 
-    board.player.Drag(hammer, board.Point({0, 2}));
+    // The piece above falls into the cell of the drop, where a tap must not follow it.
+    board.player.Drag(hammer, board.Point({0, 1}));
     board.Settle();
+    ASSERT_TRUE(TestBoard::Piece({0, 1}));
     board.player.Press(hammer);
     board.player.Release();
     EXPECT_EQ(Prefs::GetInt("numberitem3"), 2) << "the cell of the last drop is forgotten";
