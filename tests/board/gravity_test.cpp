@@ -1,7 +1,12 @@
 // Falling, refilling, portals, conveyors and colour floors.
 #include "board/board_fixture.h"
 #include "board/border_painter.h"
+#include "board/conveyor_belt_controller.h"
+#include "board/grid_spawner.h"
 #include "board/tile_manager_match3.h"
+#include "levels/custom_level_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/time/time.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -42,9 +47,81 @@ TEST(Gravity, ChancesAndWeightsDecideTheRest) {
     EXPECT_NEAR(counts["bee"], 400, 60);
     EXPECT_NEAR(counts["red"], 1200, 80);
     EXPECT_EQ(counts["blue"], 0);
+    // A chance of none never wins, a whole one always does, and what it makes has a hit point at least.
+    for (const auto& [chance, data, expected] : {std::tuple(0.f, 0, 0), std::tuple(1.f, 0, 1), std::tuple(1.f, 3, 3)}) {
+        for (int draw = 0; draw < 200; ++draw) {
+            const TileData made = TileManagerMatch3::GetTileDataBySpawnTable({"muffin", chance, data}, colors);
+            ASSERT_EQ(made.tileType == TileType::muffin, chance > 0) << chance;
+            if (chance > 0) {
+                ASSERT_EQ(made.data, expected);
+            }
+        }
+    }
     // A name that is no colour asks for one of the level's, even when those are no colours either.
     Contance::LIST_COLOR = {{"any", 1}};
     EXPECT_EQ(TileManagerMatch3::GetTileColor("any"), TileColor::blue);
+}
+
+// A piece falls a tenth of a second a cell, holes included, and slides a diagonal step in 1.41 times that.
+TEST(Gravity, AFallTakesATenthOfASecondACell) {
+    struct Fall {
+        const char* picture;
+        At from, hammered;
+        float seconds;
+    };
+    const Fall falls[] = {
+        {"K # # / # # # / M1 @ b", {0, 2}, {0, 0}, 0.2f},
+        {"r # # # / S1 M1 # # / # . @ b", {0, 2}, {1, 1}, 0.1f * 1.4142135f},
+    };
+    for (const Fall& fall : falls) {
+        SCOPED_TRACE(fall.picture);
+        TestBoard board(fall.picture);
+        const Ref<Tile> piece = board.Piece(fall.from);
+        board.Hammer(fall.hammered);
+        board.player.Await("the fall", [&] { return piece->grid == board.Cell(fall.hammered); });
+        const double start = Time::Now();
+        board.player.Await("the landing", [&] { return !piece->isMoving; });
+        EXPECT_NEAR(Time::Now() - start, fall.seconds, 0.02);
+    }
+}
+
+// A column's new pieces land together, and only the lowest sounds, a tenth of a second before it lands.
+TEST(Gravity, ARefillSoundsOnceJustBeforeItLands) {
+    TestBoard board("b # # # / b # # # / r b @ b", R"({"layers": {"18": {"0_2": {"type": "spawner", "data": {
+        "forced_spawn_queue": [{"type": "bee"}, {"type": "muffin"}, {"type": "coconut_1"}]}}}}})");
+    board.Swap({0, 0}, {1, 0});
+    Audio::TakeStarted();
+    std::vector<double> drops;
+    const auto landed = [](At at) {
+        const Ref<Tile> piece = TestBoard::Piece(at);
+        return piece && !piece->Is(TileType::match_object) && !piece->isMoving;
+    };
+    board.player.Await("the refill", [&] {
+        for (const std::string& name : Audio::TakeStarted()) {
+            if (name == "puzzle_drop") drops.push_back(Time::Now());
+        }
+        return landed({0, 0});
+    });
+    EXPECT_TRUE(landed({0, 1}) && landed({0, 2}));
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_NEAR(Time::Now() - drops[0], 0.1, 0.02);
+}
+
+// "random", "random2" and the rest each stand for one of the level's colours throughout, and never the same one.
+TEST(Gravity, EachRandomNameIsADifferentColourThroughout) {
+    Json level;
+    const char* names[] = {"random", "random2", "random3", "random4"};
+    for (int column = 0; column < 4; ++column) {
+        level["objects"][fmt::format("{}_0", column)]["color"] = names[column];
+        level["objects"][fmt::format("{}_1", column)]["color"] = names[(column + 2) % 4];
+    }
+    TestBoard board(". . . . / . . . . / @ b . .", level.dump());
+    std::set<TileColor> colors;
+    for (int column = 0; column < 4; ++column) {
+        colors.insert(board.Piece({column, 0})->tileData.tileColor);
+        EXPECT_EQ(board.Piece({column, 1})->tileData.tileColor, board.Piece({(column + 2) % 4, 0})->tileData.tileColor);
+    }
+    EXPECT_EQ(colors.size(), 4u);
 }
 
 TEST(Gravity, APortalFeedsItsOutletsColumn) {
@@ -108,6 +185,21 @@ TEST(Conveyors, ABeltClosesAStraightChain) {
     TestBoard board("B M1 K # r r . r", Conveyors(">>>", R"({"data": [{"from_column": 2, "to_column": 0}]})"));
     board.Play({7, 0}, {6, 0});
     EXPECT_EQ(board.Picture(), "K B M # _ _ _ .");
+
+    // A step holds the board for a tenth of a second, half of it on the way out of the far end.
+    const int held = Driver().gameInterceptorCount;
+    float seconds = 0;
+    EXPECT_TRUE(Board().conveyorBeltController->HandleConvey(seconds));
+    const Ref<Object> carried = board.Cell({0, 0})->dynamicComponents;
+    board.player.Wait(0.01f);
+    EXPECT_GT(carried->LocalPosition().x, 2);
+    board.player.Wait(0.05f);
+    EXPECT_LT(carried->LocalPosition().x, 0);
+    EXPECT_EQ(Driver().gameInterceptorCount, held + 1);
+    board.player.Wait(0.05f);
+    EXPECT_EQ(carried->LocalPosition(), kZero);
+    EXPECT_EQ(Driver().gameInterceptorCount, held);
+    EXPECT_EQ(board.Picture(), "M K B # _ _ _ .");
 }
 
 TEST(Conveyors, AnOpenChainStandsStillAndIsReportedOnce) {
@@ -131,6 +223,25 @@ TEST(Frame, CornersAndEdgesFollowTheHoles) {
     EXPECT_THAT(frameOf({1, 0}), ElementsAre(BORDER_CORNER_BOTTOM_RIGHT, BORDER_TOP, BORDER_RIGHT, BORDER_BOTTOM));
     EXPECT_THAT(frameOf({2, 0}), ElementsAre(INNER_CORNER_TOP_LEFT));
     EXPECT_EQ(frameOf({1, 1}).size(), 4u);
+
+    // The squares behind the pieces are light and dark in turn.
+    const std::vector<Sprite>& squares = Board().gridSpawner->mainSpriteGrid;
+    for (const At at : {At{0, 0}, At{1, 0}, At{0, 1}, At{2, 2}}) {
+        EXPECT_EQ(board.Cell(at)->mainRender->sprite, squares.at((at.column + at.row) % 2));
+    }
+    EXPECT_NE(squares.at(0), squares.at(1));
+}
+
+// The boss tutorial's board is shuffled like any other once its first match has left it without a move.
+TEST(Shuffle, TheBossTutorialsBoardIsShuffledToo) {
+    for (const int level : {CustomLevelManager::kUnmappedLevel, 4}) {
+        TestBoard board("r r . r / . . . . / . . . .");
+        Contance::NUMBER_LEVEL = level;
+        board.Play({3, 2}, {2, 2});
+        board.Settle();
+        EXPECT_FALSE(playtest::RankSwaps().empty()) << level;
+    }
+    Contance::NUMBER_LEVEL = CustomLevelManager::kUnmappedLevel;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The blockers and the other pieces with a mind of their own, and what they count for.
 #include "board/board_fixture.h"
 #include "board/pooling_manager.h"
+#include "board/tile_spawner.h"
+#include "platform/animation/clip_player.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace tolvo::match3 {
@@ -21,7 +23,7 @@ TEST(Pieces, EachAnswersAClearBesideItInItsOwnWay) {
     const Case cases[] = {
         {"S3", "blue", "S2", 0},  {"S1", "blue", "_", 0},   {"M2", "muffin", "M", 0}, {"M1", "muffin", "_", 1},
         {"C", "cow", "C", 1},     {"j", "yogurt", "_", 1},  {"Y", "yogurt", "Y", 0},  {"[b", "blue", "[b", 0},
-        {"I", "red", "r", 3 + 1}, {"Fb", "blue", "Fb2", 0}, {"B", "honey", "B", 0},
+        {"I", "red", "r", 3 + 1}, {"Fb", "blue", "Fb2", 0}, {"B", "honey", "B", 0},   {"D5", "blue", "D4", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.piece);
@@ -31,6 +33,65 @@ TEST(Pieces, EachAnswersAClearBesideItInItsOwnWay) {
         EXPECT_EQ(board.Word({0, 0}), c.after);
         EXPECT_EQ(99 - board.Wanted(), c.served);
     }
+}
+
+// A special cleared beside an ice cube hits it; a plain piece turns it into one of its own colour, which serves an
+// order only if it is a fruit; anything else only shakes it.
+TEST(Pieces, AnIceCubeAnswersWhatClearsBesideIt) {
+    struct Case {
+        const char *line, *order, *after;
+        int served;
+    };
+    const Case cases[] = {
+        {"-r r . r", "blue", "_", 0},
+        {"r r . r", "red", "r", 3 + 1},
+        {"h h . h", "honey", ".", 0},
+        {"B B . B", "red", "I", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TestBoard board(fmt::format("{} / I # # #", c.line), Order(c.order));
+        board.Swap({3, 1}, {2, 1});
+        board.player.Wait(0.35f);
+        EXPECT_EQ(board.Word({0, 0}), c.after);
+        EXPECT_EQ(99 - board.Wanted(), c.served);
+    }
+}
+
+// Honey is licked off a tenth of a second after the clear on it, and a bee leaves new honey only where orders or a boss
+// can take it.
+TEST(Pieces, HoneyGoesATenthOfASecondAfterAClearAndBeesLeaveItOnlyForOrdersAndBosses) {
+    TestBoard board("r r . r", R"({"layers": {"12": {"0_0": {"type": "honey"}}}})");
+    board.Swap({3, 0}, {2, 0});
+    board.player.Wait(0.08f);
+    EXPECT_EQ(board.Cell({0, 0})->gridData.gridDynamicType, GridDynamicType::HONEY_GRID);
+    board.player.Wait(0.04f);
+    EXPECT_EQ(board.Cell({0, 0})->gridData.gridDynamicType, GridDynamicType::NORMAL_GRID);
+
+    const std::pair<const char*, bool> modes[] = {
+        {R"({"mode": "order_fulfillment"})", true},
+        {R"({"mode": "clear_juice", "layers": {"10": {"3_0": {"type": "cracker", "data": 1}}}})", false},
+    };
+    for (const auto& [mode, honey] : modes) {
+        TestBoard bees("B B . B / # # # .", mode);
+        bees.Swap({3, 1}, {2, 1});
+        bees.player.Wait(0.31f);
+        EXPECT_EQ(bees.Cell({0, 1})->gridData.gridDynamicType == GridDynamicType::HONEY_GRID, honey) << mode;
+    }
+}
+
+// A cow smiles at each hit and goes back to idling a second later.
+TEST(Pieces, ACowSmilesForASecond) {
+    TestBoard board("C @ b");
+    const Ref<Skeleton2D> cow = board.Piece({0, 0})->enhanceRender->object->GetInChildren<Skeleton2D>();
+    ASSERT_TRUE(cow);
+    board.Piece({0, 0})->Damage();
+    EXPECT_EQ(cow->AnimationName(), "smile");
+    board.player.Wait(0.95f);
+    EXPECT_EQ(cow->AnimationName(), "smile");
+    board.player.Wait(0.1f);
+    EXPECT_EQ(cow->AnimationName(), "idle");
+    EXPECT_EQ(board.Word({0, 0}), "C");
 }
 
 TEST(Pieces, ACageBreaksAtOneHitAndSparesThePieceAndItsCell) {
@@ -87,7 +148,11 @@ TEST(Pieces, AFullFountainThrowsThreePiecesThatServeNobodyYet) {
     TestBoard board("Fr3 # g # o # p # @", Order("blue"));
     board.Hammer({0, 0});
     EXPECT_FALSE(Driver().IsIdle());
-    board.player.Wait(1.3f);
+    // The turns wait for the fountain 1.4 s from the hit, which came a quarter of a second ago, and for the hammer
+    // less.
+    board.player.Wait(0.85f);
+    EXPECT_GT(Driver().gameInterceptorCount, 0);
+    board.player.Wait(0.45f);
     EXPECT_EQ(board.Picture(), "Fr # r # r # r # @");
     EXPECT_EQ(board.Wanted(), 99);
     EXPECT_EQ(board.Piece({2, 0})->object->LocalPosition(), kZero);
@@ -177,6 +242,13 @@ TEST(Pool, APieceComesBackAsNew) {
     EXPECT_FALSE(piece->isRocket || piece->watermelon_Org || piece->grid || piece->enhanceRender->IsEnabled());
     EXPECT_FALSE(tween::IsTweening(piece->object));
     EXPECT_EQ(piece->object->LocalScale(), kOne);
+
+    // It holds two hundred pieces at most, and destroys any more it is given.
+    while (pool.tileList.size() < 200) pool.AddTileToPool(Board().tileSpawner->CreateNewTile());
+    const Ref<Tile> extra = Board().tileSpawner->CreateNewTile();
+    pool.AddTileToPool(extra);
+    EXPECT_EQ(pool.tileList.size(), 200u);
+    EXPECT_FALSE(extra);
 }
 
 }  // namespace
