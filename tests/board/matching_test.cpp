@@ -76,6 +76,26 @@ TEST(Swap, OnlyAFreePieceAtRestIsPicked) {
     }
 }
 
+TEST(Swap, ASecondDoesNotFitInsideTheFirst) {
+    TestBoard board(". . r . / r r . . / . . b . / b b . .");
+    board.Drag({2, 3}, {2, 2});
+    board.player.Step();
+    board.Drag({2, 1}, {2, 0});
+    board.player.Wait(0.3f);
+    EXPECT_EQ(GameManager::MOVE, 9);
+    EXPECT_EQ(board.Clearing(), ".... / XXX. / .... / ....");
+}
+
+TEST(Swap, NoneIsTakenAfterTheLastMove) {
+    // The rainbow lets go of the board before the pieces it fired have cleared.
+    TestBoard board("@ g b o / b b o p / p y p y", R"({"limit": [{"value": 1}]})");
+    board.Swap({0, 2}, {1, 2});
+    board.player.Wait(0.52f);
+    const std::string before = board.Picture();
+    board.Drag({2, 2}, {2, 1});
+    EXPECT_EQ(board.Picture(), before);
+}
+
 struct Shape {
     const char* name;
     const char* before;
