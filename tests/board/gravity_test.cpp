@@ -3,8 +3,11 @@
 #include "board/border_painter.h"
 #include "board/conveyor_belt_controller.h"
 #include "board/grid_spawner.h"
+#include "board/popsicle.h"
+#include "board/portal.h"
 #include "board/tile_manager_match3.h"
 #include "levels/custom_level_manager.h"
+#include "levels/popsicle_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/time/time.h"
 
@@ -38,7 +41,8 @@ TEST(Gravity, NewPiecesComeFromTheSpawnersQueueThenTheLevelsThenItsOwnColours) {
 
 TEST(Gravity, ChancesAndWeightsDecideTheRest) {
     TestBoard board("@ b");
-    const std::vector<P_Color> colors{{"red", 0.75f}, {"green", 0.25f}, {"blue", 0}};
+    // A colour of no weight is never drawn, even in first place.
+    const std::vector<P_Color> colors{{"blue", 0}, {"red", 0.75f}, {"green", 0.25f}};
     std::map<std::string, int> counts;
     for (int draw = 0; draw < 2000; ++draw) {
         const TileData data = TileManagerMatch3::GetTileDataBySpawnTable({"bee", 0.2f}, colors);
@@ -131,6 +135,19 @@ TEST(Gravity, APortalFeedsItsOutletsColumn) {
     EXPECT_EQ(board.Picture(), "K # B # # / M # r @ b");
 }
 
+// An end pairs only with an end of the other kind that has its number.
+TEST(Gravity, APortalPairsAnInletWithAnOutletOfItsNumber) {
+    TestBoard board(". . . / . @ b", R"({"layers": {"18": {"0_1": {"type": "portal_inlet", "data": 3},
+        "1_1": {"type": "portal_outlet", "data": 4}, "2_1": {"type": "portal_inlet", "data": 3}}}})");
+    const Ref<Portal> inlet = board.Cell({0, 1})->portal, outlet = board.Cell({1, 1})->portal;
+    inlet->SetPortalMatched(board.Cell({2, 1})->portal);
+    inlet->SetPortalMatched(outlet);
+    EXPECT_EQ(inlet->portalMatched, nullptr);
+    outlet->SetData(3);
+    inlet->SetPortalMatched(outlet);
+    EXPECT_EQ(inlet->portalMatched, outlet);
+}
+
 TEST(Gravity, APortalThatLeadsBackToItselfIsClosed) {
     TestBoard board("_ # # / r # # / _ @ b", R"({"layers": {"18": {
         "0_1": {"type": "portal_inlet", "data": 1}, "0_2": {"type": "portal_outlet", "data": 1}}}})");
@@ -173,6 +190,8 @@ TEST(Conveyors, ALoopTurnsOnceATurnWithItsLayersAndFloors) {
     EXPECT_EQ(board.Cell({0, 1})->gridData.gridDynamicType, GridDynamicType::NORMAL_GRID);
     EXPECT_EQ(board.Cell({0, 1})->gridData.gridColorType, GridColorType::GREEN_GRID);
     EXPECT_EQ(board.Cell({0, 1})->conveyor->conveyorType, Conveyor::ConveyorType::TOP_LEFT_CORNER);
+    // The corner's picture is mirrored to run the other way round.
+    EXPECT_LT(Angle(board.Cell({0, 1})->conveyor->render->object->LocalRotation(), Euler(180, 0, 90)), 0.1f);
     EXPECT_TRUE(Approximately(board.Piece({1, 1})->object->Position(), board.Cell({1, 1})->object->Position()));
 
     // A combination is no turn, and the floor beside the conveyor goes on working.
@@ -185,6 +204,7 @@ TEST(Conveyors, ABeltClosesAStraightChain) {
     TestBoard board("B M1 K # r r . r", Conveyors(">>>", R"({"data": [{"from_column": 2, "to_column": 0}]})"));
     board.Play({7, 0}, {6, 0});
     EXPECT_EQ(board.Picture(), "K B M # _ _ _ .");
+    EXPECT_EQ(board.Cell({1, 0})->conveyor->render->object->LocalEulerAngles(), kZero);
 
     // A step holds the board for a tenth of a second, half of it on the way out of the far end.
     const int held = Driver().gameInterceptorCount;
@@ -230,6 +250,42 @@ TEST(Frame, CornersAndEdgesFollowTheHoles) {
         EXPECT_EQ(board.Cell(at)->mainRender->sprite, squares.at((at.column + at.row) % 2));
     }
     EXPECT_NE(squares.at(0), squares.at(1));
+}
+
+// A board is nine cells wide and eight high at most.
+TEST(Frame, ABoardTooLargeIsCutToNineByEight) {
+    TestBoard board("@ b", R"({"width": 10, "height": 9})");
+    EXPECT_EQ(Contance::width, 9);
+    EXPECT_EQ(Contance::height, 8);
+    EXPECT_EQ(Board().gridList.size(), 9u * 8u);
+    std::ignore = std::exchange(board.errors, {});
+}
+
+// A popsicle's picture lies under the cells it covers: the wide ones are the tall picture turned on its side.
+TEST(Frame, APopsicleLiesUnderItsCells) {
+    struct Fit {
+        const char* size;
+        float scale, angle;
+        Vec3 position;
+    };
+    const Fit fits[] = {
+        {"set_2x2", 2, 0, {-0.5f, -0.5f, 0}},
+        {"set_2x1", 1, 270, {-0.5f, 0.5f, 0}},
+        {"set_4x2", 2, 270, {-0.5f, 1.5f, 0}},
+    };
+    for (const Fit& fit : fits) {
+        SCOPED_TRACE(fit.size);
+        Json level;
+        level["mode"] = "popsicle";
+        level["layers"]["4"]["0_1"] = {{"type", "popsicle"}, {"data", fit.size}};
+        for (int cell = 0; cell < 8; ++cell)
+            level["layers"]["8"][fmt::format("{}_{}", cell % 4, cell / 4)]["type"] = "ice";
+        TestBoard board(". . . . / . . @ b", level.dump());
+        const Ref<Object> picture = Driver().popsicleControll->popsicleList.at(0)->render->object;
+        EXPECT_EQ(picture->LocalScale(), Vec3(fit.scale, fit.scale, 1));
+        EXPECT_TRUE(Approximately(picture->LocalEulerAngles(), Vec3(0, 0, fit.angle)));
+        EXPECT_TRUE(Approximately(picture->LocalPosition(), fit.position));
+    }
 }
 
 // The boss tutorial's board is shuffled like any other once its first match has left it without a move.

@@ -35,6 +35,20 @@ TEST(Pieces, EachAnswersAClearBesideItInItsOwnWay) {
     }
 }
 
+// A piece without a colour matches its own kind, and of the coconuts only those at the same stage.
+TEST(Pieces, PiecesWithoutAColourMatchTheirOwnKind) {
+    TestBoard board("B B K K k r @ b");
+    const auto alike = [](int a, int b) {
+        return Tile::CheckSameHit(TestBoard::Piece({a, 0}), TestBoard::Piece({b, 0}));
+    };
+    EXPECT_TRUE(alike(0, 1));
+    EXPECT_TRUE(alike(2, 3));
+    EXPECT_FALSE(alike(1, 2));
+    EXPECT_FALSE(alike(3, 4));
+    EXPECT_FALSE(alike(0, 5));
+    EXPECT_FALSE(alike(5, 0));
+}
+
 // A special cleared beside an ice cube hits it; a plain piece turns it into one of its own colour, which serves an
 // order only if it is a fruit; anything else only shakes it.
 TEST(Pieces, AnIceCubeAnswersWhatClearsBesideIt) {
@@ -103,6 +117,14 @@ TEST(Pieces, ACageBreaksAtOneHitAndSparesThePieceAndItsCell) {
 }
 
 TEST(Pieces, CoconutsSplitBeforeTheyCanBeCollected) {
+    {
+        // A clear splits a whole one in its cell, and scores like any other.
+        TestBoard board("K @ b");
+        board.Piece({0, 0})->Clear();
+        EXPECT_EQ(board.Word({0, 0}), "k");
+        EXPECT_EQ(Contance::SCORE, 15);
+        EXPECT_FALSE(board.Piece({0, 0})->isOnClearingProcess);
+    }
     TestBoard board("K K . K # k k . k", Order("coconut_2"));
     board.Play({3, 0}, {2, 0});
     EXPECT_EQ(board.Picture(), "_ _ k . # k k . k");
@@ -243,7 +265,12 @@ TEST(Pool, APieceComesBackAsNew) {
     EXPECT_FALSE(tween::IsTweening(piece->object));
     EXPECT_EQ(piece->object->LocalScale(), kOne);
 
-    // It holds two hundred pieces at most, and destroys any more it is given.
+    // It grows by a hundred when it runs below that, and holds two hundred pieces at most, destroying any more.
+    while (pool.tileList.size() > 99) pool.GetTile()->object->DestroyNow();
+    pool.InitTilePooling();
+    EXPECT_EQ(pool.tileList.size(), 199u);
+    pool.InitTilePooling();
+    EXPECT_EQ(pool.tileList.size(), 199u);
     while (pool.tileList.size() < 200) pool.AddTileToPool(Board().tileSpawner->CreateNewTile());
     const Ref<Tile> extra = Board().tileSpawner->CreateNewTile();
     pool.AddTileToPool(extra);
