@@ -86,6 +86,18 @@ TEST(Swap, ASecondDoesNotFitInsideTheFirst) {
     EXPECT_EQ(board.Clearing(), ".... / XXX. / .... / ....");
 }
 
+// A pair tried while the board is still busy with the last swap goes nowhere and costs nothing.
+TEST(Swap, NoneIsTakenWhileTheBoardIsBusy) {
+    TestBoard board(". . r . / r r . . / . . b . / b b . .");
+    board.Swap({2, 3}, {2, 2});
+    board.player.Await("the swap's hold to end", [] { return !Board().isSwapping && Board().isProcessing; });
+    const Ref<Tile> upper = board.Piece({2, 1}), lower = board.Piece({2, 0});
+    board.Drag({2, 1}, {2, 0});
+    board.player.Wait(0.1f);
+    EXPECT_EQ(GameManager::MOVE, 9);
+    EXPECT_TRUE(board.Piece({2, 1}) == upper && board.Piece({2, 0}) == lower);
+}
+
 TEST(Swap, NoneIsTakenAfterTheLastMove) {
     // The rainbow lets go of the board before the pieces it fired have cleared.
     TestBoard board("@ g b o / b b o p / p y p y", R"({"limit": [{"value": 1}]})");

@@ -150,6 +150,13 @@ TEST(Pieces, YogurtSpreadsOnceInATurnInWhichNoneWasHit) {
     EXPECT_EQ(board.Wanted(), 99);
 }
 
+// A cup with nothing beside it to take over does not use up the turn's spread.
+TEST(Pieces, AYogurtWithNothingToTakeLeavesTheSpreadToTheNext) {
+    TestBoard board("Y # r r . r # Y g");
+    board.Play({5, 0}, {4, 0});
+    EXPECT_EQ(board.Picture(), "Y # _ _ _ . # Y j");
+}
+
 TEST(Pieces, AHitOnACupStopsAllYogurtForTheTurn) {
     TestBoard board("Y r r . r # Y g");
     board.Play({4, 0}, {3, 0});
@@ -247,6 +254,19 @@ TEST(Pieces, APieceThatClearsWhileItChangesStaysCleared) {
     EXPECT_EQ(board.Wanted(), 99);
 }
 
+// A cell refuses a negative row or column, and says so in the board's log.
+TEST(Cells, ANegativeCoordinateIsRefusedAndLogged) {
+    std::vector<std::string> lines;
+    SetLogListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    GridPosition position(2, 3);
+    position.SetRow(-1);
+    position.SetColumn(-4);
+    SetLogListener({});
+    EXPECT_EQ(position.row, 2);
+    EXPECT_EQ(position.column, 3);
+    EXPECT_THAT(lines, testing::ElementsAre("Zelq Debug: Value is not valid", "Zelq Debug: Value is not valid"));
+}
+
 TEST(Pool, APieceComesBackAsNew) {
     TestBoard board("[r @ b");
     const Ref<Tile> piece = board.Piece({0, 0});
@@ -264,6 +284,18 @@ TEST(Pool, APieceComesBackAsNew) {
     EXPECT_FALSE(piece->isRocket || piece->watermelon_Org || piece->grid || piece->enhanceRender->IsEnabled());
     EXPECT_FALSE(tween::IsTweening(piece->object));
     EXPECT_EQ(piece->object->LocalScale(), kOne);
+
+    // Each list of effects keeps twenty.
+    PoolingManager::EffectList effects;
+    std::vector<Ref<Object>> made;
+    for (int i = 0; i < 21; ++i) {
+        made.push_back(Create({}, "Effect"));
+        pool.AddShockColorToPool(made.back(), effects);
+    }
+    EXPECT_EQ(effects.size(), 20u);
+    board.player.Step();
+    EXPECT_FALSE(made.back());
+    EXPECT_FALSE(made.front()->IsActiveSelf());
 
     // It grows by a hundred when it runs below that, and holds two hundred pieces at most, destroying any more.
     while (pool.tileList.size() > 99) pool.GetTile()->object->DestroyNow();
