@@ -8,6 +8,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/services/log.h"
 #include "turns/combine_booster.h"
 #include "turns/effect_controller.h"
 #include "turns/game_play_controller.h"
@@ -171,7 +172,7 @@ void TileSpawner::ResetBoard(const Cells& cells) {
         if (!CheckInitialMatch()) return;
     }
     if (mapController->HasMove()) return;
-    ZelqDebug::LogDebug("ResetBoard:::::::: No any move");
+    Log("ResetBoard:::::::: No any move");
     Driver().noAnyMove = true;
 }
 

@@ -1,5 +1,7 @@
 // Swaps, and the shapes that they make.
 #include "board/board_fixture.h"
+#include "board/map_condition_checker.h"
+#include "levels/custom_level_manager.h"
 #include "platform/time/time.h"
 
 namespace tolvo::match3 {
@@ -37,6 +39,43 @@ TEST(Swap, OneThatMatchesNothingGoesBackForFree) {
     EXPECT_EQ(GameManager::MOVE, 10);
 }
 
+// While a refused pair goes there and back, no other pair is taken.
+TEST(Swap, ARefusedOneHoldsOffTheNextUntilItIsBack) {
+    TestBoard board(kLineOfThree);
+    board.Drag({0, 1}, {0, 0});
+    board.player.Wait(0.3f);
+    board.Drag({2, 2}, {2, 1});
+    board.player.Wait(0.3f);
+    EXPECT_EQ(GameManager::MOVE, 10);
+    board.Swap({2, 2}, {2, 1});
+}
+
+// A tap picks only a piece that may be swapped and stands still; a tap anywhere else lets go of the one picked.
+TEST(Swap, OnlyAFreePieceAtRestIsPicked) {
+    struct Case {
+        const char* name;
+        bool moving;
+        At tapped;
+    };
+    const Case cases[] = {{"a hole", false, {1, 2}}, {"a blocker", false, {0, 2}}, {"a moving piece", true, {2, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Swapping 2_2 with 2_1 would match.
+        TestBoard board("S1 # r . / r r . . / . . . .");
+        if (c.moving) {
+            board.Drag({2, 2}, {3, 2});
+            board.player.Step();
+        } else {
+            board.player.Tap(board.Point({2, 2}));
+        }
+        board.player.Tap(board.Point(c.tapped));
+        board.player.Wait(0.45f);
+        board.player.Tap(board.Point({2, 1}));
+        board.player.Wait(0.3f);
+        EXPECT_EQ(GameManager::MOVE, 10);
+    }
+}
+
 TEST(Swap, ASecondDoesNotFitInsideTheFirst) {
     TestBoard board(". . r . / r r . . / . . b . / b b . .");
     board.Drag({2, 3}, {2, 2});
@@ -45,6 +84,18 @@ TEST(Swap, ASecondDoesNotFitInsideTheFirst) {
     board.player.Wait(0.3f);
     EXPECT_EQ(GameManager::MOVE, 9);
     EXPECT_EQ(board.Clearing(), ".... / XXX. / .... / ....");
+}
+
+// A pair tried while the board is still busy with the last swap goes nowhere and costs nothing.
+TEST(Swap, NoneIsTakenWhileTheBoardIsBusy) {
+    TestBoard board(". . r . / r r . . / . . b . / b b . .");
+    board.Swap({2, 3}, {2, 2});
+    board.player.Await("the swap's hold to end", [] { return !Board().isSwapping && Board().isProcessing; });
+    const Ref<Tile> upper = board.Piece({2, 1}), lower = board.Piece({2, 0});
+    board.Drag({2, 1}, {2, 0});
+    board.player.Wait(0.1f);
+    EXPECT_EQ(GameManager::MOVE, 9);
+    EXPECT_TRUE(board.Piece({2, 1}) == upper && board.Piece({2, 0}) == lower);
 }
 
 TEST(Swap, NoneIsTakenAfterTheLastMove) {
@@ -122,17 +173,47 @@ TEST(Matching, ACascadeMakesItsSpecialAtTheBestCell) {
     struct Cascade {
         const char* before;  // The gap fills as the board first settles.
         const char* after;
+        int score;
     };
     const Cascade cascades[] = {
-        {"r # # # / _ r r r", "_ # # # / |r _ _ _"},
-        {"r / _ / r / r / r", "_ / _ / _ / _ / -r"},
+        {"r # # # / _ r r r", "_ # # # / |r _ _ _", 3 * 15 + 75},
+        {"r / _ / r / r / r", "_ / _ / _ / _ / -r", 3 * 15 + 75},
         // The first cell looked at is the end of an arm, and the bomb belongs in the corner.
-        {"# # r / # # r / # # r / r r _", "# # _ / # # _ / # # _ / _ _ *r"},
+        {"# # r / # # r / # # r / r r _", "# # _ / # # _ / # # _ / _ _ *r", 4 * 15 + 75},
+        // The first cell looked at sees a line, and the one above it a square.
+        {"r # # # / _ r # # / r r # # / r # @ b", "_ # # # / _ _ # # / _ _ # # / _ # @ b", 5 * 15 + 85},
     };
     for (const Cascade& cascade : cascades) {
+        SCOPED_TRACE(cascade.before);
         TestBoard board(cascade.before);
         EXPECT_EQ(board.Picture(), cascade.after);
+        EXPECT_EQ(Contance::SCORE, cascade.score);
     }
+}
+
+// Only a square whose gap is in its upper row is seen as a move.
+TEST(Matching, TheSquareFinderLooksForAGapInTheUpperRowOnly) {
+    const std::pair<const char*, bool> boards[] = {
+        {"r . r / r r .", true},
+        {"r r . / r . r", false},
+        {". . r / r r .", false},
+    };
+    for (const auto& [picture, found] : boards) {
+        TestBoard board(picture);
+        EXPECT_EQ(Board().mapConditionCheckerMatch2x2->CheckAvailableMove(), found) << picture;
+    }
+}
+
+// The boss tutorial hears of the first line that its board matches, and of no other.
+TEST(Matching, TheBossTutorialsBoardReportsItsFirstLine) {
+    TestBoard board(". . r . / r r . . / . . b . / b b . .");
+    Contance::NUMBER_LEVEL = 4;
+    int reports = 0;
+    Driver().onTutorialMatch.Add([&] { ++reports; });
+    board.Play({2, 3}, {2, 2});
+    board.Play({2, 1}, {2, 0});
+    EXPECT_EQ(reports, 1);
+    Contance::NUMBER_LEVEL = CustomLevelManager::kUnmappedLevel;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The blockers and the other pieces with a mind of their own, and what they count for.
 #include "board/board_fixture.h"
 #include "board/pooling_manager.h"
+#include "board/tile_spawner.h"
+#include "platform/animation/clip_player.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace tolvo::match3 {
@@ -21,7 +23,7 @@ TEST(Pieces, EachAnswersAClearBesideItInItsOwnWay) {
     const Case cases[] = {
         {"S3", "blue", "S2", 0},  {"S1", "blue", "_", 0},   {"M2", "muffin", "M", 0}, {"M1", "muffin", "_", 1},
         {"C", "cow", "C", 1},     {"j", "yogurt", "_", 1},  {"Y", "yogurt", "Y", 0},  {"[b", "blue", "[b", 0},
-        {"I", "red", "r", 3 + 1}, {"Fb", "blue", "Fb2", 0}, {"B", "honey", "B", 0},
+        {"I", "red", "r", 3 + 1}, {"Fb", "blue", "Fb2", 0}, {"B", "honey", "B", 0},   {"D5", "blue", "D4", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.piece);
@@ -33,6 +35,79 @@ TEST(Pieces, EachAnswersAClearBesideItInItsOwnWay) {
     }
 }
 
+// A piece without a colour matches its own kind, and of the coconuts only those at the same stage.
+TEST(Pieces, PiecesWithoutAColourMatchTheirOwnKind) {
+    TestBoard board("B B K K k r @ b");
+    const auto alike = [](int a, int b) {
+        return Tile::CheckSameHit(TestBoard::Piece({a, 0}), TestBoard::Piece({b, 0}));
+    };
+    EXPECT_TRUE(alike(0, 1));
+    EXPECT_TRUE(alike(2, 3));
+    EXPECT_FALSE(alike(1, 2));
+    EXPECT_FALSE(alike(3, 4));
+    EXPECT_FALSE(alike(0, 5));
+    EXPECT_FALSE(alike(5, 0));
+}
+
+// A special cleared beside an ice cube hits it; a plain piece turns it into one of its own colour, which serves an
+// order only if it is a fruit; anything else only shakes it.
+TEST(Pieces, AnIceCubeAnswersWhatClearsBesideIt) {
+    struct Case {
+        const char *line, *order, *after;
+        int served;
+    };
+    const Case cases[] = {
+        {"-r r . r", "blue", "_", 0},
+        {"r r . r", "red", "r", 3 + 1},
+        {"h h . h", "honey", ".", 0},
+        {"B B . B", "red", "I", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TestBoard board(fmt::format("{} / I # # #", c.line), Order(c.order));
+        board.Swap({3, 1}, {2, 1});
+        board.player.Wait(0.35f);
+        EXPECT_EQ(board.Word({0, 0}), c.after);
+        EXPECT_EQ(99 - board.Wanted(), c.served);
+    }
+}
+
+// Honey is licked off a tenth of a second after the clear on it, and a bee leaves new honey only where orders or a boss
+// can take it.
+TEST(Pieces, HoneyGoesATenthOfASecondAfterAClearAndBeesLeaveItOnlyForOrdersAndBosses) {
+    TestBoard board("r r . r", R"({"layers": {"12": {"0_0": {"type": "honey"}}}})");
+    board.Swap({3, 0}, {2, 0});
+    board.player.Wait(0.08f);
+    EXPECT_EQ(board.Cell({0, 0})->gridData.gridDynamicType, GridDynamicType::HONEY_GRID);
+    board.player.Wait(0.04f);
+    EXPECT_EQ(board.Cell({0, 0})->gridData.gridDynamicType, GridDynamicType::NORMAL_GRID);
+
+    const std::pair<const char*, bool> modes[] = {
+        {R"({"mode": "order_fulfillment"})", true},
+        {R"({"mode": "clear_juice", "layers": {"10": {"3_0": {"type": "cracker", "data": 1}}}})", false},
+    };
+    for (const auto& [mode, honey] : modes) {
+        TestBoard bees("B B . B / # # # .", mode);
+        bees.Swap({3, 1}, {2, 1});
+        bees.player.Wait(0.31f);
+        EXPECT_EQ(bees.Cell({0, 1})->gridData.gridDynamicType == GridDynamicType::HONEY_GRID, honey) << mode;
+    }
+}
+
+// A cow smiles at each hit and goes back to idling a second later.
+TEST(Pieces, ACowSmilesForASecond) {
+    TestBoard board("C @ b");
+    const Ref<Skeleton2D> cow = board.Piece({0, 0})->enhanceRender->object->GetInChildren<Skeleton2D>();
+    ASSERT_TRUE(cow);
+    board.Piece({0, 0})->Damage();
+    EXPECT_EQ(cow->AnimationName(), "smile");
+    board.player.Wait(0.95f);
+    EXPECT_EQ(cow->AnimationName(), "smile");
+    board.player.Wait(0.1f);
+    EXPECT_EQ(cow->AnimationName(), "idle");
+    EXPECT_EQ(board.Word({0, 0}), "C");
+}
+
 TEST(Pieces, ACageBreaksAtOneHitAndSparesThePieceAndItsCell) {
     TestBoard board("[r r . r # @ b", R"({"layers": {"8": {"0_0": {"type": "ice", "data": 1}}}})");
     board.Play({3, 0}, {2, 0});
@@ -42,6 +117,14 @@ TEST(Pieces, ACageBreaksAtOneHitAndSparesThePieceAndItsCell) {
 }
 
 TEST(Pieces, CoconutsSplitBeforeTheyCanBeCollected) {
+    {
+        // A clear splits a whole one in its cell, and scores like any other.
+        TestBoard board("K @ b");
+        board.Piece({0, 0})->Clear();
+        EXPECT_EQ(board.Word({0, 0}), "k");
+        EXPECT_EQ(Contance::SCORE, 15);
+        EXPECT_FALSE(board.Piece({0, 0})->isOnClearingProcess);
+    }
     TestBoard board("K K . K # k k . k", Order("coconut_2"));
     board.Play({3, 0}, {2, 0});
     EXPECT_EQ(board.Picture(), "_ _ k . # k k . k");
@@ -67,6 +150,13 @@ TEST(Pieces, YogurtSpreadsOnceInATurnInWhichNoneWasHit) {
     EXPECT_EQ(board.Wanted(), 99);
 }
 
+// A cup with nothing beside it to take over does not use up the turn's spread.
+TEST(Pieces, AYogurtWithNothingToTakeLeavesTheSpreadToTheNext) {
+    TestBoard board("Y # r r . r # Y g");
+    board.Play({5, 0}, {4, 0});
+    EXPECT_EQ(board.Picture(), "Y # _ _ _ . # Y j");
+}
+
 TEST(Pieces, AHitOnACupStopsAllYogurtForTheTurn) {
     TestBoard board("Y r r . r # Y g");
     board.Play({4, 0}, {3, 0});
@@ -87,7 +177,11 @@ TEST(Pieces, AFullFountainThrowsThreePiecesThatServeNobodyYet) {
     TestBoard board("Fr3 # g # o # p # @", Order("blue"));
     board.Hammer({0, 0});
     EXPECT_FALSE(Driver().IsIdle());
-    board.player.Wait(1.3f);
+    // The turns wait for the fountain 1.4 s from the hit, which came a quarter of a second ago, and for the hammer
+    // less.
+    board.player.Wait(0.85f);
+    EXPECT_GT(Driver().gameInterceptorCount, 0);
+    board.player.Wait(0.45f);
     EXPECT_EQ(board.Picture(), "Fr # r # r # r # @");
     EXPECT_EQ(board.Wanted(), 99);
     EXPECT_EQ(board.Piece({2, 0})->object->LocalPosition(), kZero);
@@ -160,6 +254,19 @@ TEST(Pieces, APieceThatClearsWhileItChangesStaysCleared) {
     EXPECT_EQ(board.Wanted(), 99);
 }
 
+// A cell refuses a negative row or column, and says so in the board's log.
+TEST(Cells, ANegativeCoordinateIsRefusedAndLogged) {
+    std::vector<std::string> lines;
+    SetLogListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    GridPosition position(2, 3);
+    position.SetRow(-1);
+    position.SetColumn(-4);
+    SetLogListener({});
+    EXPECT_EQ(position.row, 2);
+    EXPECT_EQ(position.column, 3);
+    EXPECT_THAT(lines, testing::ElementsAre("Zelq Debug: Value is not valid", "Zelq Debug: Value is not valid"));
+}
+
 TEST(Pool, APieceComesBackAsNew) {
     TestBoard board("[r @ b");
     const Ref<Tile> piece = board.Piece({0, 0});
@@ -177,6 +284,30 @@ TEST(Pool, APieceComesBackAsNew) {
     EXPECT_FALSE(piece->isRocket || piece->watermelon_Org || piece->grid || piece->enhanceRender->IsEnabled());
     EXPECT_FALSE(tween::IsTweening(piece->object));
     EXPECT_EQ(piece->object->LocalScale(), kOne);
+
+    // Each list of effects keeps twenty.
+    PoolingManager::EffectList effects;
+    std::vector<Ref<Object>> made;
+    for (int i = 0; i < 21; ++i) {
+        made.push_back(Create({}, "Effect"));
+        pool.AddShockColorToPool(made.back(), effects);
+    }
+    EXPECT_EQ(effects.size(), 20u);
+    board.player.Step();
+    EXPECT_FALSE(made.back());
+    EXPECT_FALSE(made.front()->IsActiveSelf());
+
+    // It grows by a hundred when it runs below that, and holds two hundred pieces at most, destroying any more.
+    while (pool.tileList.size() > 99) pool.GetTile()->object->DestroyNow();
+    pool.InitTilePooling();
+    EXPECT_EQ(pool.tileList.size(), 199u);
+    pool.InitTilePooling();
+    EXPECT_EQ(pool.tileList.size(), 199u);
+    while (pool.tileList.size() < 200) pool.AddTileToPool(Board().tileSpawner->CreateNewTile());
+    const Ref<Tile> extra = Board().tileSpawner->CreateNewTile();
+    pool.AddTileToPool(extra);
+    EXPECT_EQ(pool.tileList.size(), 200u);
+    EXPECT_FALSE(extra);
 }
 
 }  // namespace
