@@ -87,8 +87,10 @@ TEST(WinDialog, ShowsItsStarsOneSecondInAndHalfASecondApart) {
     };
     for (const auto& [wait, stars] : {std::pair{0.95f, std::array{false, false, false}},
                                       {0.1f, std::array{true, false, false}},
-                                      {0.5f, std::array{true, true, false}},
-                                      {0.5f, std::array{true, true, true}}}) {
+                                      {0.4f, std::array{true, false, false}},
+                                      {0.1f, std::array{true, true, false}},
+                                      {0.4f, std::array{true, true, false}},
+                                      {0.1f, std::array{true, true, true}}}) {
         board.player.Wait(wait);
         EXPECT_EQ(shown(), stars);
     }

@@ -74,10 +74,11 @@ TEST(Orders, ACoconutsBlueIsNotCountedButItsOtherColoursAre) {
     board.player.Wait(1.1f);
 }
 
-// Customers come a fifth of a second apart; a piece flies for a second, and the glass rings a tenth before it lands;
-// a served customer's glass goes a second later when nobody waits.
+// Customers come a fifth of a second apart and their glasses half a second after them; a piece flies for a second,
+// and the glass rings a tenth before it lands; a served customer's glass goes a second later when nobody waits.
 TEST(Orders, TheQueueAndTheFlightsKeepTheirTimes) {
     std::vector<double> arrivals;
+    double glassShown = 0;
     {
         const TemporaryFolder folder;
         TestBoard::WriteLevel(folder.path, 1, kThreeRed, Orders({{"red", 3}, {"green", 9}, {"blue", 9}}));
@@ -85,14 +86,16 @@ TEST(Orders, TheQueueAndTheFlightsKeepTheirTimes) {
         Prefs::SetInt("swapTutorial", 1);
         playtest::StartBoard(player, 1, 1);
         player.Step();
-        for (std::size_t seen = 0; seen < 3 && Time::SinceSceneLoad() < 3; player.Step()) {
+        for (std::size_t seen = 0; (seen < 3 || glassShown == 0) && Time::SinceSceneLoad() < 3; player.Step()) {
             if (Driver().loadModeGame->listGoalCurrent.size() > seen) arrivals.push_back(Time::SinceSceneLoad());
             seen = Driver().loadModeGame->listGoalCurrent.size();
+            if (glassShown == 0 && Driver().loadModeGame->Glasses[0]->IsActive()) glassShown = Time::SinceSceneLoad();
         }
     }
     ASSERT_EQ(arrivals.size(), 3u);
     EXPECT_NEAR(arrivals[1] - arrivals[0], 0.2, 0.01);
     EXPECT_NEAR(arrivals[2] - arrivals[1], 0.2, 0.01);
+    EXPECT_NEAR(glassShown - arrivals[0], 0.5, 0.02) << "the glass comes half a second after its customer";
 
     TestBoard board(kThreeRed, Orders({{"red", 3}, {"green", 9}}));
     const auto customer = Driver().loadModeGame->listGoalCurrent.at(0);
