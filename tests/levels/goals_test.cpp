@@ -47,6 +47,8 @@ TEST(Orders, TheWaitingCustomerTakesOverTheSpotAndGlassOfAServedOne) {
     const auto next = goals->listGoalCurrent.at(2);
     EXPECT_EQ(next->object->name, "Goal blue");
     EXPECT_FALSE(next->actived);
+    goals->CheckHaveOrder("blue", TestBoard::Piece({0, 2}));
+    EXPECT_EQ(next->value, 5) << "a customer takes nothing before it has reached the counter";
 
     board.player.Await(
         "the next customer", [&] { return next->actived; }, 3);
