@@ -154,6 +154,8 @@ TEST_F(Feeding, TheParrotIsFedByHoldingAndNotByTapping) {
     EXPECT_EQ(shell::LevelManager::instance->TasksDone(), 0);
 
     player->Press(kThumb);
+    player->Await(
+        "the chick's fruit", [&] { return game->animalAnim2->CurrentState() == "Swallow"; }, 2);
     player->Await("the tenth", [&] { return game->curCount >= 10; });
     player->Step();
     EXPECT_TRUE(game->done) << "the tenth fills the parrot";
