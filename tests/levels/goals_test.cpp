@@ -1,4 +1,5 @@
 #include "board/board_fixture.h"
+#include "board/popsicle.h"
 #include "levels/clear_juice_script.h"
 #include "levels/count_star_level.h"
 #include "levels/heart_fill.h"
@@ -177,8 +178,14 @@ TEST(Popsicles, OnlyThoseWithNoIceLeftAreCollected) {
         "8": {"0_0": {"type": "ice"}, "1_0": {"type": "ice"}, "2_0": {"type": "ice"}, "2_1": {"type": "ice"}}}})");
     const auto goal = Driver().popsicleControll;
     EXPECT_TRUE(TestBoard::Cell({2, 0})->hasPopsicle) << "it is named by its top cell and sits on its bottom one";
+    const Ref<Popsicle> lying = goal->popsicleList.at(0);
+    EXPECT_EQ(lying->render->sprite, goal->popsicleSprites.at(1));
     board.Swap({3, 0}, {2, 0});
-    board.player.Wait(1);
+    board.player.Await("the freed popsicle", [&] { return lying->collected; });
+    board.player.Wait(0.73f);
+    EXPECT_TRUE(Approximately(lying->render->object->LocalScale(), Vec3(1, 0.5f, 1)))
+        << "a long one flies half as high";
+    board.player.Wait(0.27f);
     EXPECT_EQ(goal->countPopsicle->text, "1");
     EXPECT_EQ(goal->popsicleList.size(), 1u);
     EXPECT_FALSE(Contance::GAME_WIN);
