@@ -112,6 +112,13 @@ TEST(BoardBuilder, SizesPastTheLimitsBuildTheLargestBoardAndEveryFloorIsListed) 
     EXPECT_NE(TestBoard::Cell({2, 1})->gridData.gridColorType, TestBoard::Cell({0, 1})->gridData.gridColorType);
 }
 
+TEST(BoardBuilder, LogsAndSkipsAPieceOfAKindItDoesNotKnow) {
+    TestBoard board("b b . b / . . . . / r r . r", R"({"objects": {"1_2": {"type": "piano"}}})");
+    EXPECT_FALSE(TestBoard::Piece({1, 2}));
+    EXPECT_THAT(board.errors, testing::ElementsAre(testing::HasSubstr("\"piano\" at 1_2")));
+    board.errors.clear();
+}
+
 // Each is merged into a sound level; the last two replace the file.
 const char* const kMalformations[]{
     R"({"objects": {"9_9": {"type": "bee"}, "-1_0": {"type": "cow"}, "00_1": {"type": "bee"}, "1_1": {"type": "?"}}})",
