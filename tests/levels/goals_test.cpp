@@ -77,6 +77,22 @@ TEST(Orders, ACoconutsBlueIsNotCountedButItsOtherColoursAre) {
     board.player.Wait(1.1f);
 }
 
+// Yogurt has no flight of its own, and borrows that of the purple fruit.
+TEST(Orders, YogurtFliesAsAPurpleFruitDoes) {
+    TestBoard board("j . . . / b b . b / r r . r",
+                    R"({"goals": [{"object_type": "yogurt", "value": 3}, {"object_type": "match_object",
+                                   "color": "purple", "value": 3}]})");
+    LoadModeGame& goals = *Driver().loadModeGame;
+    const auto customers = goals.listGoalCurrent;
+    goals.CheckHaveOrder("yogurt", TestBoard::Piece({0, 2}));
+    goals.CheckHaveOrder("purple", TestBoard::Piece({1, 2}));
+    const auto picture = [](Ref<CharacterScript> customer) {
+        return customer->listEffect.at(0)->FindChild("Item")->Get<SpriteRenderer>()->sprite;
+    };
+    EXPECT_EQ(picture(customers[0]), picture(customers[1]));
+    board.player.Wait(1.1f);
+}
+
 // Customers come a fifth of a second apart and their glasses half a second after them; a piece flies for a second,
 // and the glass rings a tenth before it lands; a served customer's glass goes a second later when nobody waits.
 TEST(Orders, TheQueueAndTheFlightsKeepTheirTimes) {
