@@ -3,6 +3,7 @@
 #include "levels/custom_level_manager.h"
 #include "levels/popup_game.h"
 #include "levels/six_moves.h"
+#include "platform/audio/audio.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -47,6 +48,11 @@ TEST(Offer, NineteenCoinsBuyNothingAndClosingItLoses) {
     AwaitText(board, "You don't have enough coins.");
     EXPECT_FALSE(board.player.FindButton("BuyMoves"));
     board.player.TapButton("Close");
+    // The board is judged again 0.65 s later, which shows the loss after its own 1.05 s.
+    board.player.Wait(1.65f);
+    EXPECT_FALSE(Driver().popupGame->dialogLose->IsActive());
+    board.player.Await(
+        "the loss", [] { return Driver().popupGame->dialogLose->IsActive(); }, 0.1f);
     board.player.TapButton("Replay");
     board.player.Await("a fresh board", [] { return Driver().IsIdle(); });
     EXPECT_EQ(GameManager::MOVE, 1);
@@ -67,6 +73,28 @@ TEST(WinDialog, KeepsTheBestScoreAndTheMostStars) {
         EXPECT_FALSE(Driver().popupGame->star3->IsActive());
         EXPECT_EQ(CustomLevelManager::CurrentLevel(), 1) << "only a hosted board moves the counter on";
     }
+}
+
+TEST(WinDialog, ShowsItsStarsOneSecondInAndHalfASecondApart) {
+    TestBoard board("r r . r / b b . b", R"({"limit": [{"value": 1}], "scores": [50, 100, 110],
+                                          "goals": [{"object_type": "match_object", "color": "red", "value": 3}]})");
+    board.Swap({3, 1}, {2, 1});
+    board.player.Await("the dialog", [] { return Driver().popupGame->dialogWin->IsActive(); });
+    Audio::TakeStarted();
+    const PopupGame& dialog = *Driver().popupGame;
+    const auto shown = [&] {
+        return std::array{dialog.star1->IsActive(), dialog.star2->IsActive(), dialog.star3->IsActive()};
+    };
+    for (const auto& [wait, stars] : {std::pair{0.95f, std::array{false, false, false}},
+                                      {0.1f, std::array{true, false, false}},
+                                      {0.4f, std::array{true, false, false}},
+                                      {0.1f, std::array{true, true, false}},
+                                      {0.4f, std::array{true, true, false}},
+                                      {0.1f, std::array{true, true, true}}}) {
+        board.player.Wait(wait);
+        EXPECT_EQ(shown(), stars);
+    }
+    EXPECT_EQ(std::ranges::count(Audio::TakeStarted(), "puzzle_win_star"), 3);
 }
 
 TEST(WinDialog, ComesDespiteEndlessMovesAndSpecialsThatNeverWearOut) {
@@ -94,6 +122,8 @@ TEST(PauseDialog, ReopensWhileClosingAndItsMutesOutlastThePlayers) {
     TestBoard board(kSixMoves);
     for (int press = 0; press < 3; ++press) board.player.Back();
     board.player.TapButton("Sound");
+    board.player.Wait(0.15f);
+    EXPECT_FALSE(SoundController::sound->audioSource->mute) << "the toggle's click is heard first";
     board.player.TapButton("Music");
     board.player.Wait(0.3f);
     EXPECT_TRUE(SoundController::sound->audioSource->mute);

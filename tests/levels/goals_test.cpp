@@ -1,8 +1,11 @@
 #include "board/board_fixture.h"
+#include "board/popsicle.h"
 #include "levels/clear_juice_script.h"
 #include "levels/count_star_level.h"
 #include "levels/heart_fill.h"
 #include "levels/popsicle_controller.h"
+#include "platform/audio/audio.h"
+#include "platform/time/time.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -45,6 +48,8 @@ TEST(Orders, TheWaitingCustomerTakesOverTheSpotAndGlassOfAServedOne) {
     const auto next = goals->listGoalCurrent.at(2);
     EXPECT_EQ(next->object->name, "Goal blue");
     EXPECT_FALSE(next->actived);
+    goals->CheckHaveOrder("blue", TestBoard::Piece({0, 2}));
+    EXPECT_EQ(next->value, 5) << "a customer takes nothing before it has reached the counter";
 
     board.player.Await(
         "the next customer", [&] { return next->actived; }, 3);
@@ -59,6 +64,108 @@ TEST(Orders, TheWaitingCustomerTakesOverTheSpotAndGlassOfAServedOne) {
     EXPECT_FALSE(served->textnumber->IsActive());
 }
 
+TEST(Orders, ACoconutsBlueIsNotCountedButItsOtherColoursAre) {
+    TestBoard board("K k . . / b b . b / r r . r", Orders({{"blue", 5}, {"red", 5}}));
+    LoadModeGame& goals = *Driver().loadModeGame;
+    const auto customers = goals.listGoalCurrent;
+    goals.CheckHaveOrder("blue", TestBoard::Piece({0, 2}));
+    goals.CheckHaveOrder("blue", TestBoard::Piece({1, 2}));
+    EXPECT_EQ(customers[0]->value, 5);
+    goals.CheckHaveOrder("red", TestBoard::Piece({0, 2}));
+    goals.CheckHaveOrder("blue", TestBoard::Piece({0, 1}));
+    EXPECT_EQ((std::array{customers[0]->value, customers[1]->value}), (std::array{4, 4}));
+    board.player.Wait(1.1f);
+}
+
+// Yogurt has no flight of its own, and borrows that of the purple fruit.
+TEST(Orders, YogurtFliesAsAPurpleFruitDoes) {
+    TestBoard board("j . . . / b b . b / r r . r",
+                    R"({"goals": [{"object_type": "yogurt", "value": 3}, {"object_type": "match_object",
+                                   "color": "purple", "value": 3}]})");
+    LoadModeGame& goals = *Driver().loadModeGame;
+    const auto customers = goals.listGoalCurrent;
+    goals.CheckHaveOrder("yogurt", TestBoard::Piece({0, 2}));
+    goals.CheckHaveOrder("purple", TestBoard::Piece({1, 2}));
+    const auto picture = [](Ref<CharacterScript> customer) {
+        return customer->listEffect.at(0)->FindChild("Item")->Get<SpriteRenderer>()->sprite;
+    };
+    EXPECT_EQ(picture(customers[0]), picture(customers[1]));
+    board.player.Wait(1.1f);
+}
+
+// Customers come a fifth of a second apart and their glasses half a second after them; a piece flies for a second,
+// and the glass rings a tenth before it lands; a served customer's glass goes a second later when nobody waits.
+TEST(Orders, TheQueueAndTheFlightsKeepTheirTimes) {
+    std::vector<double> arrivals;
+    double glassShown = 0;
+    {
+        const TemporaryFolder folder;
+        TestBoard::WriteLevel(folder.path, 1, kThreeRed, Orders({{"red", 3}, {"green", 9}, {"blue", 9}}));
+        playtest::Player player({.assetOverrides = folder.path});
+        Prefs::SetInt("swapTutorial", 1);
+        playtest::StartBoard(player, 1, 1);
+        player.Step();
+        for (std::size_t seen = 0; (seen < 3 || glassShown == 0) && Time::SinceSceneLoad() < 3; player.Step()) {
+            if (Driver().loadModeGame->listGoalCurrent.size() > seen) arrivals.push_back(Time::SinceSceneLoad());
+            seen = Driver().loadModeGame->listGoalCurrent.size();
+            if (glassShown == 0 && Driver().loadModeGame->Glasses[0]->IsActive()) glassShown = Time::SinceSceneLoad();
+        }
+    }
+    ASSERT_EQ(arrivals.size(), 3u);
+    EXPECT_NEAR(arrivals[1] - arrivals[0], 0.2, 0.01);
+    EXPECT_NEAR(arrivals[2] - arrivals[1], 0.2, 0.01);
+    EXPECT_NEAR(glassShown - arrivals[0], 0.5, 0.02) << "the glass comes half a second after its customer";
+
+    TestBoard board(kThreeRed, Orders({{"red", 3}, {"green", 9}}));
+    const auto customer = Driver().loadModeGame->listGoalCurrent.at(0);
+    Audio::TakeStarted();
+    board.Swap({3, 0}, {2, 0});
+    const auto until = [&](const std::function<bool()>& happened) {
+        const double start = Time::Now();
+        board.player.Await("it", happened, 3);
+        return Time::Now() - start;
+    };
+    until([&] { return customer->value < 3; });
+    bool rang = false;
+    EXPECT_NEAR(until([&] { return rang |= std::ranges::count(Audio::TakeStarted(), "puzzle_glass") > 0; }), 0.9, 0.02);
+    EXPECT_NEAR(until([&] { return customer->txtvalue->text != "3"; }), 0.1, 0.02);
+    EXPECT_NEAR(until([&] { return !customer->Glass->IsActive(); }), 1, 0.02);
+}
+
+TEST(Orders, AMuffinPlateIsFramedAndFilledOnItsOwn) {
+    TestBoard board(kThreeRed, R"({"goals": [{"object_type": "muffin", "value": 4},
+                                             {"object_type": "match_object", "color": "red", "value": 3}]})");
+    LoadModeGame& goals = *Driver().loadModeGame;
+    const auto plate = goals.Glasses[0], glass = goals.Glasses[1];
+    EXPECT_FLOAT_EQ(plate->LocalPosition().y, -100);
+    EXPECT_FLOAT_EQ(plate->Child(0)->LocalScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(glass->LocalPosition().y, -84.3f);
+    const auto muffins = goals.listGoalCurrent.at(0);
+    muffins->value = 3;
+    muffins->UpgradeGlass();
+    EXPECT_TRUE(plate->Child(1)->IsActive());
+    EXPECT_EQ(plate->Child(1)->Get<ui::Image>()->sprite, goals.muffin_obj.at(0));
+    EXPECT_EQ(plate->Child(0)->Get<ui::Image>()->sprite, goals.muffinPlate);
+}
+
+TEST(Orders, TheHeartHidesItsWaveOnceFullAndFliesUpTwoSecondsAfterTheWin) {
+    TestBoard board(kThreeRed);
+    HeartFill& heart = *FindFirst<HeartFill>();
+    heart.handleFilling = false;
+    heart.fillImage->fillAmount = 1;
+    board.player.Step();
+    heart.fillImage->fillAmount = 0.5f;
+    board.player.Step();
+    EXPECT_FALSE(heart.waveImage->IsActive());
+
+    heart.MoveToCenter();
+    const Vec3 start = heart.animatingHeart->LocalPosition();
+    board.player.Wait(1.95f);
+    EXPECT_EQ(heart.animatingHeart->LocalPosition(), start);
+    board.player.Wait(1.6f);
+    EXPECT_EQ(heart.animatingHeart->LocalPosition(), Vec3(0, 500, 0));
+}
+
 TEST(Crackers, TheLastToArriveWinsTheLevel) {
     for (const int layers : {1, 2}) {
         TestBoard board(kThreeRed, fmt::format(R"({{"mode": "clear_juice", "layers": {{"10": {{
@@ -70,6 +177,14 @@ TEST(Crackers, TheLastToArriveWinsTheLevel) {
         board.player.Wait(0.2f);
         EXPECT_EQ(Driver().clearJuice->countCrack->text, std::to_string(layers - 1));
         EXPECT_EQ(Contance::GAME_WIN, layers == 1);
+        if (layers > 1) continue;
+        const auto goal = Driver().clearJuice;
+        EXPECT_EQ(goal->plate->Get<SpriteRenderer>()->sprite, goal->plateImg.back()) << "a full plate";
+        const Vec3 standing = goal->object->Position();
+        board.player.Wait(0.75f);
+        EXPECT_EQ(goal->object->Position(), standing) << "the dog cheers for a second before it leaves";
+        board.player.Wait(0.3f);
+        EXPECT_LT(goal->object->Position().x, standing.x);
     }
 }
 
@@ -79,11 +194,28 @@ TEST(Popsicles, OnlyThoseWithNoIceLeftAreCollected) {
         "8": {"0_0": {"type": "ice"}, "1_0": {"type": "ice"}, "2_0": {"type": "ice"}, "2_1": {"type": "ice"}}}})");
     const auto goal = Driver().popsicleControll;
     EXPECT_TRUE(TestBoard::Cell({2, 0})->hasPopsicle) << "it is named by its top cell and sits on its bottom one";
+    const Ref<Popsicle> lying = goal->popsicleList.at(0);
+    EXPECT_EQ(lying->render->sprite, goal->popsicleSprites.at(1));
     board.Swap({3, 0}, {2, 0});
-    board.player.Wait(1);
+    board.player.Await("the freed popsicle", [&] { return lying->collected; });
+    board.player.Wait(0.73f);
+    EXPECT_TRUE(Approximately(lying->render->object->LocalScale(), Vec3(1, 0.5f, 1)))
+        << "a long one flies half as high";
+    board.player.Wait(0.27f);
     EXPECT_EQ(goal->countPopsicle->text, "1");
     EXPECT_EQ(goal->popsicleList.size(), 1u);
     EXPECT_FALSE(Contance::GAME_WIN);
+}
+
+// One without ice from the start goes with the first ice that peels anywhere.
+TEST(Popsicles, OneClearFreesEveryPopsicleWithoutIce) {
+    TestBoard board("b b . b / . . . . / . . . . / r r . r", R"({"mode": "popsicle", "layers": {
+        "4": {"0_0": {"type": "popsicle", "data": "set_1x1"}, "2_3": {"type": "popsicle", "data": "set_2x2"}},
+        "8": {"0_0": {"type": "ice"}}}})");
+    board.Swap({3, 0}, {2, 0});
+    board.player.Wait(1.5f);
+    EXPECT_EQ(Driver().popsicleControll->countPopsicle->text, "0");
+    EXPECT_TRUE(Contance::GAME_WIN);
 }
 
 TEST(Goals, CrackersAndPopsiclesWinNothingInAnotherMode) {
@@ -99,6 +231,7 @@ TEST(ScoreBar, FillsBandByBandAndLightsTheMarkerOfTheBandItEndsIn) {
     TestBoard board(kThreeRed);
     CountStarLevel& bar = *Board().countStar;
     const auto lit = [&] { return std::array{bar.star1->IsActive(), bar.star2->IsActive(), bar.star3->IsActive()}; };
+    Audio::TakeStarted();
     bar.CountStar(15);
     EXPECT_FLOAT_EQ(bar.ProgressStar->fillAmount, 0.00525f);
     bar.CountStar(1985);
@@ -106,6 +239,24 @@ TEST(ScoreBar, FillsBandByBandAndLightsTheMarkerOfTheBandItEndsIn) {
     bar.CountStar(1001);
     EXPECT_EQ(lit(), (std::array{true, false, true}));
     EXPECT_EQ(bar.ProgressStar->fillAmount, 1);
+    bar.CountStar(15);
+    EXPECT_EQ(std::ranges::count(Audio::TakeStarted(), "puzzle_score_star"), 2) << "once for each marker lit";
+
+    Contance::SCORE = 2000;
+    bar.ProgressStar->fillAmount = 0.5f;
+    bar.CountStar(500);
+    EXPECT_FLOAT_EQ(bar.ProgressStar->fillAmount, 0.65f) << "the third band is three tenths of the bar";
+}
+
+TEST(ScoreBar, PointsAfterAWinRaiseTheHighestLevelOnly) {
+    TestBoard board(kThreeRed);
+    Contance::GAME_WIN = true;
+    for (const auto& [stored, after] : {std::pair{12, 57}, {60, 60}}) {
+        Prefs::SetInt("hlevel", stored);
+        Board().countStar->CountStar(15);
+        EXPECT_EQ(Prefs::GetInt("hlevel"), after) << stored;
+    }
+    Contance::GAME_WIN = false;
 }
 
 }  // namespace

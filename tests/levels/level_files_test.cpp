@@ -4,6 +4,7 @@
 #include "board/board_fixture.h"
 #include "board/portal.h"
 #include "levels/custom_level_manager.h"
+#include "levels/map_building.h"
 #include "levels/read_json.h"
 #include "platform/storage/assets.h"
 #include "platform/ui/controls.h"
@@ -97,6 +98,25 @@ TEST(GameState, ALaterBoardTakesASwapBeforeItHasComeToRest) {
     board.Settle();
     EXPECT_EQ(TestBoard::Wanted(), 96);
     EXPECT_EQ(playtest::FindBoardFault(), "");
+}
+
+TEST(BoardBuilder, SizesPastTheLimitsBuildTheLargestBoardAndEveryFloorIsListed) {
+    TestBoard board("b b . b / . . . . / r r . r", R"({"width": 10, "height": 0,
+        "layers": {"19": {"1_1": {"color": "plaid"}, "2_1": {"color": "red"}, "3_1": {"color": "red"}}}})");
+    EXPECT_EQ((std::array{Contance::width, Contance::height}), (std::array{9, 8}));
+    EXPECT_EQ(Board().gridList.size(), 72u);
+    const auto& floors = FindFirst<MapBuilding>()->listColorGrid;
+    EXPECT_THAT(floors,
+                testing::ElementsAre(TestBoard::Cell({1, 1}), TestBoard::Cell({2, 1}), TestBoard::Cell({3, 1})));
+    EXPECT_EQ(TestBoard::Cell({1, 1})->gridData.gridColorType, TestBoard::Cell({0, 1})->gridData.gridColorType);
+    EXPECT_NE(TestBoard::Cell({2, 1})->gridData.gridColorType, TestBoard::Cell({0, 1})->gridData.gridColorType);
+}
+
+TEST(BoardBuilder, LogsAndSkipsAPieceOfAKindItDoesNotKnow) {
+    TestBoard board("b b . b / . . . . / r r . r", R"({"objects": {"1_2": {"type": "piano"}}})");
+    EXPECT_FALSE(TestBoard::Piece({1, 2}));
+    EXPECT_THAT(board.errors, testing::ElementsAre(testing::HasSubstr("\"piano\" at 1_2")));
+    board.errors.clear();
 }
 
 // Each is merged into a sound level; the last two replace the file.

@@ -29,7 +29,8 @@ TEST(ReadJson, ReadsNumbersFromTheirTextAndTakesTheFirstLimitButTheLastScript) {
 }
 
 TEST(ReadJson, SortsTheLayersIntoTheirListsWithTheColumnFirst) {
-    Read(R"("layers": {"10": {"0_0": {"data": 2}, "1_0": {"data": 3}}, "4": {"1_5": {"data": "set_2x2"}},
+    Read(
+        R"("layers": {"10": {"0_0": {"data": 2}, "1_0": {"data": 3}, "2_0": {"data": 0}}, "4": {"1_5": {"data": "set_2x2"}},
             "18": {"3_0": {"type": "spawner", "data": {"colors": {"red": 1}}},
                    "4_0": {"type": "spawner", "data": {"name": "empty", "colors": {"red": 1}}},
                    "5_2": {"type": "Spawner", "data": 7}}})");

@@ -12,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/input/drag_camera.h"
 #include "platform/physics/navigation.h"
+#include "platform/services/outside.h"
 #include "shell/level_leadger.h"
 #include "shell/level_manager.h"
 
@@ -81,12 +82,17 @@ TEST_F(CareCentre, TheFirstRescueIsHealedByTwoPuzzlesAndTheCampaignGoesOn) {
     EXPECT_NEAR(SecondsUntil([] { return Centre().play->IsActive(); }), 2.4, 3 * kFrame);
     for (const char* key : {"CurrentLevel", "AnimalHeart0", "HeartLevel"}) EXPECT_EQ(Prefs::GetInt(key), 2) << key;
     EXPECT_EQ(LitHearts(), 2);
+    EXPECT_TRUE(Centre()._cam->Get<DragCamera>()->IsEnabled());
     EXPECT_TRUE(Centre().videoObj->IsActive());
     EXPECT_EQ(Centre().mainBtnImage->overrideSprite, Centre().videoBtn);
 
     const int swapsBefore = match3::GameManager::SPAW_TIME;
+    const auto video = std::make_shared<std::string>();
+    Ads::Video().rewarded.Add([video](const std::string& placement) { *video = placement; });
     WinGame();
+    EXPECT_EQ(*video, "Third_Heart");
     EXPECT_GT(match3::GameManager::SPAW_TIME, swapsBefore) << "the second board was won without a swap";
+    EXPECT_EQ(Prefs::GetInt("HeartLevel"), 0) << "every third game needs a video";
     EXPECT_NEAR(SecondsUntil([] { return Prefs::GetInt("AnimalHeartGame") == 1; }), 1.5, 3 * kFrame);
     player->Await(
         "the thanks", [&] { return player->SeesText("Thank you!"); }, 6);
@@ -100,6 +106,16 @@ TEST_F(CareCentre, TheFirstRescueIsHealedByTwoPuzzlesAndTheCampaignGoesOn) {
     AwaitScene(shell::LevelLeadger::instance->ReturnSceneName());
     EXPECT_EQ(FindAll<shell::LevelManager>().size(), 1u);
     EXPECT_EQ(Prefs::GetInt("level"), 1);
+}
+
+TEST_F(CareCentre, TheHintShowsOnTheFirstVisitOnly) {
+    Open("CareCenter", {{"AnimalsUnlocked", 1}});
+    EXPECT_TRUE(Centre().onboarding->IsActive());
+    EXPECT_EQ(Centre().animalParent->Child(0)->Position(), Centre().slot[0]->Position() + Vec3(0, 0, 0.4f));
+    EXPECT_EQ(Prefs::GetInt("onboardingSafari"), 1);
+    Launch();
+    Open("CareCenter");
+    EXPECT_FALSE(Centre().onboarding->IsActive());
 }
 
 TEST_F(CareCentre, ARescueThatAQuitGameLeavesUnannouncedStillGetsItsSlot) {
@@ -174,6 +190,19 @@ TEST_F(CareCentre, AWinOnTheLastMoveEarnsOneHeartUnderItsOwnNumber) {
     EXPECT_FALSE(Prefs::Has("BestScore3") || Prefs::Has("Level3"));
     EXPECT_FALSE(match3::MusicController::music->audioSource->IsPlaying());
     EXPECT_TRUE(Reaches("Play"));
+}
+
+TEST_F(CareCentre, TheSwapTutorialShowsThreeSecondsIntoTheFirstBoardEverAndNeverAgain) {
+    constexpr char kTutorial[] = "Swap two fruits to line up three";
+    UseShortBoards(5);
+    Open("CareCenter", {{"AnimalsUnlocked", 1}, {"swapTutorial", 0}});
+    StartGame();
+    EXPECT_NEAR(SecondsUntil([&] { return player->SeesText(kTutorial); }), 3, 2 * kFrame);
+    EXPECT_EQ(Prefs::GetInt("swapTutorial"), 1);
+    playtest::SolveBoard(*player);
+    StartGame();
+    player->Wait(4);
+    EXPECT_FALSE(player->SeesText(kTutorial));
 }
 
 // The counter can be set by hand, or spoilt, to a number that names no file.

@@ -1,9 +1,11 @@
 #include "parks/animal_manager.h"
+#include "parks/bowl_parts.h"
 #include "parks/feed_animal_control.h"
 #include "parks/feeding_canvas.h"
 #include "parks/feeding_manager.h"
 #include "parks/park_visit.h"
 #include "platform/render/camera.h"
+#include "platform/render/lighting.h"
 #include "playtest/game_view.h"
 #include "shell/level_manager.h"
 
@@ -31,6 +33,20 @@ TEST_F(Feeding, AnEnclosureTakesTwoUpgradesOfFiftyCoins) {
     }
     player->TapButton("Back");
     player->Await("the level", [] { return static_cast<bool>(shell::LevelManager::instance); });
+}
+
+// The glide takes a little over a second, and waits a second unless a new animal has come.
+TEST_F(Feeding, TheCameraGlidesToTheHungryAnimal) {
+    const auto glided = [] { return AnimalManager::Instance && AnimalManager::Instance->IsGlideOver(); };
+    for (const auto& [animals, seconds] : {std::pair{3, 1 + 1 / 0.9}, {4, 1 / 0.9}}) {
+        Prefs::SetInt("AnimalsUnlocked", animals);
+        player->Load("FeedingPark");
+        EXPECT_NEAR(SecondsUntil(glided), seconds, 0.05) << animals;
+    }
+    EXPECT_EQ(Lighting::Current().shadowDistance, 600);
+    player->Drag({100, 500}, {450, 420}, 0.3f);
+    player->Wait(2);
+    EXPECT_NEAR(Camera::Main()->object->Position().x, 9, 0.41) << "the row comes back to the middle";
 }
 
 TEST_F(Feeding, OnlyTheHungryAnimalCanBeFedAndItKeepsItsNameForTheRun) {
@@ -63,6 +79,8 @@ TEST_F(Feeding, TheBowlFillsOnlyWhileHeldAndPaysOnce) {
     Open("FeedingLevel", {{"FeedingLevel", 6}, {"coins", 250}});
     const auto game = FeedAnimalControl::instance;
     EXPECT_EQ(game->animalIndex, 0);
+    EXPECT_EQ(FeedingCanvas::instance->levelText->text, "Level 1");
+    EXPECT_EQ(FeedingCanvas::instance->levelBonusTxt->text, "+100");
     player->Hold(kThumb, 1);
     EXPECT_EQ(game->index, 0) << "the bowl is not there yet";
     player->Wait(1);
@@ -84,15 +102,38 @@ TEST_F(Feeding, TheBowlFillsOnlyWhileHeldAndPaysOnce) {
 
     player->TapButton("Collect");
     player->Tap(player->FingerPosition());
+    std::set<std::string> bonus;
     player->Await(
-        "the count", [&] { return player->SeesText("350") && player->SeesText("00"); }, 2);
+        "the count",
+        [&] {
+            bonus.insert(FeedingCanvas::instance->levelBonusTxt->text);
+            return player->SeesText("350") && player->SeesText("00");
+        },
+        2);
+    EXPECT_TRUE(bonus.contains("49") && bonus.contains("25")) << "the bonus counts down from 50";
     AwaitScene("FeedingPark");
     EXPECT_EQ(Prefs::GetInt("coins"), 350);
 }
 
 TEST_F(Feeding, TheBowlGameRestartsByItselfAndLeadsBackUnpaid) {
     Open("FeedingLevel", {{"FeedingLevel", 12}});
-    player->Hold(kThumb, 3);
+    EXPECT_EQ(Lighting::Current().shadowDistance, 40);
+    const Vec3 bowlAt = FeedAnimalControl::instance->bowl->object->Position();
+    player->Wait(0.4f);
+    EXPECT_EQ(FeedAnimalControl::instance->bowl->object->Position(), bowlAt) << "the bowl comes a second in";
+    player->Wait(0.2f);
+    EXPECT_NE(FeedAnimalControl::instance->bowl->object->Position(), bowlAt);
+    player->Hold(kThumb, 2.4f);
+    // The bar eases towards what has fallen and takes the last hundredth in one step.
+    FeedingUI& bar = *FeedAnimalControl::instance->levelUI;
+    bar.bar->fillAmount = 0;
+    bar.SetFillVal(0.5f);
+    float before = 0;
+    while (bar.bar->fillAmount < 0.5f) {
+        before = bar.bar->fillAmount;
+        player->Step();
+    }
+    EXPECT_GT(before, 0.485f);
     ASSERT_GT(FeedAnimalControl::instance->index, 0);
     player->TapButton("Restart");
     EXPECT_EQ(Scenes::Current(), "FeedingLevel");
@@ -112,7 +153,14 @@ TEST_F(Feeding, TheParrotIsFedByHoldingAndNotByTapping) {
     EXPECT_EQ(game->curCount, 3);
     EXPECT_EQ(shell::LevelManager::instance->TasksDone(), 0);
 
-    player->Hold(kThumb, 6);
+    player->Press(kThumb);
+    player->Await(
+        "the chick's fruit", [&] { return game->animalAnim2->CurrentState() == "Swallow"; }, 2);
+    player->Await("the tenth", [&] { return game->curCount >= 10; });
+    player->Step();
+    EXPECT_TRUE(game->done) << "the tenth fills the parrot";
+    player->Wait(6);
+    player->Release();
     EXPECT_FALSE(FindObject("Morsel")) << "a full parrot is thrown nothing more";
     player->TapButton("NoThanks");
     EXPECT_EQ(shell::LevelManager::instance->TasksDone(), 1);

@@ -48,6 +48,25 @@ TEST_F(SafariPark, IslandsAreBuiltInOrderAndStayBuilt) {
     EXPECT_TRUE(shell::LevelManager::instance);
 }
 
+TEST_F(SafariPark, TheLabelCountsUpgradesUpToTheThirtySeventh) {
+    for (const auto& [bought, label, priced] : {std::tuple{36, "UPGRADE\n Level 37", true}, {37, "Level Max", false}}) {
+        Open("SafariIslands", {{"AnimalsUnlocked", 1}, {"LevelIsland", bought}});
+        EXPECT_TRUE(player->SeesText(label)) << bought;
+        EXPECT_EQ(Park().currencyValue->IsActive(), priced) << bought;
+    }
+}
+
+TEST_F(SafariPark, ACompletedIslandCostsNothingAndHandsOverToTheNextTwoSecondsLater) {
+    Open("SafariIslands", {{"AnimalsUnlocked", 2}, {"coins", 500}, {"islandLevel0", 3}});
+    player->Tap(player->Locate(Park().UpgradeBtn->object));
+    player->Wait(1.9f);
+    EXPECT_EQ(Camera::Main()->object->LocalPosition(), Park().spawnPositions[0]->Position() + Vec3(0, 0, 108));
+    EXPECT_EQ(Prefs::GetInt("selectedindex"), 0);
+    player->Wait(0.2f);
+    EXPECT_EQ(Prefs::GetInt("selectedindex"), 1);
+    EXPECT_EQ(Prefs::GetInt("coins"), 500);
+}
+
 TEST_F(SafariPark, TheBoatsSailWithTheBreezeRoundCirclesOutAtSea) {
     Open("SafariIslands");
     const auto boats = FindAll<shell::MotionImp>();
@@ -98,6 +117,7 @@ TEST_F(SafariPark, AnyNameSurvivesARelaunch) {
 TEST_F(SafariPark, TheFirstRevealOffersAnUpgradeThatNobodyIsRefused) {
     OpenAfterARestart({{"AnimalsUnlocked", 9}, {"coins", 40}, {"LevelIsland", 4}});
     EXPECT_EQ(Camera::Main()->fieldOfView, 16);
+    EXPECT_EQ(Park().confetii->Position(), Park().slots[8]->Position() + Vec3(0, 2, 0));
     EXPECT_NEAR(player->Locate(Park().spawnParent->Child(8)).x, kScreenWidth / 2, 1);
     EXPECT_NEAR(SecondsUntil([&] { return Reaches("Upgrade"); }), 3.5, 0.1);
     player->Step();
