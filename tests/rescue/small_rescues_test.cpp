@@ -45,7 +45,9 @@ TEST(Penguin, TheFloeMovesOnlyWhileHeldOnceTheHookHasBitten) {
     player.Press(kThumb);
     EXPECT_FALSE(player.WaitFor(hookFlies, 0.45f));
     EXPECT_TRUE(player.WaitFor(hookFlies, 0.1f));
-    player.Wait(0.85f);
+    player.Wait(0.65f);
+    EXPECT_EQ(game->hookCam->shakeAmplitude, 0);
+    player.Wait(0.2f);
     EXPECT_EQ(game->hookCam->shakeAmplitude, 3) << "the bite shakes the view";
     player.Wait(0.2f);
     EXPECT_EQ(game->hook->Parent(), game->icePiece) << "a second's flight";
@@ -327,7 +329,7 @@ TEST(Crocodile, AShearsThatMovesItselfCrossesTheTrackInASecond) {
         cutter->invertControls = inverted;
         player.Press(kThumb);
         player.Wait(0.95f);
-        EXPECT_LT(cutter->movementMapping, inverted ? 10 : 1e-3f);
+        EXPECT_NEAR(cutter->movementMapping, inverted ? 9.5f : 0, 0.2f);
         player.Wait(0.1f);
         const Ref<Object> goal = inverted ? cutter->targetPos : cutter->initPos;
         EXPECT_LT(Distance(cutter->object->Position(), goal->Position()), 1e-4f) << inverted;

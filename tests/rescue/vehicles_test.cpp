@@ -241,6 +241,10 @@ TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
     player.Press(OnStick(player, "Joystick", {1, 0}));
     player.Await("the bump", [] { return Dodge::isDodge; });
     const Quat yaw = crane->body->LocalRotation();
+    const float hung = crane->hook->LocalPosition().y, cable = crane->trolley->LocalScale().y;
+    player.Step();
+    EXPECT_NEAR(crane->hook->LocalPosition().y - hung, 0.05f, 1e-4f) << "pulled clear a step a frame";
+    EXPECT_NEAR(crane->trolley->LocalScale().y - cable, -0.003f, 1e-5f);
     player.Await("the pull", [] { return !Dodge::isDodge; });
     EXPECT_EQ(crane->body->LocalRotation(), yaw);
     EXPECT_NEAR(crane->trolley->LocalScale().y, 0.84f, 0.004f);
