@@ -61,6 +61,7 @@ TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
     game.Wait(3.1f);
     game.Release();
     game.Wait(3);
+    EXPECT_GT(Angle(SabertoothCutter::instance->object->Rotation(), Euler(-90, 0, 0)), 1) << "down, it keeps its pose";
     EXPECT_TRUE(game.SeesText("Hold to drill through the bone"));
     const auto bone = SabertoothCutter::instance->bone;
     EXPECT_TRUE(bone->Child(0)->Get<Body>()->isKinematic && bone->Child(1)->Get<Body>()->isKinematic);

@@ -174,6 +174,16 @@ TEST(Fire, BurstsOfWaterAddUpAndTheHoseStopsWhenItIsLetGo) {
     const auto mover = FindFirst<Move>();
     player.Drag(kThumb, kThumb - Vec2{0, 500}, 0.5f);
     EXPECT_EQ(hose->LocalPosition().z, mover->z1) << "it stays in the holder's reach";
+
+    // A fire goes out only when all of its two seconds of water are spent.
+    const auto groups = FindAll<FireGroup>();
+    const auto burning = *std::ranges::find_if(groups, [](const auto& group) { return !group->done; });
+    const float left = burning->extinguishTime;
+    burning->Extinguishing(true);
+    player.Wait(left - 0.1f);
+    EXPECT_FALSE(burning->done);
+    player.Wait(0.15f);
+    EXPECT_TRUE(burning->done);
 }
 
 TEST(Fire, TheKangaroosWanderUntilTheLastFireIsOutAndThenGoToSafety) {
