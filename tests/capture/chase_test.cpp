@@ -61,9 +61,11 @@ TEST(Chase, RunnersFreezeForTheBulletAndThenSlowToAHalt) {
     EXPECT_EQ(SpeedOf(hunt, "tiger"), 0);
     EXPECT_NEAR((young->Position().x - from) / 0.25f, 0.25f * young->Get<ChaseMovement>()->forwardSpeed, 0.1f)
         << "the young creeps on";
+    const Ref<Object> stars = FindFirst<BulletController>()->tigerStunParticles;
     hunt.SecondsUntil(BulletIsSpent);
     EXPECT_NEAR(SpeedOf(hunt, "tiger"), 20, 0.5f);
-    hunt.Wait(4.2f);
+    EXPECT_NEAR(hunt.SecondsUntil([&] { return stars->IsActive(); }), 0.45, kOnTime) << "a second after the impact";
+    hunt.Wait(4.2f - 0.45f);
     EXPECT_NEAR(SpeedOf(hunt, "tiger"), 5, 0.1f);
     EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Level() == 44; }), 5.25 + 0.2 + 1.5 - 4.7, 0.08);
 }
@@ -76,6 +78,7 @@ TEST(Chase, GoesOnOverEndlessGroundWithTheGapVarying) {
     hunt.SecondsUntil([&] { return gap() >= start * 1.25f; });
     EXPECT_NEAR(SpeedOf(hunt, "tiger"), 0.95f * forward, 0.05f) << "falling back";
     hunt.SecondsUntil([&] { return gap() >= start * 1.5f; });
+    EXPECT_NEAR(SpeedOf(hunt, "tiger"), forward, 0.05f) << "steady again, half as far again behind";
     hunt.SecondsUntil([&] { return gap() <= start * 1.25f; });
     EXPECT_NEAR(SpeedOf(hunt, "tiger"), 1.05f * forward, 0.05f) << "catching up";
     hunt.SecondsUntil([&] { return gap() <= start; });
@@ -83,6 +86,23 @@ TEST(Chase, GoesOnOverEndlessGroundWithTheGapVarying) {
     EXPECT_TRUE(Physics::Raycast({FindObject("deer")->Position() + Vec3(100, 1, 0), -kUp}));
     EXPECT_TRUE(Physics::Raycast({FindObject("deer")->Position() + Vec3(-70, 1, 0), -kUp}));
     hunt.Win();
+}
+
+TEST(Chase, ARunnerMoreThanTwoBehindItsStartCatchesUpAndAnyOtherFallsBack) {
+    playtest::Player player;
+    Scenes::Register("Bare", [](Scene& scene) {
+        const Ref<ChaseMovement> runner = Create(scene, "Runner").Add<ChaseMovement>();
+        runner->speedTarget = Create(scene, "Quarry").At({10, 0, 0});
+        runner->speedVaries = runner->zebraLevel = true;
+        runner->forwardSpeed = 0;
+    });
+    player.StartIn("Bare");
+    player.Step();
+    const Ref<ChaseMovement> runner = FindFirst<ChaseMovement>();
+    for (const auto& [gap, factor] : {std::pair(12.f, 0.95f), {12.1f, 1.05f}, {8.f, 0.95f}}) {
+        runner->speedTarget->SetPosition({gap, 0, 0});
+        EXPECT_EQ(runner->GetSpeedFactor(), factor) << gap;
+    }
 }
 
 TEST(LionAndZebra, TheNetSlowsEveryoneStopsTheLionAndFiresOnlyOnce) {

@@ -99,6 +99,7 @@ TEST(DartSniper, EachHitTicksASecondLaterAndTheLastLeadsToTheTreatment) {
     const Ref<Animator> tiger = sniper->targetedAnimal->Get<Animator>();
     hunt.ShootAt("Animal");
     EXPECT_EQ(tiger->speed, 0.15f) << "slow motion while the dart flies";
+    EXPECT_FALSE(sniper->ZoomedCamera->Get<shell::NightVisionImageEffect>()->IsEnabled()) << "only for the elephant";
     EXPECT_NEAR(hunt.SecondsUntil([] { return Hunt::Ticks() == 1; }), 1, kOnTime);
     EXPECT_EQ(tiger->speed, 1);
     hunt.SecondsUntil(HasControl);

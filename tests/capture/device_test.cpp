@@ -42,10 +42,21 @@ TEST(Swipes, AreSortedIntoEightDirections) {
     player.StartIn("Bare");
     const Vec2 middle = kScreenSize / 2.f;
     const std::pair<Vec2, Swipes> drags[] = {
-        {{0, 199}, Swipes::None},           {{0, 200}, Swipes::Up},         {{0, -200}, Swipes::Down},
-        {{-200, 0}, Swipes::Left},          {{-200, -20}, Swipes::Left},    {{200, 0}, Swipes::Right},
-        {{150, 150}, Swipes::TopRight},     {{-150, 150}, Swipes::TopLeft}, {{150, -150}, Swipes::BottomRight},
-        {{-150, -150}, Swipes::BottomLeft}, {{200, 60}, Swipes::Right},     {{-60, -200}, Swipes::Down}};
+        {{0, 199}, Swipes::None},
+        {{0, 200}, Swipes::Up},
+        {{0, -200}, Swipes::Down},
+        {{-200, 0}, Swipes::Left},
+        {{-200, -20}, Swipes::Left},
+        {{200, 0}, Swipes::Right},
+        {{150, 150}, Swipes::TopRight},
+        {{-150, 150}, Swipes::TopLeft},
+        {{150, -150}, Swipes::BottomRight},
+        {{-150, -150}, Swipes::BottomLeft},
+        {{200, 60}, Swipes::Right},
+        {{-60, -200}, Swipes::Down},
+        // Just inside the edges of a sector, an eighth of a half turn from its middle.
+        {{200, 80}, Swipes::Right},
+        {{80, 200}, Swipes::Up}};
     for (const auto& [drag, direction] : drags) {
         player.Press(middle);
         player.Move(middle + drag);

@@ -17,7 +17,7 @@ namespace tolvo::capture {
 namespace {
 
 TEST(NetTrap, TheCutSceneHoldsTheGunBack) {
-    for (const auto& [level, seconds] : {std::pair(17, 5.0), {22, 4.0}, {29, 3.0}}) {
+    for (const auto& [level, seconds] : {std::pair(17, 5.0), {22, 4.0}, {29, 3.0}, {7, 2.8}}) {
         Hunt hunt(level);
         hunt.SecondsUntil([] { return Hunt::Shows("Gun"); });
         EXPECT_NEAR(Time::SinceSceneLoad(), seconds, kOnTime) << level;
@@ -103,6 +103,23 @@ TEST(NetTrap, AMissReArmsTheGunAndItsNetIsClearedAway) {
         EXPECT_EQ(hunt.Ticks(), 0);
         hunt.Win();
     }
+}
+
+TEST(NetTrap, TheNetThatTakesTheTigerFliesHarderAndTheGunStaysDownAfterIt) {
+    Hunt hunt(29);
+    hunt.AwaitGun();
+    const auto throwSpeed = [&] {
+        const Ref<Body> net = FindFirst<NetController>()->object->Get<Body>();
+        hunt.SecondsUntil([&] { return net->velocity != kZero; });
+        return Length(net->velocity);
+    };
+    hunt.ShootAtTheGround();
+    const float missed = throwSpeed();
+    hunt.SecondsUntil([] { return !FindFirst<NetController>(); });
+    hunt.ShootAt("Animal");
+    EXPECT_NEAR(throwSpeed() / missed, 100.f / 45, 0.1f);
+    const Ref<Object> gun = FindFirst<TrapShooterLionZebra>()->gunTrans;
+    EXPECT_FALSE(hunt.WaitFor([&] { return gun->IsActive(); }, 4));
 }
 
 TEST(NetTrap, TheStalkerHaltsShortOfItsPrey) {

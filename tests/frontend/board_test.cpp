@@ -5,6 +5,7 @@
 #include "board/touch_input_handler.h"
 #include "frontend/buy_coins_controller.h"
 #include "frontend/click_item.h"
+#include "frontend/coin_controller.h"
 #include "frontend/front_end.h"
 #include "frontend/lv1_introduce.h"
 #include "frontend/purse.h"
@@ -156,6 +157,14 @@ protected:
         player.PlayLevel(4);
     }
 
+    // How far a panel has risen a tenth of a second after its Close is tapped.
+    float RiseOnClosing(Ref<Object> panel) {
+        const float from = panel->Position().y;
+        player.TapButton("Close");
+        player.Wait(0.1f);
+        return panel->Position().y - from;
+    }
+
     Visitor player;
 };
 
@@ -253,7 +262,12 @@ TEST_F(WonBoard, TheTipsReopenedAtOnceStayOpenOnTheFirstPage) {
 TEST_F(WonBoard, AnEmptyBoosterOpensTheShopAndEveryWayOutLeavesTheBoardPlayable) {
     Prefs::SetInt("coins", 25);
     player.Tap(player.Locate(FindObject("Hammer")));
-    player.Taps({"Offer3", "Buy", "Close", "Offer4", "Free coins", "Close", "Buy coins", "Close", "Close", "Close"});
+    player.Taps({"Offer3", "Buy", "Close", "Offer4", "Free coins"});
+    // With no offer of moves to go back to, the coin panels leave downwards.
+    EXPECT_LT(RiseOnClosing(FindFirst<CoinController>()->objectTarget), 0);
+    player.Taps({"Buy coins"});
+    EXPECT_LT(RiseOnClosing(FindFirst<BuyCoinsController>()->BuyCoinsPanel), 0);
+    player.Taps({"Close", "Close"});
     EXPECT_EQ(Boosters(kBreaker), 1);
     EXPECT_TRUE(MakesAMove(player));
 
@@ -276,7 +290,11 @@ TEST_F(WonBoard, TheCoinPanelsLeadBackToTheOfferOfMoves) {
     player.Wait(1);
     const Ref<Object> packs = FindFirst<BuyCoinsController>(Include::Hidden)->BuyCoinsPanel;
     const Vec3 rest = packs->Position();
-    player.Taps({"Free coins", "Close", "Buy coins", "Close"});
+    player.Taps({"Free coins"});
+    EXPECT_GT(RiseOnClosing(FindFirst<CoinController>()->objectTarget), 0) << "up, off the offer";
+    player.Taps({"Buy coins"});
+    EXPECT_GT(RiseOnClosing(packs), 0);
+    player.Wait(0.3f);
     EXPECT_EQ(packs->Position(), rest) << "the coin packs go back where they were";
     player.Taps({"Buy coins", "Close"});
     EXPECT_EQ(packs->Position(), rest);

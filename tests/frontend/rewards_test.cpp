@@ -93,6 +93,7 @@ TEST(CoinReward, ItIsPaidAtOnceAndCountedUpOnEveryTaggedLabelIfItIsSmall) {
                                {0, true, 2, 0.23f, "1", "2"},
                                {0, false, 10, 1, "", "10"},
                                {10, true, 1500, 0, "1,510", ""},
+                               {0, true, 99, 2, "99", "99"},
                                {0, true, 100, 0, "100", ""},
                                {4, true, 150, 0, "154", ""}}) {
         SCOPED_TRACE(fmt::format("{} + {} after {} s", reward.before, reward.value, reward.after));
@@ -165,9 +166,12 @@ TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
         follow(9.9);
         EXPECT_FALSE(wheel->EffectPanel->IsActive());
         EXPECT_FALSE(wheel->closebtn->interactable);
+        EXPECT_FALSE(wheel->spinsbtn->interactable);
+        EXPECT_TRUE(wheel->btn_control_spn->IsEnabled()) << "the pointer swings";
         follow(0.2);
         EXPECT_TRUE(wheel->EffectPanel->IsActive());
         EXPECT_TRUE(wheel->closebtn->interactable);
+        EXPECT_TRUE(wheel->spinsbtn->interactable);
         EXPECT_NEAR(-turned, lead + 3960 + 45 * (wheel->numberItem - segment), 0.5f);
         segment = wheel->numberItem;
         EXPECT_THAT(lives, testing::IsSupersetOf({std::pair(5, 2.f), {6, 1.5f}, {7, 1.f}, {8, 0.5f}}));
@@ -188,6 +192,9 @@ TEST(Wheel, ItsButtonTurnsItsIconEverySevenSeconds) {
         EXPECT_TRUE(still());
         at(start + 0.2f);
         EXPECT_FALSE(still());
+        // Three whole turns, easing out: halfway through the icon has come 945 degrees round.
+        at(start + 1.5f);
+        EXPECT_NEAR(DeltaAngle(rest, icon->LocalEulerAngles().z), 135, 6);
         at(start + 3.1f);
         EXPECT_TRUE(still());
     }
@@ -256,8 +263,25 @@ TEST_F(DailyCalendar, TheNextDayOpensAfterTwentyFourHoursAndNeverTwice) {
     player.Taps({"Daily"});
     EXPECT_TRUE(player.SeesText("Time: 00h 00m 00s"));
     GoTo(0);
+    // Today's day is open and glows; each day to come is locked under its own number; a claimed day is greyed.
+    const auto calendar = FindFirst<DailyRewardedController>();
+    const auto expectLayout = [&](const std::array<std::string, 5>& labels) {
+        for (int day = 0; day < 5; ++day) {
+            SCOPED_TRACE(day);
+            const bool claimed = labels[day] == "Received", today = labels[day] == "Today's Bonus";
+            EXPECT_EQ(calendar->textReward[day]->text, labels[day]);
+            EXPECT_EQ(calendar->lockImage[day]->IsActive(), !claimed && !today);
+            EXPECT_EQ(calendar->starsEffect[day]->IsActive(), today);
+            EXPECT_EQ(calendar->bg[day]->color, claimed ? Color(0.5f, 0.5f, 0.5f, 1) : kWhite);
+            EXPECT_EQ(calendar->allBT[day]->object->Get<ui::Image>()->sprite, claimed ? calendar->normalImage
+                                                                              : today ? calendar->cReward
+                                                                                      : calendar->disableImage);
+        }
+    };
+    expectLayout({"Today's Bonus", "Day 2", "Day 3", "Day 4", "Day 5"});
     Claim(1);
     player.Step();
+    expectLayout({"Received", "Day 2", "Day 3", "Day 4", "Day 5"});
     EXPECT_EQ(Prefs::GetString("PlayDate"), "2026-01-31T10:00:00");
     EXPECT_TRUE(player.SeesText("Time: 23h 59m 60s"));
     EXPECT_FALSE(FindObject("RewardBadge"));

@@ -61,6 +61,7 @@ TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
     game.Wait(3.1f);
     game.Release();
     game.Wait(3);
+    EXPECT_GT(Angle(SabertoothCutter::instance->object->Rotation(), Euler(-90, 0, 0)), 1) << "down, it keeps its pose";
     EXPECT_TRUE(game.SeesText("Hold to drill through the bone"));
     const auto bone = SabertoothCutter::instance->bone;
     EXPECT_TRUE(bone->Child(0)->Get<Body>()->isKinematic && bone->Child(1)->Get<Body>()->isKinematic);
@@ -170,13 +171,21 @@ TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
 }
 
 TEST(TreeFelling, TheBarIsFullAfterExactly250Contacts) {
-    Cutting game(20);
-    const auto blade = FindFirst<TriggerDetection>(Include::Hidden);
-    const auto piece = FindWithTag("TreePiece")->Get<Collider>();
-    for (int contact = 1; contact < 250; ++contact) blade->OnTriggerEnter(piece);
-    EXPECT_LT(blade->fillBar->fillAmount, 1);
-    blade->OnTriggerEnter(piece);
-    EXPECT_EQ(blade->fillBar->fillAmount, 1);
+    for (const int level : {20, 26}) {
+        SCOPED_TRACE(level);
+        Cutting game(level);
+        const auto blade = FindFirst<TriggerDetection>(Include::Hidden);
+        const auto piece = FindWithTag("TreePiece")->Get<Collider>();
+        for (int contact = 1; contact < 250; ++contact) blade->OnTriggerEnter(piece);
+        EXPECT_LT(blade->fillBar->fillAmount, 1);
+        blade->OnTriggerEnter(piece);
+        EXPECT_EQ(blade->fillBar->fillAmount, 1);
+        // Each contact knocks the piece back by 0.5 and out to the saw's side, by 1.2 to the left or 0.5 to the right.
+        game.Step();
+        const Ref<Body> chip = piece->object->Get<Body>();
+        EXPECT_NEAR(chip->velocity.x * chip->mass / 250, blade->left ? -1.2f : 0.5f, 0.02f);
+        EXPECT_NEAR(chip->velocity.z * chip->mass / 250, -0.5f, 0.02f);
+    }
 }
 
 TEST(Axe, EachTapCutsOneCaneAndTheLastEndsTheLevel) {

@@ -45,7 +45,13 @@ TEST(Penguin, TheFloeMovesOnlyWhileHeldOnceTheHookHasBitten) {
     player.Press(kThumb);
     EXPECT_FALSE(player.WaitFor(hookFlies, 0.45f));
     EXPECT_TRUE(player.WaitFor(hookFlies, 0.1f));
-    player.Wait(1.85f);
+    player.Wait(0.65f);
+    EXPECT_EQ(game->hookCam->shakeAmplitude, 0);
+    player.Wait(0.2f);
+    EXPECT_EQ(game->hookCam->shakeAmplitude, 3) << "the bite shakes the view";
+    player.Wait(0.2f);
+    EXPECT_EQ(game->hook->Parent(), game->icePiece) << "a second's flight";
+    player.Wait(0.8f);
     player.Release();
     player.Wait(1);
     EXPECT_EQ(game->icePiece->Position(), adrift);
@@ -102,6 +108,8 @@ TEST(ShortFacedBear, TheShardCannotBePushedInAndTheWoundReopensUntilItIsShut) {
     game->onStitched.Add([&] { stitched = Time::Now(); });
     player.Drag(kThumb, kThumb - Vec2{0, 100});
     EXPECT_NEAR(game->glassPiece->Position().y, stuck, 1e-4f);
+    player.Drag(kThumb, kThumb + Vec2{0, (game->yOffset - 0.03f) / game->glassSpeed});
+    EXPECT_EQ(player.Ticks(), 0) << "only all the way out";
     player.Drag(kThumb, kThumb + Vec2{0, 200});
     player.Drag(kThumb + Vec2{0, 200}, kThumb);
     EXPECT_EQ(player.Ticks(), 1);
@@ -115,6 +123,10 @@ TEST(ShortFacedBear, TheShardCannotBePushedInAndTheWoundReopensUntilItIsShut) {
     player.Drag(kThumb, kThumb + Vec2{0, 300});
     EXPECT_EQ(game->woundRenderer->BlendWeight(0), 45);
     EXPECT_EQ(player.Ticks(), 1);
+
+    player.Drag(kThumb, kThumb - Vec2{0, 44.5f / game->stitchSpeed});
+    EXPECT_NEAR(game->woundRenderer->BlendWeight(0), 0.5f, 0.05f);
+    EXPECT_EQ(player.Ticks(), 1) << "nearly shut is still open";
 
     player.Drag(kThumb + Vec2{0, 300}, kThumb - Vec2{0, 300});
     EXPECT_EQ(player.Ticks(), 2);
@@ -162,6 +174,16 @@ TEST(Fire, BurstsOfWaterAddUpAndTheHoseStopsWhenItIsLetGo) {
     const auto mover = FindFirst<Move>();
     player.Drag(kThumb, kThumb - Vec2{0, 500}, 0.5f);
     EXPECT_EQ(hose->LocalPosition().z, mover->z1) << "it stays in the holder's reach";
+
+    // A fire goes out only when all of its two seconds of water are spent.
+    const auto groups = FindAll<FireGroup>();
+    const auto burning = *std::ranges::find_if(groups, [](const auto& group) { return !group->done; });
+    const float left = burning->extinguishTime;
+    burning->Extinguishing(true);
+    player.Wait(left - 0.1f);
+    EXPECT_FALSE(burning->done);
+    player.Wait(0.15f);
+    EXPECT_TRUE(burning->done);
 }
 
 TEST(Fire, TheKangaroosWanderUntilTheLastFireIsOutAndThenGoToSafety) {
@@ -220,10 +242,23 @@ TEST(Crocodile, OnlyTheGlowingLogCanBeThrownAndDriftwoodIsCarriedAndDropped) {
     const auto logs = FindAll<ThrowLogs>();
     player.Tap(player.Locate(logs.front()->object));
     EXPECT_EQ(player.Ticks(), 0);
-    const Vec2 glowing = player.Locate(logs.back()->object);
-    player.Tap(glowing);
+    const Ref<Object> log = logs.back()->object;
+    const Vec3 landing = logs.back()->target->Position();
+    const Vec2 glowing = player.Locate(log);
+    const float resting = log->Position().y;
+    player.Press(glowing);
+    const double thrown = Time::Now();
+    player.Release();
     player.Tap(glowing);
     EXPECT_EQ(player.Ticks(), 1);
+    float peak = resting;
+    player.Await("the landing", [&] {
+        peak = std::max(peak, log->Position().y);
+        return log->Position().x == landing.x && log->Position().z == landing.z;
+    });
+    EXPECT_NEAR(Time::Now() - thrown, 1, 0.05);
+    EXPECT_GE(peak - resting, 0.95f) << "tossed one to three units high";
+    EXPECT_LE(peak - resting, 3);
     player.Wait(1.5f);
     player.Tap(player.Locate(logs.back()->object));
     EXPECT_EQ(player.Ticks(), 1) << "where it landed it is only a log";
@@ -256,10 +291,11 @@ TEST(Crocodile, EachRopeOpensOnceAndAMomentLaterAndTheLastLetsTheCrocodileGo) {
     Audio::TakeStarted();
 
     // Along the first rope and back over it, then down through the others, a little each frame.
-    std::vector<double> cut(ropes.size()), opened(ropes.size());
+    std::vector<double> cut(ropes.size()), severed(ropes.size()), opened(ropes.size());
     const auto watch = [&] {
         for (size_t i = 0; i < ropes.size(); ++i) {
             if (!cut[i] && !ropes[i]->object->Get<Collider>()->IsEnabled()) cut[i] = Time::Now();
+            if (!severed[i] && ropes[i]->ropeBlend->BlendWeight(0) >= 100) severed[i] = Time::Now();
             if (!opened[i] && ropes[i]->ropeOpenAnim->IsActive()) opened[i] = Time::Now();
         }
     };
@@ -277,7 +313,14 @@ TEST(Crocodile, EachRopeOpensOnceAndAMomentLaterAndTheLastLetsTheCrocodileGo) {
     slide(-2, [&] { return opened.back() > 0; });
     player.Release();
 
-    for (size_t i = 0; i < ropes.size(); ++i) EXPECT_NEAR(opened[i] - cut[i], 0.4, 0.02) << i;
+    for (int frame = 0; frame < 40; ++frame) {
+        player.Step();
+        watch();
+    }
+    for (size_t i = 0; i < ropes.size(); ++i) {
+        EXPECT_NEAR(opened[i] - cut[i], 0.4, 0.02) << i;
+        EXPECT_NEAR(severed[i] - cut[i], 0.5, 0.02) << i;
+    }
     const auto sounds = Audio::TakeStarted();
     EXPECT_EQ(std::ranges::count(sounds, "rope_cut"), std::ssize(ropes));
     player.Wait(2);
@@ -296,7 +339,7 @@ TEST(Crocodile, AShearsThatMovesItselfCrossesTheTrackInASecond) {
         cutter->invertControls = inverted;
         player.Press(kThumb);
         player.Wait(0.95f);
-        EXPECT_LT(cutter->movementMapping, inverted ? 10 : 1e-3f);
+        EXPECT_NEAR(cutter->movementMapping, inverted ? 9.5f : 0, 0.2f);
         player.Wait(0.1f);
         const Ref<Object> goal = inverted ? cutter->targetPos : cutter->initPos;
         EXPECT_LT(Distance(cutter->object->Position(), goal->Position()), 1e-4f) << inverted;

@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
@@ -30,7 +31,7 @@ namespace {
 using playtest::OnStick;
 using playtest::Push;
 
-constexpr int kDog = 35, kHorse = 45, kElephant = 53, kHippo = 63, kWhale = 66;
+constexpr int kDog = 35, kBird = 38, kHorse = 45, kElephant = 53, kHippo = 63, kWhale = 66;
 constexpr float kFrames = 0.05f;  // The tolerance of a time.
 constexpr Vec2 kAnywhere{150, 260};
 
@@ -88,6 +89,14 @@ TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
     player.Release();
     EXPECT_NEAR(truck->Position().x, game->truckMovement->boundsX.x, 0.4f);
     EXPECT_EQ(player.Ticks(), 0);
+
+    // From within ten degrees past its lower bound the boom is put back on it; from farther it is left alone.
+    const float lowest = game->verticleMovement->boundsX.x;
+    for (const auto& [tilt, kept] : {std::pair(lowest - 7, lowest), {lowest - 14, lowest - 14}}) {
+        boom->SetLocalEulerAngles(kRight * tilt);
+        game->verticleMovement->ClampAngles();
+        EXPECT_NEAR(DeltaAngle(0, boom->LocalEulerAngles().x), kept, 0.01f) << tilt;
+    }
 }
 
 TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
@@ -136,6 +145,7 @@ TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
 
     steer(game->bucket2, -1, 2);
     ASSERT_EQ(player.Ticks(), 2);
+    EXPECT_EQ(game->bucket2->Position(), game->bucketFinalPosition->Position()) << "it settles by the dog";
     player.Release();
     const double arrived = Time::Now();
     player.Await("the fade", [&] { return game->fadePanel->IsEnabled(); });
@@ -167,6 +177,15 @@ TEST(BucketTruck, ARingReportsOnlyABucketNearItsCentreAndThenGoes) {
     EXPECT_FALSE(ring->object->IsActive());
     EXPECT_EQ(player.Ticks(), 1);
     EXPECT_FALSE(game->controlTruck);
+}
+
+TEST(BucketTruck, TheBirdIsFreedWhereTheBucketReachesIt) {
+    Driver player(kBird);
+    const auto game = FindFirst<GameControl>();
+    playtest::PlayUntil(player, [] { return shell::LevelManager::instance->panel_LC->IsActive(); });
+    EXPECT_FALSE(game->birdStuck->IsActive());
+    EXPECT_TRUE(game->birdFree->IsActive());
+    EXPECT_EQ(player.Ticks(), 3);
 }
 
 TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
@@ -222,15 +241,29 @@ TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
     player.Press(OnStick(player, "Joystick", {1, 0}));
     player.Await("the bump", [] { return Dodge::isDodge; });
     const Quat yaw = crane->body->LocalRotation();
+    const float hung = crane->hook->LocalPosition().y, cable = crane->trolley->LocalScale().y;
+    player.Step();
+    EXPECT_NEAR(crane->hook->LocalPosition().y - hung, 0.05f, 1e-4f) << "pulled clear a step a frame";
+    EXPECT_NEAR(crane->trolley->LocalScale().y - cable, -0.003f, 1e-5f);
     player.Await("the pull", [] { return !Dodge::isDodge; });
     EXPECT_EQ(crane->body->LocalRotation(), yaw);
     EXPECT_NEAR(crane->trolley->LocalScale().y, 0.84f, 0.004f);
     EXPECT_TRUE(FindFirst<CraneLifter_DropObjectReplacer>()->repObj->IsActive());
     const Ref<Object> highlight = FindFirst<CraneLifter_Marker>()->highlight;
+    const auto line = FindFirst<CraneLifter_DotedLine>();
+    const auto lineIs = [&](const Material& colour) {
+        return std::ranges::all_of(
+            line->dots, [&](const Ref<Object>& dot) { return dot->Get<MeshRenderer>()->material == colour; });
+    };
     EXPECT_FALSE(highlight->IsActive());
+    EXPECT_TRUE(lineIs(line->red)) << "off the marker";
+    for (std::size_t i = 1; i < line->dots.size(); ++i) {
+        EXPECT_NEAR(line->dots[i]->LocalScale().x, line->dots[0]->LocalScale().x - 0.015f * i, 1e-4f) << "dot " << i;
+    }
     player.Wait(5);
     player.Release();
     EXPECT_TRUE(highlight->IsActive());
+    EXPECT_TRUE(player.WaitFor([&] { return lineIs(line->green); }, 1)) << "over the marker";
 
     player.Press(OnStick(player, "Joystick", {0, -1}));
     player.Await("the drop", [] { return PickAnimal::DropPlease; });
