@@ -2,6 +2,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/virtual_camera.h"
 #include "platform/audio/audio.h"
+#include "platform/base/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/line_renderer.h"
@@ -274,6 +275,30 @@ TEST(Crocodile, OnlyTheGlowingLogCanBeThrownAndDriftwoodIsCarriedAndDropped) {
     EXPECT_GT(Distance(driftwood->Position(), lying), 1);
 }
 
+// The glowing log is tossed to a height drawn afresh each time, anywhere from one to three units.
+TEST(Crocodile, TheGlowingLogIsTossedFromOneToThreeUnitsHigh) {
+    std::vector<float> rises;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Rescue player(34);
+        Random() = RandomSource(seed);
+        const Ref<ThrowLogs> glowing = FindAll<ThrowLogs>().back();
+        const Ref<Object> log = glowing->object;
+        const Vec3 landing = glowing->target->Position();
+        const float resting = log->Position().y;
+        player.Tap(player.Locate(log));
+        float peak = resting;
+        player.Await("the landing", [&] {
+            peak = std::max(peak, log->Position().y);
+            return log->Position().x == landing.x && log->Position().z == landing.z;
+        });
+        rises.push_back(peak - resting);
+    }
+    EXPECT_GE(std::ranges::min(rises), 0.95f) << testing::PrintToString(rises);
+    EXPECT_LT(std::ranges::min(rises), 1.5f) << testing::PrintToString(rises);
+    EXPECT_GT(std::ranges::max(rises), 2.4f) << testing::PrintToString(rises);
+    EXPECT_LE(std::ranges::max(rises), 3) << testing::PrintToString(rises);
+}
+
 void ThrowTheLogs(playtest::Player& player, Ref<RopeCutter> cutter) {
     while (!cutter->perform) {
         for (const auto& log : FindAll<ThrowLogs>()) {
@@ -292,11 +317,15 @@ TEST(Crocodile, EachRopeOpensOnceAndAMomentLaterAndTheLastLetsTheCrocodileGo) {
 
     // Along the first rope and back over it, then down through the others, a little each frame.
     std::vector<double> cut(ropes.size()), severed(ropes.size()), opened(ropes.size());
+    double home = 0;
     const auto watch = [&] {
         for (size_t i = 0; i < ropes.size(); ++i) {
             if (!cut[i] && !ropes[i]->object->Get<Collider>()->IsEnabled()) cut[i] = Time::Now();
             if (!severed[i] && ropes[i]->ropeBlend->BlendWeight(0) >= 100) severed[i] = Time::Now();
             if (!opened[i] && ropes[i]->ropeOpenAnim->IsActive()) opened[i] = Time::Now();
+        }
+        if (opened.back() && !home && Distance(cutter->object->Position(), cutter->initPos->Position()) < 1e-4f) {
+            home = Time::Now();
         }
     };
     Vec2 finger{440, 560};
@@ -321,6 +350,7 @@ TEST(Crocodile, EachRopeOpensOnceAndAMomentLaterAndTheLastLetsTheCrocodileGo) {
         EXPECT_NEAR(opened[i] - cut[i], 0.4, 0.02) << i;
         EXPECT_NEAR(severed[i] - cut[i], 0.5, 0.02) << i;
     }
+    EXPECT_NEAR(home - opened.back(), 0.5, 0.02) << "the shears glide back to the start as the last rope opens";
     const auto sounds = Audio::TakeStarted();
     EXPECT_EQ(std::ranges::count(sounds, "rope_cut"), std::ssize(ropes));
     player.Wait(2);
