@@ -177,11 +177,15 @@ TEST(Pieces, AFullFountainThrowsThreePiecesThatServeNobodyYet) {
     TestBoard board("Fr3 # g # o # p # @", Order("blue"));
     board.Hammer({0, 0});
     EXPECT_FALSE(Driver().IsIdle());
-    // The turns wait for the fountain 1.4 s from the hit, which came a quarter of a second ago, and for the hammer
-    // less.
-    board.player.Wait(0.85f);
+    // It throws 0.4 s after the hit, and the turns wait for it 1.4 s, for the hammer less.
+    board.player.Wait(0.35f);
+    EXPECT_EQ(board.Picture(), "Fr # . # . # . # @");
+    board.player.Wait(0.1f);
+    EXPECT_EQ(board.Picture(), "Fr # r # r # r # @") << "thrown";
+    board.player.Wait(0.9f);
     EXPECT_GT(Driver().gameInterceptorCount, 0);
-    board.player.Wait(0.45f);
+    board.player.Wait(0.1f);
+    EXPECT_EQ(Driver().gameInterceptorCount, 0);
     EXPECT_EQ(board.Picture(), "Fr # r # r # r # @");
     EXPECT_EQ(board.Wanted(), 99);
     EXPECT_EQ(board.Piece({2, 0})->object->LocalPosition(), kZero);

@@ -149,5 +149,25 @@ TEST(Specials, ASwapThatCombinesIntoNothingIsStillJudged) {
     board.player.Await("the verdict", [] { return Contance::GAME_LOSE; });
 }
 
+// A beam grows along its line for seven hundredths of a second a cell, and is gone when grown. From a bomb and a line
+// breaker swapped together it is three cells wide.
+TEST(Specials, ABeamGrowsACellInSevenHundredthsAndABombMakesItThreeWide) {
+    for (const auto& [special, partner, width] : {std::tuple("-b", "@", 1.f), {"*b", "-r", 3.f}}) {
+        SCOPED_TRACE(fmt::format("{} with {}", special, partner));
+        TestBoard board(Field(special, partner));
+        std::string_view(partner) == "@" ? board.Hammer({3, 3}) : board.Swap({3, 3}, {4, 3});
+        ASSERT_TRUE(FindObject("Beam"));
+        const double start = Time::Now();
+        Vec3 grown{};
+        board.player.Await("the beam to go", [&] {
+            const Ref<Object> beam = FindObject("Beam");
+            if (beam) grown = beam->LocalScale();
+            return !beam;
+        });
+        // The longest ray from the middle of seven cells reaches three, and the beam covers its own cell too.
+        EXPECT_NEAR(Time::Now() - start, 4 * 0.07, 0.02);
+        EXPECT_NEAR(grown.y, width, 0.15);
+    }
+}
 }  // namespace
 }  // namespace tolvo::match3

@@ -124,6 +124,9 @@ TEST(DartSniper, DartsFlyFromTheHighestAndLeaveTheirCamerasShortOfTheAnimal) {
         EXPECT_FALSE(dart->IsActive());
         hunt.ShootAt("Animal");
         EXPECT_TRUE(dart->IsActive());
+        const Ref<Body> body = dart->Get<Body>();
+        hunt.Step();
+        EXPECT_NEAR(Length(body->velocity) * body->mass, 40, 1) << "an impulse of 40 towards the point hit";
         hunt.SecondsUntil([&] { return !camera->Parent(); });
         EXPECT_TRUE(dart->Get<Body>()) << "the dart is still on its way";
         hunt.SecondsUntil([&] { return !dart->Get<Body>(); });
@@ -202,6 +205,15 @@ TEST(DartSniper, ThePatrolHaltsForEachDartAndNightVisionFindsTheElephant) {
     Hunt hunt(3);
     hunt.AwaitGun();
     const Ref<NavAgent> agent = sniper->targetedAnimal->Get<NavAgent>();
+    // It heads for the next waypoint once it has come within two of the one it was making for.
+    std::vector<float> turnedAt;
+    std::optional<Vec3> goal = agent->Destination();
+    for (int frame = 0; frame < 6000 && turnedAt.size() < 2; ++frame, hunt.Step()) {
+        if (goal && agent->Destination() != goal) turnedAt.push_back(Distance(agent->object->Position(), *goal));
+        goal = agent->Destination();
+    }
+    ASSERT_EQ(turnedAt.size(), 2);
+    EXPECT_THAT(turnedAt, testing::Each(testing::AllOf(testing::Lt(2), testing::Gt(1.8f))));
     hunt.ShootAt("Animal");
     EXPECT_TRUE(sniper->ZoomedCamera->Get<shell::NightVisionImageEffect>()->IsEnabled());
     EXPECT_TRUE(agent->isStopped);

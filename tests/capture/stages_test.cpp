@@ -175,5 +175,19 @@ TEST(Snipers, LabelTheLevelsCountingFromOne) {
     }
 }
 
+// Each opening looks at the animal close up, then widens to the hunt's view.
+TEST(Capture, EachOpeningLooksCloseAndThenWidens) {
+    for (const auto& [level, opening] : {std::pair(1, 15.f), {7, 38.f}, {22, 45.f}, {29, 35.f}, {37, 15.f}}) {
+        SCOPED_TRACE(level);
+        Hunt hunt(level);
+        hunt.SecondsUntil([] { return Time::SinceSceneLoad() >= 1; });
+        EXPECT_EQ(Camera::Main()->fieldOfView, opening);
+        hunt.SecondsUntil([&] { return Camera::Main()->fieldOfView != opening; });
+        EXPECT_NEAR(Camera::Main()->fieldOfView, opening, 3) << "it widens from there, without a jump";
+        hunt.SecondsUntil([] { return Time::SinceSceneLoad() >= 5; });
+        EXPECT_EQ(Camera::Main()->fieldOfView, 60);
+    }
+}
+
 }  // namespace
 }  // namespace tolvo::capture

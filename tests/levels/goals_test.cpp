@@ -51,8 +51,16 @@ TEST(Orders, TheWaitingCustomerTakesOverTheSpotAndGlassOfAServedOne) {
     goals->CheckHaveOrder("blue", TestBoard::Piece({0, 2}));
     EXPECT_EQ(next->value, 5) << "a customer takes nothing before it has reached the counter";
 
+    float fastest = 0;
     board.player.Await(
-        "the next customer", [&] { return next->actived; }, 3);
+        "the next customer",
+        [&, last = next->object->Position()]() mutable {
+            fastest = std::max(fastest, Distance(next->object->Position(), last) / Time::Delta());
+            last = next->object->Position();
+            return next->actived;
+        },
+        3);
+    EXPECT_NEAR(fastest, 5, 0.1) << "it walks in at five units a second";
     EXPECT_EQ(next->object->Position(), goals->pos->Child(1)->Position());
     EXPECT_EQ(next->Glass, goals->Glasses[1]);
     EXPECT_EQ(next->Glass->Child(0)->Get<ui::Image>()->sprite, goals->originGlass);
@@ -201,6 +209,8 @@ TEST(Popsicles, OnlyThoseWithNoIceLeftAreCollected) {
     board.player.Wait(0.73f);
     EXPECT_TRUE(Approximately(lying->render->object->LocalScale(), Vec3(1, 0.5f, 1)))
         << "a long one flies half as high";
+    EXPECT_LT(Distance(lying->object->Position(), goal->item->Position() - Vec3(0, 0.5f, 0)), 1e-3f)
+        << "it has landed by the counter, its picture hanging from its higher corner";
     board.player.Wait(0.27f);
     EXPECT_EQ(goal->countPopsicle->text, "1");
     EXPECT_EQ(goal->popsicleList.size(), 1u);
