@@ -303,11 +303,16 @@ TEST_F(DailyCalendar, TheBadgeLooksEveryTenSecondsAndItsRingPulses) {
     EXPECT_TRUE(player.WaitFor([] { return static_cast<bool>(FindObject("RewardBadge")); }, 10.1f));
     const Ref<Object> ring = FindFirst<NotifyRwd>()->circle;
     float widest = 0;
-    for (float time = 0; time < 0.5f; time += 0.02f) {
+    std::vector<double> restarts;  // A quarter of a second apart.
+    for (float time = 0; time < 1; time += 0.02f) {
+        const float before = ring->LocalScale().x;
         player.Wait(0.02f);
         widest = std::max(widest, ring->LocalScale().x);
+        if (ring->LocalScale().x < before) restarts.push_back(Time::Now());
     }
     EXPECT_NEAR(widest, 0.55f, 0.01f);
+    ASSERT_GE(restarts.size(), 3u);
+    EXPECT_NEAR((restarts.back() - restarts.front()) / (restarts.size() - 1), 0.25, 0.02);
 }
 
 TEST(DailyRewards, ThreeRollsInFourAreFiveToTenCoinsAndTheRestOneBooster) {

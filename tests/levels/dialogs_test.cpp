@@ -124,6 +124,8 @@ TEST(PauseDialog, ReopensWhileClosingAndItsMutesOutlastThePlayers) {
     board.player.TapButton("Sound");
     board.player.Wait(0.15f);
     EXPECT_FALSE(SoundController::sound->audioSource->mute) << "the toggle's click is heard first";
+    board.player.Wait(0.1f);
+    EXPECT_TRUE(SoundController::sound->audioSource->mute) << "and a fifth of a second after it, all goes quiet";
     board.player.TapButton("Music");
     board.player.Wait(0.3f);
     EXPECT_TRUE(SoundController::sound->audioSource->mute);

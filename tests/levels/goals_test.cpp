@@ -258,6 +258,24 @@ TEST(ScoreBar, FillsBandByBandAndLightsTheMarkerOfTheBandItEndsIn) {
     EXPECT_FLOAT_EQ(bar.ProgressStar->fillAmount, 0.65f) << "the third band is three tenths of the bar";
 }
 
+// The ribbon counts up 99 points a frame, and the last 500 of them 9 a frame.
+TEST(ScoreBar, TheRibbonCountsUpFastAndSlowsForTheLastFiveHundred) {
+    TestBoard board(kThreeRed);
+    const auto ribbon = Driver().scoreRibbon->GetInChildren<ui::Text>(Include::Hidden);
+    Contance::SCORE = 1200;
+    Board().countStar->StartRoutine(Board().countStar->ScoreIncrease());
+    std::vector<int> steps;
+    for (int shown = 0, frame = 0; shown < 1200 && frame < 200; ++frame) {
+        const int now = std::stoi(ribbon->text);
+        if (now != shown) steps.push_back(now - std::exchange(shown, now));
+        board.player.Step();
+    }
+    std::vector<int> expected(8, 99);
+    expected.resize(8 + 45, 9);
+    expected.push_back(3);
+    EXPECT_EQ(steps, expected);
+}
+
 TEST(ScoreBar, PointsAfterAWinRaiseTheHighestLevelOnly) {
     TestBoard board(kThreeRed);
     Contance::GAME_WIN = true;
