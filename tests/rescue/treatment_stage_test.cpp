@@ -1,3 +1,4 @@
+#include "platform/physics/collider.h"
 #include "platform/render/lighting.h"
 #include "platform/services/outside.h"
 #include "platform/ui/element.h"
@@ -190,7 +191,9 @@ TEST(BearTrap, OpensDownwardsUnderTheControlVariantAndEndsOnTime) {
     game.Press({270, 400});
     game.Move(Vec2{270, 400} + kDown);
     ASSERT_TRUE(LevelTwo::instance->levelComplete);
-    EXPECT_NEAR(game.SecondsUntil([&] { return game.Ticks() == 1; }), 2.3, 0.04);
+    EXPECT_NEAR(game.SecondsUntil([] { return LevelTwo::instance->confetti->IsActive(); }), 1, 0.04)
+        << "a second after the trap opens";
+    EXPECT_NEAR(game.SecondsUntil([&] { return game.Ticks() == 1; }), 1.3, 0.04);
     EXPECT_NEAR(game.SecondsUntil(Treatment::IsOver), 1, 0.04);
     // At the pull, and then from calls every 0.1 s that each count one frame towards the 0.2 s period.
     EXPECT_EQ(pulses, std::vector({100, 100, 100}));
@@ -260,9 +263,16 @@ TEST(Ring, OnThePlainRingLevelsATapLeavesTheCutterAtWork) {
     Treatment game(54);
     const Ref<LevelTwo> two = LevelTwo::instance;
     const auto ring = two->ring->Get<NailTrigger>();
+    std::optional<double> taken, working;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] {
+        if (!taken && !ring->object->Get<Collider>()->IsEnabled()) taken = Time::Now();
+        if (!working && ring->attachedFlag) working = Time::Now();
+    });
     BringTool(game, two->cutter, two->ring);
     game.Release();
     game.Await("the cutter works", [&] { return ring->attachedFlag; });
+    ASSERT_TRUE(taken && working);
+    EXPECT_NEAR(*working - *taken, 0.4, 0.03) << "it sets to work 0.4 s after it is taken";
     game.Tap({270, 400});
     EXPECT_TRUE(ring->attachedFlag);
 }
