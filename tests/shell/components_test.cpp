@@ -95,6 +95,30 @@ TEST_F(Components, ATweenLeavesTheAxesThatItDoesNotName) {
     }
 }
 
+TEST_F(Components, EachKindOfTweenChangesItsOwnProperty) {
+    using enum itwana::Type;
+    for (const auto& [type, method] : {std::pair{Scale, itwana::Method::To},
+                                       {Scale, itwana::Method::Add},
+                                       {Rotate, itwana::Method::To},
+                                       {Rotate, itwana::Method::Add},
+                                       {Move, itwana::Method::To}}) {
+        const auto tween = Make<itwana>([&](itwana& made) {
+            made.type = type;
+            made.method = method;
+            made.axis = itwana::Axis::X;
+            made.x = 20;
+        });
+        engine.Run(3);
+        const Ref<Object> thing = tween->object;
+        const bool adds = method == itwana::Method::Add;
+        const Vec3 expected = type == Scale ? Vec3(adds ? 21 : 20, 1, 1) : Vec3(20, 0, 0);
+        const Vec3 got = type == Scale    ? thing->LocalScale()
+                         : type == Rotate ? thing->LocalEulerAngles()
+                                          : thing->LocalPosition();
+        EXPECT_LT(Distance(got, expected), 0.01f) << static_cast<int>(type) << " " << static_cast<int>(method);
+    }
+}
+
 TEST_F(Components, TheToolboxMotionsEndExactlyOrQuietly) {
     const auto runner = Make<Empty>([](Empty&) {});
     const Node moved = Create({}, "Moved"), scaled = Create({}, "Scaled"), doomed = Create({}, "Doomed");
