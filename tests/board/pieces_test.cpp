@@ -4,6 +4,8 @@
 #include "board/tile_spawner.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/time/time.h"
+#include "scenes/stagecraft.h"
 
 namespace tolvo::match3 {
 namespace {
@@ -211,8 +213,17 @@ TEST(Pieces, AWatermelonLosesOnePointAMatchAndGoesAsAWhole) {
 
     board.Settle();
     board.Piece({1, 0})->SetData(1);
+    std::optional<double> burst, gone;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] {
+        const Ref<Object> shards = FindObject("Shards");
+        if (!burst && shards) burst = Time::Now();
+        if (burst && !gone && !shards) gone = Time::Now();
+    });
     board.Hammer({1, 0});
     EXPECT_EQ(board.Clearing(), ".... / XX.. / XX..");
+    board.player.Wait(1);
+    ASSERT_TRUE(burst && gone);
+    EXPECT_NEAR(*gone - *burst, 0.45, 0.03) << "the red shards of the whole melon";
 }
 
 TEST(Pieces, AColourSugarTakesEachColourOnceAndThenBlastsTheBoard) {

@@ -124,6 +124,11 @@ TEST(Specials, ARocketFliesFourTenthsOfASecondForEachUnitOfItsWay) {
         const double launched = Time::Now();
         board.player.Await("the new breaker", [&] { return target->IsLineBreaker(); });
         flights.push_back(Time::Now() - launched);
+        // It turns once round in a fifth of a second as it becomes one.
+        board.player.Wait(0.1f);
+        EXPECT_NEAR(std::abs(DeltaAngle(0, target->object->LocalEulerAngles().z)), 180, 20);
+        board.player.Wait(0.12f);
+        EXPECT_NEAR(DeltaAngle(0, target->object->LocalEulerAngles().z), 0, 0.5f);
     }
     EXPECT_NEAR(flights[1] - flights[0], 0.4 * (targets[1] - targets[0]), 0.02);
 }
