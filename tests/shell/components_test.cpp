@@ -247,10 +247,20 @@ TEST_F(Components, TheBurstsCoinsSpreadAroundItWhereverItStandsAndFlyBack) {
     });
     burst->ShowAnim(100);
     float farthest = 0;
-    for (int frame = 0; frame < 90; ++frame) {
+    int home = 0;  // The frame by which every coin is back.
+    for (int frame = 1; frame <= 90; ++frame) {
         engine.Step();
-        for (const auto& coin : coins) farthest = std::max(farthest, glm::length(coin->LocalPosition()));
+        bool away = false;
+        for (const auto& coin : coins) {
+            farthest = std::max(farthest, glm::length(coin->LocalPosition()));
+            away = away || glm::length(coin->LocalPosition()) > 1e-3f;
+        }
+        if (away) home = 0;
+        if (!away && !home) home = frame;
     }
+    // A wait of up to a fifth of a second, a spread of half a second at most and a flight of half a second at most,
+    // the spread ending early once the coin is there: with this seed all are back within a second.
+    EXPECT_THAT(home, testing::AllOf(testing::Ge(50), testing::Le(62)));
     EXPECT_THAT(farthest, testing::AllOf(testing::Gt(burst->spawnRadius), testing::Le(burst->moveRadius)));
     for (const auto& coin : coins) EXPECT_LT(glm::length(coin->LocalPosition()), 1);
 }
