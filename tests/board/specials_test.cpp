@@ -154,6 +154,19 @@ TEST(Specials, ASwapThatCombinesIntoNothingIsStillJudged) {
     board.player.Await("the verdict", [] { return Contance::GAME_LOSE; });
 }
 
+// However many rays go off together, a line blast sounds once, and again only three tenths of a second later.
+TEST(Specials, ALineBlastSoundsAgainOnlyAfterThreeTenthsOfASecond) {
+    for (const auto& [apart, times] : {std::pair(0.25f, 1), {0.35f, 2}}) {
+        TestBoard board(". . . / . . . / . . .");
+        Audio::TakeStarted();
+        RowBreaker::Activate(TestBoard::Cell({0, 0}), false);
+        ColumnBreaker::Activate(TestBoard::Cell({0, 0}), false);
+        board.player.Wait(apart);
+        RowBreaker::Activate(TestBoard::Cell({0, 2}), false);
+        EXPECT_EQ(std::ranges::count(Audio::TakeStarted(), "puzzle_line"), times) << apart;
+    }
+}
+
 // A beam grows along its line for seven hundredths of a second a cell, and is gone when grown. From a bomb and a line
 // breaker swapped together it is three cells wide.
 TEST(Specials, ABeamGrowsACellInSevenHundredthsAndABombMakesItThreeWide) {
