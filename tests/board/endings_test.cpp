@@ -53,6 +53,11 @@ TEST(Loop, ColourFloorsAddASecondWaitBeforeEachLookForMatches) {
     std::vector<double> ends;
     for (const bool floors : {false, true}) {
         TestBoard board(kThreeReds, floors ? R"({"layers": {"19": {"8_0": {"color": "blue"}}}})" : "{}");
+        if (floors) {
+            const Ref<SpriteRenderer> floor = TestBoard::Cell({8, 0})->staticRender;
+            EXPECT_TRUE(floor->IsEnabled());
+            EXPECT_EQ(floor->object->LocalScale(), Vec3(0.8f)) << "drawn at four fifths of its cell";
+        }
         board.Swap({3, 0}, {2, 0});
         ends.push_back(SecondsUntil(
             board, "the turn's end", [] { return !Board().isProcessing; }, Time::Now()));

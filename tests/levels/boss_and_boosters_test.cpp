@@ -1,7 +1,9 @@
 #include "levels/popup_game.h"
 #include "levels/six_moves.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/time/time.h"
 #include "platform/ui/controls.h"
+#include "scenes/stagecraft.h"
 #include "turns/booster.h"
 #include "turns/boss_script.h"
 
@@ -24,6 +26,16 @@ TEST(Boss, EachRedHammeredAwayShowsInItsHealthUntilTheLastWins) {
     TestBoard board("r r . r r . r r . / r . . r . . . . . / b b . b . . . . .", Boss(8, "sugar", 9));
     const At reds[] = {{0, 2}, {1, 2}, {3, 2}, {4, 2}, {6, 2}, {7, 2}, {0, 1}, {3, 1}};
     const char* shown[] = {"88%", "75%", "62%", "50%", "38%", "25%", "12%"};
+    std::optional<double> splashed, dried;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] {
+        // Over the boss, where the missiles land; the pieces' own splashes are on the board below it.
+        const Vec3 boss = Driver().bossScript->object->Position();
+        const bool splash = std::ranges::any_of(FindAll<SpriteRenderer>(), [&](const Ref<SpriteRenderer>& drawn) {
+            return drawn->object->name == "Splash" && drawn->object->Position().y > boss.y;
+        });
+        if (!splashed && splash) splashed = Time::Now();
+        if (splashed && !dried && !splash) dried = Time::Now();
+    });
     for (int hit = 0; hit < 7; ++hit) {
         board.Hammer(reds[hit]);
         const double struck = Time::Now();
@@ -32,6 +44,12 @@ TEST(Boss, EachRedHammeredAwayShowsInItsHealthUntilTheLastWins) {
         EXPECT_NEAR(Time::Now() - struck, 1, kFrame);
         EXPECT_FALSE(Contance::GAME_WIN);
         board.Settle();
+        if (hit == 0) {
+            board.player.Wait(0.4f);
+            ASSERT_TRUE(splashed && dried);
+            EXPECT_NEAR(*splashed - struck, 1, kFrame) << "the red splashes on the boss";
+            EXPECT_NEAR(*dried - *splashed, 0.3, kFrame);
+        }
     }
     board.Hammer(reds[7]);
     board.player.Await("the boss to fall", [] { return Contance::GAME_WIN; });
