@@ -5,6 +5,7 @@
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer.h"
+#include "platform/journal.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
@@ -84,6 +85,7 @@ void Engine::Step() {
     tween::Settle();
     ui::LayOut();
     Audio::Advance();
+    Journal::Watch();
     World::FreeDestroyed();
     Prefs::Commit();
 }

@@ -105,6 +105,22 @@ Json Stats(Player& player) {
             {"objects", LiveObjectCount()}, {"logicMs", player.TakeLogicMilliseconds()}};
 }
 
+// What the player perceived since the last look, oldest first.
+Json Perceived(Player& player) {
+    Json entries = Json::array();
+    for (const Journal::Entry& entry : player.Perceived()) {
+        entries.push_back({{"time", entry.time},
+                           {"kind", ToString(entry.kind)},
+                           {"subject", entry.subject},
+                           {"what", entry.what},
+                           {"detail", entry.detail},
+                           {"value", entry.value},
+                           {"vector", {entry.vector.x, entry.vector.y, entry.vector.z}}});
+    }
+    player.ForgetPerceived();
+    return {{"journal", entries}};
+}
+
 Json Run(Player& player, const std::string& command, Arguments& arguments) {
     if (command == "set") {
         const std::string key = arguments.Word();
@@ -115,6 +131,7 @@ Json Run(Player& player, const std::string& command, Arguments& arguments) {
     if (command == "state") return State(player);
     if (command == "objects") return Colliders(player);
     if (command == "stats") return Stats(player);
+    if (command == "journal") return Perceived(player);
 
     if (command == "step") {
         player.Wait(arguments.Number());

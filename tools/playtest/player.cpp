@@ -26,6 +26,15 @@ std::string CaptionOf(const Ref<Object>& button) {
 
 Player::Player(EngineOptions options, glm::ivec2 windowSize) : engine(std::move(options)), size(windowSize) {
     RegisterScenes();
+    Journal::Listen([this](const Journal::Entry& entry) { perceived.push_back(entry); });
+}
+
+Player::~Player() {
+    Journal::Listen({});
+}
+
+void Player::Mark(const std::string& name) {
+    Journal::Note(Journal::Kind::Flow, "test", name);
 }
 
 void Player::Boot() {

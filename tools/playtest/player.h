@@ -11,6 +11,7 @@
 
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "platform/journal.h"
 #include "platform/scene/scene.h"
 #include "platform/window/window.h"
 
@@ -26,6 +27,9 @@ class Player {
 public:
     // Preferences may be written between this and the boot.
     explicit Player(EngineOptions options = {}, glm::ivec2 windowSize = {540, 960});
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     // Runs the start-up scene until it has handed over to the first level, whose first frame has not run yet.
     // Any action boots the game if need be.
@@ -76,6 +80,12 @@ public:
     // The mean cost of the frames since the last call.
     double TakeLogicMilliseconds();
 
+    // What a player would have perceived since the boot, or since the last `ForgetPerceived`.
+    const std::vector<Journal::Entry>& Perceived() const { return perceived; }
+    void ForgetPerceived() { perceived.clear(); }
+    // Writes a flow entry of the test's own, to measure beats from: subject "test", what `name`.
+    static void Mark(const std::string& name);
+
     // Marks a moment worth a picture ("opening", "action", "ending") for whoever listens.
     void Moment(const std::string& name) { onMoment(name); }
     Event<std::string> onMoment;
@@ -91,6 +101,7 @@ private:
     Engine engine;
     glm::ivec2 size;
     bool booted = false;
+    std::vector<Journal::Entry> perceived;
     double logicMilliseconds = 0;
     int framesMeasured = 0;
 };

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/animation/mixer.h"
+#include "platform/journal.h"
 #include "platform/scene/roster.h"
 #include "platform/services/log.h"
 #include "platform/time/time.h"
@@ -56,6 +57,8 @@ Animator::State& Animator::State::Then(std::string state, float fade) {
 }
 
 struct Animator::Machine {
+    const Animator* owner = nullptr;  // For the journal.
+    float speedHeard = 1;
     struct Parameter {
         std::string name;
         float value = 0;
@@ -156,6 +159,7 @@ struct Animator::Machine {
         const float reached = NormalizedTime(layer);
         State* left = std::exchange(layers[layer].current, &state);
         mixer.Start(layer, state.clip, state.clip.loop, left ? fade : 0, normalizedTime * state.clip.length);
+        if (owner && owner->object) Journal::Note(Journal::Kind::Motion, *owner->object, "state", state.clip.name);
         if (left) left->onExit(reached);
         if (layers[layer].current == &state) state.onEnter();
     }
@@ -198,7 +202,14 @@ struct Animator::Machine {
     }
 };
 
-Animator::Animator() : machine(std::make_unique<Machine>()) {}
+Animator::Animator() : machine(std::make_unique<Machine>()) {
+    machine->owner = this;
+}
+
+void Animator::NoteParameter(const char* kind, std::string_view parameter, float value, bool changed) const {
+    if (!changed || !Journal::IsListening() || !object) return;
+    Journal::Note(Journal::Kind::Motion, *object, kind, std::string(parameter), value);
+}
 Animator::~Animator() = default;
 
 Animator::State& Animator::AddState(Clip clip, int layer) {
@@ -229,6 +240,7 @@ Animator::Transition& Animator::FromAny(std::string state, int layer) {
 
 void Animator::SetTrigger(std::string_view parameter) {
     Machine::Parameter& trigger = machine->Named(parameter);
+    NoteParameter("trigger", parameter, 1, true);
     trigger.value = 1;
     trigger.spent = false;
 }
@@ -238,14 +250,17 @@ void Animator::ResetTrigger(std::string_view parameter) {
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
+    NoteParameter("bool", parameter, value ? 1 : 0, GetBool(parameter) != value);
     machine->Set(parameter, value ? 1 : 0);
 }
 
 void Animator::SetInteger(std::string_view parameter, int value) {
+    NoteParameter("int", parameter, static_cast<float>(value), GetInteger(parameter) != value);
     machine->Set(parameter, static_cast<float>(value));
 }
 
 void Animator::SetFloat(std::string_view parameter, float value) {
+    NoteParameter("float", parameter, value, GetFloat(parameter) != value);
     machine->Set(parameter, value);
 }
 
@@ -262,10 +277,12 @@ float Animator::GetFloat(std::string_view parameter) const {
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    NoteParameter("play", state, normalizedTime, true);
     if (State* found = machine->Find(state, layer)) machine->Enter(*found, layer, 0, normalizedTime);
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, int layer) {
+    NoteParameter("play", state, 0, true);
     if (State* found = machine->Find(state, layer)) machine->Enter(*found, layer, seconds);
 }
 
@@ -294,6 +311,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::Advance() {
+    NoteParameter("speed", {}, speed, std::exchange(machine->speedHeard, speed) != speed);
     const float seconds = speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta());
     machine->EnterIdleLayers();
     for (int layer = 0; layer < std::ssize(machine->layers); ++layer) machine->Advance(layer, seconds);

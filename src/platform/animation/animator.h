@@ -102,6 +102,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Advance();
+    void NoteParameter(const char* kind, std::string_view parameter, float value, bool changed) const;
 
     struct Machine;
     std::unique_ptr<Machine> machine;

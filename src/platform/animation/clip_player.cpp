@@ -4,6 +4,7 @@
 #include <list>
 
 #include "platform/animation/mixer.h"
+#include "platform/journal.h"
 #include "platform/scene/roster.h"
 #include "platform/services/log.h"
 #include "platform/time/time.h"
@@ -19,6 +20,7 @@ const Clip* FindClip(const std::list<Clip>& clips, std::string_view name) {
 }  // namespace
 
 struct ClipPlayer::Playback {
+    float speedHeard = 1;  // For the journal.
     std::list<Clip> clips;
     Mixer mixer;
 };
@@ -36,9 +38,13 @@ void ClipPlayer::Play(std::string_view name) {
     if (!clip || clip == playback->mixer.Playing(0)) return;
     playback->mixer.Release();
     playback->mixer.Start(0, *clip, clip->loop);
+    Journal::Note(Journal::Kind::Motion, *object, "clip", clip->name);
 }
 
 void ClipPlayer::Stop() {
+    if (const Clip* clip = playback->mixer.Playing(0); clip && object) {
+        Journal::Note(Journal::Kind::Motion, *object, "stop clip", clip->name);
+    }
     playback->mixer.Release();
 }
 
@@ -60,6 +66,9 @@ void ClipPlayer::OnDisable() {
 
 void ClipPlayer::Advance() {
     if (!IsPlaying()) return;
+    if (std::exchange(playback->speedHeard, speed) != speed) {
+        Journal::Note(Journal::Kind::Motion, *object, "speed", {}, speed);
+    }
     Mixer& mixer = playback->mixer;
     mixer.Advance(0, speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
     mixer.Apply();
@@ -79,6 +88,8 @@ struct Skeleton2D::Tracks {
         std::deque<Entry> queue;
     };
 
+    const Skeleton2D* owner = nullptr;  // For the journal.
+    float timeScaleHeard = 1;
     std::list<Clip> clips;
     std::deque<Track> all;
     Mixer mixer;
@@ -97,6 +108,10 @@ struct Skeleton2D::Tracks {
     void Begin(int index, Entry entry, float fade) {
         Track& track = At(index);
         mixer.Start(index, *entry.clip, entry.loop, track.playing.clip ? fade : 0);
+        if (owner->object) {
+            Journal::Note(Journal::Kind::Motion, *owner->object, "animation", entry.clip->name,
+                          static_cast<float>(index));
+        }
         track.playing = entry;
         track.laps = 0;
     }
@@ -121,7 +136,9 @@ struct Skeleton2D::Tracks {
     }
 };
 
-Skeleton2D::Skeleton2D() : tracks(std::make_unique<Tracks>()) {}
+Skeleton2D::Skeleton2D() : tracks(std::make_unique<Tracks>()) {
+    tracks->owner = this;
+}
 Skeleton2D::~Skeleton2D() = default;
 
 void Skeleton2D::AddClip(Clip clip) {
@@ -168,6 +185,9 @@ void Skeleton2D::OnDisable() {
 }
 
 void Skeleton2D::Advance() {
+    if (std::exchange(tracks->timeScaleHeard, timeScale) != timeScale) {
+        Journal::Note(Journal::Kind::Motion, *object, "speed", {}, timeScale);
+    }
     for (int track = 0; track < std::ssize(tracks->all); ++track) {
         tracks->mixer.Advance(track, timeScale * Time::Delta());
         if (tracks->FinishesLap(track)) onComplete(AnimationName(track));

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/audio/mixer.h"
+#include "platform/journal.h"
 #include "platform/scene/object.h"
 #include "platform/services/log.h"
 #include "platform/storage/assets.h"
@@ -34,6 +35,7 @@ struct Voice {
     bool started = false;
     bool paused = false;
     int channel = Mixer::kNoChannel;
+    float pitchHeard = 1;
 
     bool Loops() const { return !oneShot && source->loop; }
 };
@@ -55,10 +57,18 @@ float WaveSeconds(const std::string& path) {
     return static_cast<float>(std::filesystem::file_size(path) - sizeof header) / static_cast<float>(bytesPerSecond);
 }
 
+void NoteVoice(const Voice& voice, std::string what, float value = 0) {
+    if (!Journal::IsListening()) return;
+    Journal::Note(Journal::Kind::Sound, voice.sound.Name(), std::move(what),
+                  voice.source ? voice.source->object->Path() : std::string(), value);
+}
+
+// A voice that rings out has come to its end; any other is stopped.
 template <class Predicate>
 void Silence(Predicate which, bool ringOut = false) {
     std::erase_if(state.voices, [&](const Voice& voice) {
         if (!which(voice)) return false;
+        if (voice.started) NoteVoice(voice, ringOut ? "end" : "stop");
         Mixer::Release(voice.channel, ringOut);
         return true;
     });
@@ -71,7 +81,10 @@ float Loudness(const Voice& voice) {
 void Begin(Voice& voice) {
     voice.started = true;
     voice.channel = Mixer::Start(voice.sound.Samples()->path, voice.Loops());
-    if (Loudness(voice) > 0 && state.started.size() < kMostRemembered) state.started.push_back(voice.sound.Name());
+    voice.pitchHeard = voice.source->pitch;
+    if (Loudness(voice) <= 0) return;
+    if (state.started.size() < kMostRemembered) state.started.push_back(voice.sound.Name());
+    NoteVoice(voice, "play", voice.pitchHeard);
 }
 
 // At either cap the oldest one-shot gives way, so a sound asked for in every frame neither swells nor drowns the rest.
@@ -82,6 +95,7 @@ void MakeRoomFor(Sound sound) {
     const auto oldest = std::ranges::find_if(
         state.voices, [&](const Voice& voice) { return voice.oneShot && (!crowded || voice.sound == sound); });
     if (oldest == state.voices.end()) return;
+    if (oldest->started) NoteVoice(*oldest, "stop");
     Mixer::Release(oldest->channel, false);
     state.voices.erase(oldest);
 }
@@ -130,7 +144,9 @@ void AudioSource::Stop() {
 
 void AudioSource::SetPaused(bool paused) {
     for (Voice& voice : state.voices) {
-        if (voice.source.Get() == this) voice.paused = paused;
+        if (voice.source.Get() != this || voice.paused == paused) continue;
+        voice.paused = paused;
+        if (voice.started) NoteVoice(voice, paused ? "pause" : "resume");
     }
 }
 
@@ -182,6 +198,10 @@ void Advance() {
     for (Voice& voice : state.voices) {
         const bool paused = voice.paused || state.paused;
         const float pitch = Clamp(voice.source->pitch, 0.05f, 4);
+        if (voice.started && std::abs(voice.source->pitch - voice.pitchHeard) > 1e-3f) {
+            voice.pitchHeard = voice.source->pitch;
+            NoteVoice(voice, "pitch", voice.pitchHeard);
+        }
         if (!paused && voice.started) voice.position += Time::UnscaledDelta() * pitch;
         if (!paused && !voice.started && (voice.delay -= Time::UnscaledDelta()) <= 0) Begin(voice);
         Mixer::Adjust(voice.channel, Loudness(voice), pitch, paused);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/journal.h"
 #include "platform/services/log.h"
 #include "platform/time/time.h"
 #include "platform/ui/element.h"
@@ -54,7 +55,11 @@ bool Take(const Touch& touch) {
     if (finger && (finger->began || finger->ended)) return false;
     if (touch.kind == Touch::Kind::Release) {
         if (finger && finger->delta != Vec2{}) return false;
-        if (finger) finger->ended = true;
+        if (finger) {
+            finger->ended = true;
+            Journal::Note(Journal::Kind::Flow, "finger", "release", {}, static_cast<float>(touch.finger),
+                          Vec3(finger->position, 0));
+        }
     } else if (finger) {
         MoveTo(*finger, touch.position);
     } else if (touch.kind == Touch::Kind::Press) {
@@ -64,6 +69,8 @@ bool Take(const Touch& touch) {
                                  .began = true,
                                  .startedOverUi = static_cast<bool>(ui::HitTest(touch.position))});
         if (!state.pointerFinger) state.pointerFinger = touch.finger;
+        Journal::Note(Journal::Kind::Flow, "finger", "press", {}, static_cast<float>(touch.finger),
+                      Vec3(touch.position, 0));
     } else if (!state.pointerFinger) {
         state.position = touch.position;
     }
@@ -173,6 +180,7 @@ void BeginFrame() {
     }
     if (const Finger* pointer = PointerFinger()) state.position = pointer->position;
     state.back = state.queuedBacks > 0;
+    if (state.back) Journal::Note(Journal::Kind::Flow, "back key", "press");
     if (state.back) --state.queuedBacks;
     state.typed = std::exchange(state.queuedText, {});
 

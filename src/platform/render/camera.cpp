@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/input/input.h"
+#include "platform/journal.h"
 #include "platform/scene/roster.h"
 
 namespace tolvo {
@@ -89,6 +90,7 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     Roster<Camera>::Leave(this);
+    Journal::Forget(this);
 }
 
 }  // namespace tolvo

@@ -1,5 +1,6 @@
 #include "platform/render/particle_system.h"
 
+#include "platform/journal.h"
 #include "platform/physics/physics.h"
 #include "platform/render/painter.h"
 #include "platform/time/time.h"
@@ -46,7 +47,10 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (const Ref<ParticleSystem>& system : object->GetAllInChildren<ParticleSystem>()) system->emitting = false;
+    for (const Ref<ParticleSystem>& system : object->GetAllInChildren<ParticleSystem>()) {
+        if (system->emitting) Journal::Note(Journal::Kind::Effect, *system->object, "stop");
+        system->emitting = false;
+    }
 }
 
 void ParticleSystem::Clear() {
@@ -55,6 +59,7 @@ void ParticleSystem::Clear() {
 
 // The first burst waits for the late update, so that it leaves from wherever the object is put in this frame.
 void ParticleSystem::Begin() {
+    Journal::Note(Journal::Kind::Effect, *object, "play");
     emitting = true;
     cycleTime = 0;
     owed = static_cast<float>(settings.burst);
@@ -62,6 +67,11 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::Emit(int count) {
+    Journal::Note(Journal::Kind::Effect, *object, "emit", {}, static_cast<float>(count));
+    Spawn(count);
+}
+
+void ParticleSystem::Spawn(int count) {
     count = std::min(count, settings.maxParticles - static_cast<int>(particles.size()));
     for (int i = 0; i < count; ++i) {
         Particle particle{.position = DrawOffset(random, settings),
@@ -88,6 +98,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
+    if (emitting) Journal::Note(Journal::Kind::Effect, *object, "stop");
     emitting = false;
     Clear();
 }
@@ -101,7 +112,7 @@ void ParticleSystem::LateUpdate() {
 
 void ParticleSystem::EmitOverTime(float deltaTime) {
     owed += settings.rate * deltaTime;
-    Emit(static_cast<int>(owed));
+    Spawn(static_cast<int>(owed));
     owed -= std::floor(owed);
     if ((cycleTime += deltaTime) < settings.duration) return;
     cycleTime = 0;

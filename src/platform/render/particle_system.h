@@ -91,6 +91,7 @@ protected:
 private:
     void LateUpdate() override;
     void Begin();
+    void Spawn(int count);
     void Simulate(float deltaTime);
     void EmitOverTime(float deltaTime);
     void ReportContacts(const std::vector<Ref<Object>>& touched);

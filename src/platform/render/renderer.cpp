@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include "platform/journal.h"
 #include "platform/render/camera.h"
 #include "platform/scene/roster.h"
 
@@ -22,6 +23,7 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     Roster<Renderer>::Leave(this);
+    Journal::Forget(this);
 }
 
 }  // namespace tolvo

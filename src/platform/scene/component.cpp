@@ -1,5 +1,6 @@
 #include "platform/scene/component.h"
 
+#include "platform/journal.h"
 #include "platform/scene/world.h"
 #include "platform/services/log.h"
 #include "platform/time/scheduler.h"
@@ -7,7 +8,12 @@
 namespace tolvo {
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(lifeCycle.enabled, enabled) != enabled) World::Refresh(*this);
+    if (std::exchange(lifeCycle.enabled, enabled) == enabled) return;
+    if (Journal::IsListening() && object) {
+        Journal::Note(Journal::Kind::Sight, *object, enabled ? "enable" : "disable",
+                      Journal::NameOfType(typeid(*this)));
+    }
+    World::Refresh(*this);
 }
 
 void Component::Destroy(float delay) {

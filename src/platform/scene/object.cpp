@@ -1,5 +1,6 @@
 #include "platform/scene/object.h"
 
+#include "platform/journal.h"
 #include "platform/scene/world.h"
 #include "platform/services/log.h"
 
@@ -30,7 +31,9 @@ std::string Object::Path() const {
 }
 
 void Object::SetActive(bool shown) {
-    if (std::exchange(activeSelf, shown) != shown) World::Refresh(*this);
+    if (std::exchange(activeSelf, shown) == shown) return;
+    Journal::Note(Journal::Kind::Sight, *this, shown ? "show" : "hide");
+    World::Refresh(*this);
 }
 
 void Object::Destroy(float delay) {

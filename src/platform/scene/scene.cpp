@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/journal.h"
 #include "platform/render/lighting.h"
 #include "platform/scene/world.h"
 #include "platform/services/log.h"
@@ -137,6 +138,7 @@ void ApplyChange() {
     load->done = true;
     current = load->scene;
     ++loadCount;
+    Journal::Note(Journal::Kind::Flow, current, "load");
     Lighting::Current() = {};
     Time::MarkSceneLoad();
     try {

@@ -1,6 +1,7 @@
 #include "platform/services/outside.h"
 
 #include "platform/engine.h"
+#include "platform/journal.h"
 #include "platform/services/log.h"
 #include "platform/storage/assets.h"
 #include "platform/ui/controls.h"
@@ -146,6 +147,7 @@ VideoEvents& Video() {
 namespace Device {
 
 void Vibrate(int milliseconds) {
+    Journal::Note(Journal::Kind::Haptic, "vibrator", "vibrate", {}, static_cast<float>(milliseconds));
     state.vibrated(milliseconds);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/tween/tween.h"
 
+#include "platform/journal.h"
 #include "platform/services/log.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
@@ -30,6 +31,8 @@ struct Tween::State {
     bool paused = false;
     bool begun = false;
     bool ended = false;
+    const char* label = nullptr;
+    Vec3 goal{};
 
     bool IsAlive() const { return !ended && owner && std::ranges::all_of(dependencies, &EntityId::IsValid); }
 };
@@ -54,6 +57,9 @@ void Guarded(State& state, Call call) {
 
 void Begin(State& state) {
     state.begun = true;
+    if (state.label && state.owner) {
+        Journal::Note(Journal::Kind::Motion, *state.owner, "tween", state.label, state.seconds, state.goal);
+    }
     if (state.onStart) state.onStart();
     if (state.IsAlive() && state.begin) state.apply = state.begin();
 }
@@ -140,6 +146,13 @@ Tween Tween::OnComplete(std::function<void()> call) const {
 
 Tween Tween::While(const Entity* other) const {
     return With(state, [&](State& s) { s.dependencies.push_back(other->Id()); });
+}
+
+Tween Tween::Labelled(const char* label, Vec3 goal) const {
+    return With(state, [&](State& s) {
+        s.label = label;
+        s.goal = goal;
+    });
 }
 
 bool Tween::IsRunning() const {

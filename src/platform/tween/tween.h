@@ -45,6 +45,9 @@ public:
         });
     }
 
+    // What the journal calls it when it begins ("move", "scale"...), and the value it goes to.
+    Tween Labelled(const char* label, Vec3 goal = {}) const;
+
     bool IsRunning() const;
     void SetPaused(bool paused) const;
     void Cancel() const;
@@ -117,7 +120,7 @@ Tween To(Ref<C> component, V Base::*field, std::type_identity_t<V> to, float sec
     const auto begin = [=]() -> Apply {
         return [=, from = (*component).*field](float t) { (*component).*field = t == 1 ? to : from + (to - from) * t; };
     };
-    return Custom(component->object, seconds, begin).While(&*component);
+    return Custom(component->object, seconds, begin).While(&*component).Labelled("field");
 }
 
 template <class C>
@@ -125,7 +128,7 @@ Tween FadeTo(Ref<C> component, float alpha, float seconds) {
     const auto begin = [=]() -> Apply {
         return [=, from = component->color.a](float t) { component->color.a = from * (1 - t) + alpha * t; };
     };
-    return Custom(component->object, seconds, begin).While(&*component);
+    return Custom(component->object, seconds, begin).While(&*component).Labelled("fade", Vec3(alpha, 0, 0));
 }
 
 }  // namespace tween

@@ -1,6 +1,8 @@
 #include "platform/ui/element.h"
 
+#include "platform/journal.h"
 #include "platform/render/camera.h"
+#include "platform/scene/roster.h"
 
 namespace tolvo::ui {
 
@@ -138,6 +140,15 @@ Node CreateElement(Place place, std::string name, Vec2 size) {
     const Node node = Create(place, std::move(name));
     node.Add<Element>()->Pin(kCenter, {}, size);
     return node;
+}
+
+void Graphic::OnEnable() {
+    Roster<Graphic>::Join(this);
+}
+
+void Graphic::OnDisable() {
+    Roster<Graphic>::Leave(this);
+    Journal::Forget(this);
 }
 
 }  // namespace tolvo::ui

@@ -100,6 +100,11 @@ public:
 
     Color color = kWhite;
     bool blocksPointer = true;
+
+protected:
+    // An override must call these.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Fades, or lets the pointer through, all that is on and below its object.
