@@ -9,6 +9,7 @@
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
+#include "playtest/storyboard.h"
 #include "playtest/walkthrough.h"
 #include "playtest/walkthroughs/driving.h"
 #include "rescue/bucket/game_control.h"
@@ -30,10 +31,75 @@ namespace {
 
 using playtest::OnStick;
 using playtest::Push;
+using namespace playtest;
+
+constexpr int kLight = 40, kHeavy = 100;
 
 constexpr int kDog = 35, kBird = 38, kHorse = 45, kElephant = 53, kHippo = 63, kWhale = 66;
 constexpr float kFrames = 0.05f;  // The tolerance of a time.
 constexpr Vec2 kAnywhere{150, 260};
+
+// The sign for that object itself, and not for its children.
+Sign Itself(Sign sign) {
+    return sign.Where([path = sign.subject](const Entry& entry) { return entry.subject == path; }, "itself");
+}
+
+// The level canvas ticks a task.
+Sign Ticked() {
+    return Shown("TickHome/Tick");
+}
+
+// The camera's recoil as the machine stops with a bump.
+Sign Bumped(std::string camera) {
+    return Tweened(std::move(camera), "punch position")
+        .Where(
+            [](const Entry& entry) {
+                return std::abs(entry.value - 0.25f) < 1e-3f && entry.vector == Vec3(0, 0, 0.3f);
+            },
+            "0.3 along z for a quarter second");
+}
+
+// The bucket truck: the flight to the truck, the boom into the first ring, the swap, the flight to the second bucket,
+// the bucket into the ring by the animal, and the fade to the animal freed.
+Storyboard BucketTruckFilm(bool dog) {
+    Storyboard film = {
+        {"the street", Anytime(), {Loaded("Bucket Truck")}},
+        {"the opening shot holds", Within(0, 1.9), {}, {CameraMoved("Main Camera")}},
+        {"the camera sets off for the truck", Within(0, 0.2), {CameraMoved("Main Camera")}},
+        {"it lands: the stick, and the park button",
+         Anytime(),
+         {Itself(Shown("Canvas/Controls")), Itself(Shown("LevelCanvas/Screen/Park"))}},
+        {"the motor, while the truck goes", Anytime(), {Heard("truck_loop")}},
+        {"the first bucket in its ring", Anytime(), {Hidden("Bucket 1")}},
+        {"the swap",
+         Within(0, 0.02),
+         {Ticked(), Shown("Bucket 2"), Disabled("Bucket Truck/Boom", "PartRotationScript"),
+          Disabled("Bucket Truck", "PartMovementScript"), Silenced("truck_loop"), Felt(kHeavy), Bumped("Main Camera")}},
+        {"confetti", At(0.4), {Played("Bucket 2/Particles"), Heard("confetti")}},
+        {"the camera sets off for the second bucket", At(0.6), {CameraMoved("Main Camera")}},
+        {"it lands: the stick, the ring by the animal, the park button",
+         Anytime(),
+         {Itself(Shown("Target")), Itself(Shown("LevelCanvas/Screen/Park"))}},
+        {"the bucket in that ring", Anytime(), {Itself(Hidden("Canvas/Controls"))}},
+        {"the bucket stops",
+         Within(0, 0.02),
+         {Ticked(), Disabled("Bucket 2", "PartMovementScript"), Silenced("truck_loop"), Felt(kHeavy),
+          Bumped("Main Camera"), BoolSet("Bucket 2/rescuer", "Celebrate", true)}},
+        {"the fade", At(2), {Enabled("Canvas/Fade", "Animator")}},
+    };
+    Beat reveal{"the reveal",
+                At(1),
+                {Entered("Bucket 2/rescuer", "PickUp"), BoolSet("Bucket 2/rescuer", "Celebrate", false), Ticked(),
+                 Triggered("Canvas/Fade", "Reverse"), Enabled("Completion", "LevelThree"), CameraMoved("Main Camera")}};
+    const std::string animal = dog ? "dog" : "parrot";
+    for (Sign sign : {Shown(animal), Hidden(animal)}) reveal.seen.push_back(sign);
+    if (!dog) {
+        for (Sign sign : {Enabled("parrot", "LookAt"), Shown("Loose Kite")}) reveal.seen.push_back(sign);
+    }
+    film.push_back(reveal);
+    film.push_back({"confetti again", At(0.4), {Played("Bucket 2/Particles"), Heard("confetti")}});
+    return film;
+}
 
 class Driver : public playtest::Player {
 public:
@@ -85,6 +151,11 @@ TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
     player.Press(OnStick(player, "Joystick", {1, 0}));
     player.Wait(0.5f);
     EXPECT_LT(game->wheels.front()->speed, -0.9f) << "they roll the way that the truck goes";
+    for (const auto& wheel : game->wheels) {
+        const Vec3 top = wheel->object->Up(), from = truck->Position();
+        player.Step();
+        EXPECT_GT(glm::dot(wheel->object->Up() - top, truck->Position() - from), 0) << "the tops roll ahead";
+    }
     player.Wait(3.5f);
     player.Release();
     EXPECT_NEAR(truck->Position().x, game->truckMovement->boundsX.x, 0.4f);
@@ -101,6 +172,7 @@ TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
 
 TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
     Driver player(kDog);
+    Prefs::SetInt("Once", 1);
     const auto game = FindFirst<GameControl>();
     // Up on the stick raises the boom, and then sends the bucket towards -z.
     const auto steer = [&](Ref<Object> bucket, float up, int ticks) {
@@ -157,6 +229,7 @@ TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
     EXPECT_NEAR(Time::Now() - arrived, 3 + 1.5 + 1.5, kFrames);
     EXPECT_FALSE(game->dog->IsActive());
     EXPECT_TRUE(game->dogAnim->object->IsActive());
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), BucketTruckFilm(true)), "");
 }
 
 TEST(BucketTruck, ARingReportsOnlyABucketNearItsCentreAndThenGoes) {
@@ -181,11 +254,16 @@ TEST(BucketTruck, ARingReportsOnlyABucketNearItsCentreAndThenGoes) {
 
 TEST(BucketTruck, TheBirdIsFreedWhereTheBucketReachesIt) {
     Driver player(kBird);
+    Prefs::SetInt("Once", 1);
     const auto game = FindFirst<GameControl>();
     playtest::PlayUntil(player, [] { return shell::LevelManager::instance->panel_LC->IsActive(); });
     EXPECT_FALSE(game->birdStuck->IsActive());
     EXPECT_TRUE(game->birdFree->IsActive());
     EXPECT_EQ(player.Ticks(), 3);
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), BucketTruckFilm(false)), "");
+    // Freed, it turns from the people to the open sky.
+    const Vec3 sky = game->birdLookAt->target->Position() - game->birdFree->Position();
+    EXPECT_LT(Angle(game->birdFree->Forward(), Normalized(sky)), 1);
 }
 
 TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
