@@ -301,6 +301,38 @@ TEST(Crane, TheYawIsKeptWithinItsRange) {
     }
 }
 
+// The crane: the hook takes the animal (unless it hangs there from the start), and sets it down at the drop place.
+Storyboard CraneFilm(bool hooked, bool horse) {
+    Storyboard film = {{"the yard", Anytime(), {Loaded("Crane")}}};
+    if (!horse) film.push_back({"the elephant's objective goes", At(2), {Itself(Hidden("Canvas/Ribbon"))}});
+    if (!hooked) {
+        Beat taken{"the hook takes the animal",
+                   Within(0, 0.02),
+                   {Felt(kHeavy), Heard("button"), Hidden("Waiting Animal"), Itself(Shown("Guide"))}};
+        if (horse) taken.seen.push_back(Tweened("Main Camera", "move local"));
+        film.push_back({"the hook reaches it", Anytime(), {Itself(Shown("Crane/Jib/Hoist/Hook/Load"))}});
+        film.push_back(taken);
+    }
+    Beat dropped{"the animal is let go",
+                 Within(0, 0.02),
+                 {Felt(kHeavy), Itself(Hidden("Controls")), Disabled("Joystick Camera", "Camera"),
+                  Hidden("Guide/Image"), Heard("confetti"), Silenced("truck_loop")}};
+    if (!horse) {
+        for (Sign sign : {BoolSet("elephant", "elephantWin", true), Hidden("Shadow"), Hidden("elephant/Body/Girth")}) {
+            dropped.seen.push_back(sign);
+        }
+    }
+    film.push_back({"the drop place",
+                    Anytime(),
+                    {Itself(Hidden("Crane/Jib/Hoist/Hook/Load/Sling"))},
+                    hooked ? std::vector{Heard("button")} : std::vector<Sign>{}});
+    film.push_back(dropped);
+    film.push_back({"the tick, and the completion",
+                    At(0.1),
+                    {Ticked(), BoolSet("Load/", "complete", true), Enabled("Completion", "LevelThree")}});
+    return film;
+}
+
 TEST(Crane, OnlyTheHorseOfTheControlVariantStartsOnTheHook) {
     for (const auto& [level, variant, hooked] :
          {std::tuple{kHorse, 0, true}, {kHorse, 2, false}, {kElephant, 0, false}}) {
@@ -309,6 +341,10 @@ TEST(Crane, OnlyTheHorseOfTheControlVariantStartsOnTheHook) {
         EXPECT_EQ(FindFirst<PickAnimal>()->IsCarrying(), hooked) << level << " in variant " << variant;
         EXPECT_EQ(FindWithTag("pickables") == nullptr, hooked);
         EXPECT_FALSE(FindFirst<CraneLifter_DropObjectReplacer>()->repObj->IsActive()) << "the trap is put right later";
+        playtest::PlayUntil(player, [] { return PickAnimal::DropPlease; });
+        player.Wait(0.5f);
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), CraneFilm(hooked, level == kHorse)), "")
+            << level << " in variant " << variant;
     }
 }
 
