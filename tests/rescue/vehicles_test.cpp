@@ -493,6 +493,18 @@ TEST(Forklift, EveryLayoutIsWonOnceAndRaisesOnlyItsOwnCounter) {
     EXPECT_EQ(racks[0], racks[3]);
 }
 
+// The forklift: the hint two seconds in, gone at the first touch; the siren flashing; a light bump as the forks touch
+// the car; confetti at the goal.
+const Storyboard kForkliftFilm = {
+    {"the yard", Anytime(), {Loaded("Forklift")}},
+    {"the hint", At(2), {Itself(Shown("Canvas/Ribbon"))}},
+    {"the siren, a light every 0.3 s", Anytime(), {Shown("Forklift/Siren/Light").Every(0.3, 4)}},
+    {"the first touch", Anytime(), {Pressed()}},
+    {"the hint goes", Within(0, 0.02), {Itself(Hidden("Canvas/Ribbon"))}},
+    {"the forks touch the car", Anytime(), {Felt(kLight)}, {Heard("confetti")}},
+    {"the goal", Anytime(), {Itself(Shown("Goal Bay/Effect")), Heard("confetti")}},
+};
+
 TEST(Forklift, TheStarsWaitOnTheRouteAndTheForkliftPicksUpEveryOneOnItsWayToTheWin) {
     Yard player(0);
     const auto stars = [] { return std::ssize(FindAll<shell::PowerUp>()); };
@@ -502,6 +514,7 @@ TEST(Forklift, TheStarsWaitOnTheRouteAndTheForkliftPicksUpEveryOneOnItsWayToTheW
     EXPECT_EQ(stars(), 0);
     EXPECT_TRUE(player.game->confetti->IsActive());
     EXPECT_EQ(player.Counter(), 1);
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), kForkliftFilm), "");
 }
 
 TEST(Forklift, ACounterAtTheTopOfItsRangeStartsTheRoundAgain) {
