@@ -444,9 +444,41 @@ TEST(RescueTruck, TheWheelsTurnByTheFrameEvenWhileTheClockIsStopped) {
     player.Release();
 }
 
+// The engine sound bent up towards its full pitch.
+Sign Revved() {
+    return Sign{.kind = Kind::Sound, .subject = "truck_loop", .what = "pitch"}.Where(
+        [](const Entry& entry) { return entry.value > 1.2f; }, "above 1.2");
+}
+
+// A rescue truck: the engine starts (the hippo's with its starting clip, the whale's two seconds in), revs while the
+// truck drives, and runs on after the finish, where the task is ticked and the level's end shows a second later.
+Storyboard TowFilm(bool whale) {
+    const std::string smoke = "Rescue Truck/Frame/Truck/Effect";
+    Storyboard film = {{"the scene", Anytime(), {Loaded("Rescue Truck")}}};
+    if (whale) {
+        film.push_back({"the wait", Within(0, 1.9), {}, {Heard("truck_loop")}});
+        film.push_back(
+            {"the engine starts", Within(0, 0.2), {Heard("truck_loop"), Itself(Shown(smoke))}, {Heard("whoosh")}});
+    } else {
+        film.push_back(
+            {"the engine starts", Within(0, 0.05), {Heard("whoosh"), Heard("truck_loop"), Itself(Shown(smoke))}});
+    }
+    Beat drive{"it revs as it drives", Anytime(), {Revved()}};
+    if (whale) drive.seen.push_back(Played("Bow/Particles"));
+    film.push_back(drive);
+    const std::vector<Sign> stopped = {Silenced("truck_loop"), Hidden(smoke)};
+    Beat finish{"the finish", Anytime(), {Ticked()}, stopped};
+    if (whale) finish.seen.push_back(Stopped("Bow/Particles"));
+    film.push_back(finish);
+    film.push_back({"the level's end", At(1), {Itself(Shown("Cue"))}, stopped});
+    film.push_back({"the engine runs on, smoking", Within(0, 2), {}, stopped});
+    return film;
+}
+
 TEST(RescueTruck, ASecondTouchOfTheFinishCountsForNothing) {
     for (const int level : {kHippo, kWhale}) {
         Driver player(level);
+        Prefs::SetInt("Once", 1);
         player.Press(kAnywhere);
         player.Await("the finish", [&] { return player.Ticks() == 1; });
         Create({}, "Another")
@@ -457,6 +489,10 @@ TEST(RescueTruck, ASecondTouchOfTheFinishCountsForNothing) {
         player.Wait(3);
         EXPECT_EQ(player.Ticks(), 1);
         EXPECT_EQ(Prefs::GetInt("level"), level + 1);
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), TowFilm(level == kWhale)), "") << level;
+        const Storyboard noPark = {{"the scene", Anytime(), {Loaded("Rescue Truck")}},
+                                   {"no park button", Within(0, 8), {}, {Itself(Shown("LevelCanvas/Screen/Park"))}}};
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), noPark), "") << level;
     }
 }
 
