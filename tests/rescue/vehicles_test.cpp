@@ -9,7 +9,6 @@
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
-#include "playtest/storyboard.h"
 #include "playtest/walkthrough.h"
 #include "playtest/walkthroughs/driving.h"
 #include "rescue/bucket/game_control.h"
@@ -20,6 +19,7 @@
 #include "rescue/forklift/forklifter_controller.h"
 #include "rescue/forklift/forklifter_game_controller.h"
 #include "rescue/forklift/yard.h"
+#include "rescue/rescue_film.h"
 #include "rescue/trucks/vehicle_controllers.h"
 #include "shell/level_manager.h"
 #include "shell/small/movers.h"
@@ -31,23 +31,10 @@ namespace {
 
 using playtest::OnStick;
 using playtest::Push;
-using namespace playtest;
-
-constexpr int kLight = 40, kHeavy = 100;
 
 constexpr int kDog = 35, kBird = 38, kHorse = 45, kElephant = 53, kHippo = 63, kWhale = 66;
 constexpr float kFrames = 0.05f;  // The tolerance of a time.
 constexpr Vec2 kAnywhere{150, 260};
-
-// The sign for that object itself, and not for its children.
-Sign Itself(Sign sign) {
-    return sign.Where([path = sign.subject](const Entry& entry) { return entry.subject == path; }, "itself");
-}
-
-// The level canvas ticks a task.
-Sign Ticked() {
-    return Shown("TickHome/Tick");
-}
 
 // The camera's recoil as the machine stops with a bump.
 Sign Bumped(std::string camera) {
