@@ -457,8 +457,11 @@ Storyboard TowFilm(bool whale) {
     Beat finish{"the finish", Anytime(), {Ticked()}, stopped};
     if (whale) finish.seen.push_back(Stopped("Bow/Particles"));
     film.push_back(finish);
-    film.push_back({"the level's end", At(1), {Itself(Shown("Cue"))}, stopped});
-    film.push_back({"the engine runs on, smoking", Within(0, 2), {}, stopped});
+    // Input has ended, so the engine stays at the pitch that it had.
+    const std::vector<Sign> runsOn = {Silenced("truck_loop"), Hidden(smoke),
+                                      Sign{.kind = Kind::Sound, .subject = "truck_loop", .what = "pitch"}};
+    film.push_back({"the level's end", At(1), {Itself(Shown("Cue"))}, runsOn});
+    film.push_back({"the engine runs on, smoking", Within(0, 2), {}, runsOn});
     return film;
 }
 
