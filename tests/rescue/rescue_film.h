@@ -16,6 +16,11 @@ inline Sign Itself(Sign sign) {
     return sign.Where([path = sign.subject](const Entry& entry) { return entry.subject == path; }, "itself");
 }
 
+// The sign with exactly its detail (a parameter, a component), and not one that only begins so.
+inline Sign Exactly(Sign sign) {
+    return sign.Where([detail = sign.detail](const Entry& entry) { return entry.detail == detail; }, "exactly");
+}
+
 // This many of it, at any spacing.
 inline Sign Times(Sign sign, int count) {
     sign.times = count;

@@ -294,8 +294,8 @@ TEST(Fire, TheKangaroosWanderUntilTheLastFireIsOutAndThenGoToSafety) {
 Beat Flips(std::string name) {
     return {std::move(name),
             Anytime(),
-            {Heard("turtle_flip"), Itself(Shown("Turtle/Upright/Walker/Flipped")), Triggered("turtle", "Open"),
-             BoolSet("turtle", "Walk", true)},
+            {Heard("turtle_flip"), Itself(Shown("Turtle/Upright/Walker/Flipped")), Exactly(Triggered("turtle", "Open")),
+             Exactly(BoolSet("turtle", "Walk", true))},
             {AnyVibration()}};
 }
 const Storyboard kTurtlesFilm = {

@@ -262,6 +262,10 @@ TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
     player.HoldStick({0, 1}, 3);
     EXPECT_EQ(crane->hook->LocalPosition().y, 2.67f);
     EXPECT_EQ(crane->trolley->LocalScale().y, 0.03f);
+    player.Press(OnStick(player, "Joystick", {-1, 0}));
+    player.Wait(0.5f);
+    EXPECT_TRUE(crane->craneAudio->IsPlaying()) << "turning alone runs the motor";
+    player.Release();
     player.HoldStick({-1, 0}, 3);
     EXPECT_NEAR(crane->body->LocalEulerAngles().y, 3, 0.01f);
     player.HoldStick({1, 0}, 6);
@@ -368,6 +372,7 @@ TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
 
     player.Press(OnStick(player, "Joystick", {0, -1}));
     player.Await("the drop", [] { return PickAnimal::DropPlease; });
+    player.Mark("dropped");
     const double dropped = Time::Now();
     EXPECT_FALSE(FindFirst<PickAnimal>()->arrowObj->FindChild("Image")->IsActive());
     player.Await("the tick", [&] { return player.Ticks() == 1; });
@@ -378,6 +383,12 @@ TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
     EXPECT_NEAR(Time::Now() - dropped, 1.1 + 1.5, kFrames);
     EXPECT_EQ(player.Ticks(), 1);
     EXPECT_NEAR(FindFirst<PickAnimal>()->pickableObject->Position().y, 0.1f, 0.1f) << "it stands on the mat";
+    // The stick has been held down all along, but the crane takes no more of it.
+    const Storyboard stilled = {{"the drop", Anytime(), {Marked("dropped")}},
+                                {"the crane falls silent", Within(0, 0.05), {Silenced("truck_loop")}},
+                                {"and stays so", Within(0, 2), {}, {Heard("truck_loop")}}};
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), stilled), "");
+    EXPECT_FALSE(FindFirst<CraneLifter_Hook>()->isDroped) << "the hook stays on the crane";
 }
 
 TEST(Crane, ARestartInTheMiddleOfADodgeLeavesTheJibFree) {
