@@ -129,6 +129,8 @@ TEST(Meadowlark, ThePinComesOutATenthOfAUnitASecondAndTheLevelEndsSevenSecondsLa
     EXPECT_FALSE(player.WaitFor([&] { return game->levelManager->IsActive(); }, 6.9f));
     EXPECT_TRUE(player.WaitFor([&] { return game->levelManager->IsActive(); }, 0.2f));
     EXPECT_EQ(CheckStoryboard(player.Perceived(), kMeadowlarkFilm), "");
+    const float flight = Distance(game->birdResetPos->Position(), game->birdFlyPos->Position());
+    EXPECT_LT(Distance(game->object->Position(), game->birdFlyPos->Position()), 0.7f * flight) << "it flies off";
 }
 
 // The bear: the shard out, with the bear's cry and the thread's sound; the thread drawn for at least a second, then its
@@ -486,6 +488,8 @@ TEST(Crocodile, AShearsThatMovesItselfCrossesTheTrackInASecond) {
         player.Press(kThumb);
         player.Wait(0.95f);
         EXPECT_NEAR(cutter->movementMapping, inverted ? 9.5f : 0, 0.2f);
+        EXPECT_LT(Distance(cutter->bladeTrans->LocalPosition(), cutter->usingPos), 0.01f) << "the blade is at work";
+        EXPECT_LT(Angle(cutter->bladeTrans->LocalRotation(), Euler(cutter->usingRot)), 1);
         player.Wait(0.1f);
         const Ref<Object> goal = inverted ? cutter->targetPos : cutter->initPos;
         EXPECT_LT(Distance(cutter->object->Position(), goal->Position()), 1e-4f) << inverted;

@@ -195,6 +195,7 @@ TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
     player.Await("the bucket's controls", [&] { return game->bucketControl; });
     player.Move(OnStick(player, "Joystick", {}));
     player.Wait(1);
+    EXPECT_FALSE(shell::SoundManager::instance->actionAud->IsPlaying()) << "nothing moves, so the motor is off";
     const Vec3 before = game->bucket2->Position();
     player.Move(OnStick(player, "Joystick", {0.3f, 0.3f}));
     player.Wait(0.3f);
@@ -538,6 +539,8 @@ const Storyboard kForkliftFilm = {
     {"the siren, a light every 0.3 s", Anytime(), {Shown("Forklift/Siren/Light").Every(0.3, 4)}},
     {"the first touch", Anytime(), {Pressed()}},
     {"the hint goes", Within(0, 0.02), {Itself(Hidden("Canvas/Ribbon"))}},
+    {"let go", Anytime(), {Released()}},
+    {"the seat springs back", Within(0, 0.05), {Tweened("Forklift/Seat", "rotate local").Valued(0.5f)}},
     {"the forks touch the car", Anytime(), {Felt(kLight)}, {Heard("confetti")}},
     {"the goal", Anytime(), {Itself(Shown("Goal Bay/Effect")), Heard("confetti")}},
 };
