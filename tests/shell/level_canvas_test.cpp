@@ -4,6 +4,7 @@
 #include "platform/storage/temporary_folder.h"
 #include "scenes/stagecraft.h"
 #include "shell/adds_manager.h"
+#include "shell/films.h"
 #include "shell/haptics.h"
 #include "shell/practice_level.h"
 #include "shell/small/movers.h"
@@ -139,6 +140,37 @@ TEST(LevelCanvas, TheBadgeShowsWhileAnimalsWaitUnlessHeartsAreOff) {
     }
 }
 
+// The panel's film, on the player's clock since the game's has stopped. Each toggle shows what it stores and clicks
+// as it is switched, and the click goes quiet as soon as the effects are off; closing sets each toggle to what is
+// stored again, which leaves every one of them as it is.
+Storyboard SettingsFilm() {
+    using namespace playtest;
+    return {
+        {"opened", Later(), {Clicked(), Itself(Shown("SettingsPanel")), Hidden("CrossPromo")}},
+        {"music off", Later(), {Hidden("Music/On"), Clicked()}},
+        {"effects off, silently", Later(), {Hidden("Effects/On")}, {Clicked()}},
+        {"vibration off", Later(), {Hidden("Vibration/On")}, {Clicked()}},
+        {"vibration on", Later(), {Shown("Vibration/On")}, {Clicked()}},
+        {"closed",
+         Later(),
+         {Itself(Hidden("SettingsPanel")), Shown("CrossPromo")},
+         {Clicked(), Shown("Music/On"), Shown("Effects/On"), Hidden("Vibration/On")}},
+    };
+}
+
+// After a relaunch the panel opens on what was stored: music and effects off, vibration on.
+Storyboard ReopenedSettingsFilm() {
+    using namespace playtest;
+    return {
+        {"opened on what is stored",
+         Later(),
+         {Itself(Shown("SettingsPanel")), Hidden("Music/On"), Hidden("Effects/On")},
+         {Clicked(), Hidden("Vibration/On")}},
+        {"effects on, with a click", Later(), {Shown("Effects/On"), Clicked()}},
+        {"closed", Later(), {Clicked(), Itself(Hidden("SettingsPanel"))}, {Hidden("Vibration/On")}},
+    };
+}
+
 TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
     const TemporaryFolder save;
     {
@@ -146,34 +178,47 @@ TEST(Settings, FreezeTheSceneAndAreKeptAcrossARelaunch) {
         Time::SetScale(0.5f);
         const auto crossPromotion = AddsManager::instance->crossPromo;
         EXPECT_TRUE(crossPromotion->IsActive());
+        game.ForgetPerceived();
         game.TapButton("Settings");
-        EXPECT_FALSE(crossPromotion->IsActive());
         const double frozenAt = Time::Now();
         EXPECT_FALSE(game.FindButton("Restart") || game.FindButton("Win"));
-        game.TapButton("Music");
-        EXPECT_THAT(Audio::TakeStarted(), ElementsAre("button", "button"));
-        game.TapButton("Effects");
-        game.TapButton("Vibration");
+        for (const char* toggle : {"Music", "Effects", "Vibration", "Vibration"}) game.TapButton(toggle);
         EXPECT_EQ(Time::Now(), frozenAt);
         game.TapButton("Privacy");
         EXPECT_TRUE(game.SeesText(Assets::Read("privacy.txt")));
         game.Tap(kEmptySpace);
         EXPECT_FALSE(game.SeesText(Assets::Read("privacy.txt")));
         game.TapButton("Close");
+        EXPECT_EQ(CheckStoryboard(OnTheUnscaledClock(game.Perceived()), SettingsFilm()), "");
         EXPECT_EQ(Time::Scale(), 1);
-        EXPECT_TRUE(crossPromotion->IsActive());
         game.Tap(kEmptySpace);
         EXPECT_FALSE(crossPromotion->IsActive());
+        Audio::TakeStarted();
         game.Win();
         EXPECT_THAT(Audio::TakeStarted(), IsEmpty());
     }
     PracticeGame game({}, {.saveFolder = save.path});
+    game.ForgetPerceived();
     game.TapButton("Settings");
     std::vector<bool> shown;
     for (const auto& toggle : FindAll<ui::Toggle>()) shown.push_back(toggle->IsOn());
-    EXPECT_THAT(shown, ElementsAre(false, false, false));
+    EXPECT_THAT(shown, ElementsAre(false, false, true));
     game.TapButton("Effects");
-    EXPECT_THAT(Audio::TakeStarted(), ElementsAre("button"));
+    game.TapButton("Close");
+    EXPECT_EQ(CheckStoryboard(OnTheUnscaledClock(game.Perceived()), ReopenedSettingsFilm()), "");
+}
+
+// The panel gives the time back that it took when the canvas goes while it is open, as it does when the playtest
+// tool opens another scene: otherwise the next scene would stand still, with no routine, tween or body moving.
+TEST(Settings, ACanvasThatGoesWhileTheyAreOpenLeavesTheNextSceneRunning) {
+    for (const char* next : {"SafariPark", "Dart Sniper"}) {
+        PracticeGame game;
+        game.TapButton("Settings");
+        ASSERT_EQ(Time::Scale(), 0);
+        game.Load(next);
+        game.Step();
+        EXPECT_EQ(Time::Scale(), 1) << next;
+    }
 }
 
 // A drag to the right turns the hoof pick backwards about its own forward axis, and a drag to the left forwards.
