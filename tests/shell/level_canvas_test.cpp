@@ -118,9 +118,28 @@ TEST(LevelCanvas, OverlappingAndSurplusTicksAllCount) {
     EXPECT_EQ(canvas->taskCount, 10);
 }
 
-TEST(LevelCanvas, TheParkButtonWorksForAPressOnItAndHidesForAnyOther) {
-    PracticeGame game({{"Once", 1}});
+// The park button comes with the end of a game's intro once a level's coins have been counted, with its badge while a
+// rescued animal waits to be healed. Any press but one on it hides it; a tap on it clicks and opens the park.
+Storyboard ParkButtonFilm() {
+    using namespace playtest;
+    return {
+        {"the first level's intro is over", Anytime(), {Marked("first intro")}},
+        {"the next level", Anytime(), {Loaded("Dart Sniper")}, {Itself(Shown("Park"))}},
+        {"its intro is over", Anytime(), {Itself(Shown("Park")), Itself(Shown("Badge"))}},
+        {"a press elsewhere", Later(), {Pressed(), Itself(Hidden("Park"))}},
+        {"the intro over again", Later(), {Itself(Shown("Park"))}},
+        {"a tap on it", Later(), {Pressed(), Clicked(), Itself(Hidden("Park")), Loaded("SafariPark")}},
+    };
+}
+
+TEST(LevelCanvas, TheParkButtonShowsFromTheSecondLevelOnAndHidesForAnyPressButOneOnIt) {
+    PracticeGame game;
     Scenes::Register("SafariPark", [](Scene&) {});
+    game.TapButton("Intro");
+    game.Step();
+    EXPECT_FALSE(game.FindButton("Park"));
+    playtest::Player::Mark("first intro");
+    game.WinAndGoOn();
     game.TapButton("Intro");
     ASSERT_TRUE(game.FindButton("Park"));
     game.Tap(kEmptySpace);
@@ -130,6 +149,7 @@ TEST(LevelCanvas, TheParkButtonWorksForAPressOnItAndHidesForAnyOther) {
     game.TapButton("Intro");
     game.Hold(game.FindButton("Park").value().position, 0.5f);
     EXPECT_EQ(Scenes::Current(), "SafariPark");
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), ParkButtonFilm()), "");
 }
 
 TEST(LevelCanvas, TheBadgeShowsWhileAnimalsWaitUnlessHeartsAreOff) {
