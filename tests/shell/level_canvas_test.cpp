@@ -2,6 +2,7 @@
 #include "platform/services/outside.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/temporary_folder.h"
+#include "scenes/shell/level_stage.h"
 #include "scenes/stagecraft.h"
 #include "shell/adds_manager.h"
 #include "shell/films.h"
@@ -24,7 +25,46 @@ std::vector<bool> TickedSlots() {
     return ticked;
 }
 
-TEST(LevelCanvas, APressAfterTwoSecondsSwapsTheObjectiveForTheChecklist) {
+// The canvas in play: the objective and the world bar as the level opens; a press hides the settings button and the
+// cross-promotion, and from two seconds on swaps the objective for the checklist, the first task highlighted. A
+// finished task's tick shows, flies to its slot a second later in 0.75 s, and there crosses the task out and swells
+// the slot's frame to 1.25 and back, 0.5 s each way.
+Storyboard CanvasFilm(const LevelManager& canvas) {
+    using namespace playtest;
+    const Vec3 firstSlot = canvas.taskImg[0]->object->Position();
+    const auto frameTo = [](float scale) {
+        return Itself(Tweened("Slots/Task1", "scale"))
+            .Valued(0.5f)
+            .Where([=](const Entry& entry) { return entry.vector.x == scale; }, fmt::format("to {}", scale));
+    };
+    const Sign swapped[] = {Itself(Hidden("Briefing/WorldBar")), Itself(Hidden("Objectives")), Itself(Shown("Tasks"))};
+    return {
+        {"the level opens", Anytime(), {Loaded("Dart Sniper")}},
+        {"its objective",
+         Within(0, 0.02),
+         {Itself(Shown("Briefing/WorldBar")), Reads("Objectives/Text", scenes::CurrentLevelRow().objective),
+          Reads("Screen/Text", "Level 1"), Reads("Wallet/Text", "0")}},
+        {"a press in the first two seconds",
+         Within(0, 2),
+         {Pressed(), Itself(Hidden("Screen/Settings")), Hidden("CrossPromo")},
+         {swapped[0], swapped[1], swapped[2]}},
+        {"another, still within them", Within(0.05, 2), {Pressed()}, {swapped[0], swapped[1], swapped[2]}},
+        {"a press after them",
+         Within(0.05, 0.5),
+         {Pressed(), swapped[0], swapped[1], swapped[2], Pictured("Task1/Image", "tasks/dart_selected"),
+          Pictured("Task2/Image", "tasks/dart"), Pictured("Task3/Image", "tasks/cutter")}},
+        {"a task done", Later(), {Itself(Shown("TickHome/Tick"))}},
+        {"its tick flies",
+         At(1),
+         {Itself(Tweened("TickHome/Tick", "move"))
+              .Valued(0.75f)
+              .Where([=](const Entry& entry) { return Distance(entry.vector, firstSlot) < 1; }, "to the first slot")}},
+        {"and lands", At(0.75), {Itself(Hidden("TickHome/Tick")), Itself(Hidden("Task1/Image")), frameTo(1.25f)}},
+        {"the frame settles", At(0.5), {frameTo(1)}},
+    };
+}
+
+TEST(LevelCanvas, APressAfterTwoSecondsSwapsTheObjectiveForTheChecklistAndATaskIsTicked) {
     PracticeGame game;
     const auto canvas = LevelManager::instance;
     game.Tap(kEmptySpace);
@@ -33,10 +73,13 @@ TEST(LevelCanvas, APressAfterTwoSecondsSwapsTheObjectiveForTheChecklist) {
     game.Wait(1.7f);
     game.Tap(kEmptySpace);
     EXPECT_TRUE(canvas->Objectives->IsActive());
-    game.Wait(0.3f);
+    game.Wait(0.2f);
     game.Tap(kEmptySpace);
     EXPECT_FALSE(canvas->Objectives->IsActive() || canvas->envBarMM->IsActive());
     EXPECT_TRUE(canvas->TaskUI->IsActive());
+    game.TapButton("Task");
+    game.Wait(2.5f);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), CanvasFilm(*canvas)), "");
 }
 
 TEST(LevelCanvas, OnlyTheTowerLevelsShowTheirObjectiveLate) {
