@@ -7,6 +7,7 @@
 #include "shell/character_unlock_manager.h"
 #include "shell/coin_effects.h"
 #include "shell/environment_ui.h"
+#include "shell/films.h"
 #include "shell/level_complete.h"
 #include "shell/level_three.h"
 #include "shell/pelmora_game_constants.h"
@@ -35,9 +36,71 @@ std::string WorldBar() {
     return drawn + fmt::format("{:.1f}", bar->fillBar->fillAmount);
 }
 
+// The model on the reveal's stand, which shows in its own studio.
+playtest::Sign Staged(const std::string& species) {
+    return {.kind = Journal::Kind::Motion, .subject = "AnimalStudio/Stand/" + species, .says = species + " staged"};
+}
+
+// The completion stage from its first frame: the animal wakes; 1.5 s on, confetti and the win booked, which takes
+// the checklist away; 1 s later the fanfare and the ribbon; 0.5 s later the reward panel with its offer and the world
+// bar, whose step 1.1 s on lights the won level's circle 0.2 s later; the reveal shows 0.3 s after the step, and the
+// animal 0.3 s after that.
+Storyboard CompletionFilm(const char* offer, const char* otherOffer, const std::string& species) {
+    using namespace playtest;
+    return {
+        {"the completion scene", Anytime(), {Loaded("Level3")}},
+        {"the animal wakes", Within(0, 0.02), {Heard("wake_up")}},
+        {"confetti, and the win booked",
+         At(1.5),
+         {Itself(Shown("Completion/Effect")), Heard("confetti"), Itself(Hidden("Screen/Tasks"))}},
+        {"the fanfare", At(1), {Heard("level_up"), Itself(Shown("Canvas/Ribbon"))}},
+        {"the reward panel",
+         At(0.5),
+         {Itself(Shown("RewardPanel")), Itself(Shown(offer)), Itself(Shown("RewardPanel/WorldBar"))},
+         {Itself(Shown(otherOffer))}},
+        {"the world bar's step", At(1.1 + 0.2), {Pictured("RewardPanel/WorldBar/Circle1", "shell/level_won")}},
+        {"the reveal", At(0.3 - 0.2), {Itself(Shown("AnimalReveal"))}},
+        {"the rescued animal",
+         At(0.3),
+         {Itself(Shown("AnimalReveal/Spotlight")), Itself(Shown("AnimalReveal/Ribbon")),
+          Itself(Shown("AnimalReveal/Animal")), Staged(species)}},
+    };
+}
+
+enum class Choice { NoThanks, DoubleCoins, NewWorld };
+
+// A choice on the reward panel: its click, with the reward panel's click and the coin sound when coins fly, and the
+// no-thanks button gone when a video is asked for; 0.4 s later the count-up and its coin sound, which runs for 1 s
+// to the new total while the double-coins label counts down to 00; 1.5 s later the panel and the canvas go, and the
+// next level opens with its number.
+Storyboard ChoiceFilm(Choice choice, const std::string& total, const std::string& nextScene, int nextLevel) {
+    using namespace playtest;
+    const bool coinsFly = choice != Choice::NewWorld;
+    std::vector<Sign> chosen = {Released(), Clicked()};
+    std::vector<Sign> quiet;
+    if (choice != Choice::NoThanks) chosen.push_back(Itself(Hidden("RewardPanel/NoThanks")));
+    for (const char* clip : {"button_reward", "coin"}) (coinsFly ? chosen : quiet).push_back(Heard(clip));
+    Storyboard film = {
+        {"the reward panel", Anytime(), {Itself(Shown("RewardPanel"))}},
+        {"the choice", Anytime(), chosen, quiet},
+        {"the credit", At(0.4), {Heard("coin")}},
+    };
+    if (coinsFly) {
+        film.push_back(
+            {"counted up", At(1), {Reads("Wallet/Text", total), Reads("DoubleCoins/Face/Text", "GET 2X! 00")}});
+    } else {
+        film.push_back({"counted up, to the same total", Within(0, 1), {}, {Texted("Wallet/Text", "")}});
+    }
+    film.push_back({"the canvas goes", At(1.5), {Itself(Hidden("RewardPanel"))}});
+    // At once when the preload is ready; a choice made as the panel opened waits for its load a few frames.
+    film.push_back({"the next level", Within(0, 0.1), {Loaded(nextScene)}});
+    film.push_back({"its number", Within(0, 0.05), {Reads("Screen/Text", fmt::format("Level {}", nextLevel))}});
+    return film;
+}
+
 TEST(Completion, RunsToItsTimetableAndBooksTheAnimalWithTheWin) {
     PracticeGame game;
-    game.Wait(1);
+    game.Wait(2.1f);
     game.TapButton("Leave");
     ASSERT_EQ(Scenes::Current(), "Level3");
     game.Step();
@@ -70,8 +133,14 @@ TEST(Completion, RunsToItsTimetableAndBooksTheAnimalWithTheWin) {
     game.Wait(5);
     EXPECT_EQ(Scenes::Current(), "Level3");
     expectOneWin();
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), CompletionFilm("Offers/DoubleCoins", "Offers/NewWorld", "tiger")), "");
     FindFirst<LevelThree>()->SetEnabled(false);
     EXPECT_EQ(Lighting::Current().shadowDistance, 130);
+
+    game.TapButton("NoThanks");
+    game.SecondsUntilNextScene();
+    game.Step();
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChoiceFilm(Choice::NoThanks, "100", "Dart Sniper", 2)), "");
 }
 
 // A rescue whose scene ends it this way: its last tick, its events, the tyre let fall, and "Level3" 2 s later.
@@ -180,6 +249,9 @@ TEST(Reward, DoubleCoinsStoresAtOnceAndCountsUpAfterTheVideo) {
     EXPECT_TRUE(game.SeesText("1,200"));
     EXPECT_TRUE(game.SeesText("GET 2X! 00"));
     EXPECT_TRUE(FindAll<Coins_animationScript>().empty());
+    game.SecondsUntilNextScene();
+    game.Step();
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChoiceFilm(Choice::DoubleCoins, "1,200", "Dart Sniper", 2)), "");
 }
 
 // A panel whose scene registers no no-thanks button still pays, and a full wallet stays full.
@@ -192,20 +264,35 @@ TEST(Reward, AVideoWithNoNoThanksButtonToHideStillPaysAndTheWalletStopsAtItsTop)
     EXPECT_EQ(Prefs::GetInt("coins"), std::numeric_limits<int>::max());
 }
 
+// Without a video the panel dims the offer's film icon as it opens, and a tap on double coins does nothing at all.
+Storyboard UnavailableVideoFilm() {
+    using namespace playtest;
+    const auto dimmed = [](const Journal::Entry& entry) { return entry.value < 1; };
+    return {
+        {"the reward panel", Anytime(), {Itself(Shown("RewardPanel")), Tinted("DoubleCoins/Face/Icon", dimmed, "dim")}},
+        {"double coins", Later(), {Released()}},
+        {"nothing comes of it", Within(0, 5), {}, {Clicked(), Heard("coin"), Itself(Hidden("RewardPanel/NoThanks"))}},
+    };
+}
+
 TEST(Reward, WithoutAVideoDoubleCoinsDoesNothingButANewWorldOpens) {
     PracticeGame game({{"level", 3}}, {.videos = false});
     game.Win();
     game.TapButton("DoubleCoins");
     game.Wait(5);
     EXPECT_EQ(Prefs::GetInt("coins"), 0);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), UnavailableVideoFilm()), "");
     game.TapButton("NoThanks");
     game.SecondsUntilNextScene();
 
+    game.ForgetPerceived();
     game.Win();
     EXPECT_FALSE(game.FindButton("DoubleCoins"));
     game.TapButton("NewWorld");
     game.SecondsUntilNextScene();
+    game.Step();
     EXPECT_EQ(Prefs::GetInt("coins"), 100);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChoiceFilm(Choice::NewWorld, "100", "Dart Sniper", 3)), "");
 }
 
 TEST(Reward, TheRedesignedFifthLevelsOfferDoubleCoins) {
