@@ -192,6 +192,22 @@ TEST(Completion, TheLastLevelWrapsTheCampaign) {
     EXPECT_TRUE(game.SeesText("Level 71"));
 }
 
+// In the weapons variant the completion stage opens by showing the next weapon in its own studio; claiming it clicks
+// and puts the panel, the studio and the weapon away. Elsewhere no gear shows before the reward panel.
+Storyboard WeaponFilm(const std::string& weapon) {
+    using namespace playtest;
+    const Beat win = {"the win", Anytime(), {Enabled("Completion", "LevelThree")}};
+    if (weapon.empty()) return {win, {"no gear", Within(0, 3.1), {}, {Shown("WeaponPanel")}}};
+    const std::vector<const char*> parts = {"WeaponPanel", "WeaponStudio/Camera", "WeaponStudio/Light"};
+    std::vector<Sign> shown = {Itself(Shown("Stand/" + weapon))}, hidden = {Itself(Hidden("Stand/" + weapon))};
+    for (const char* part : parts) {
+        shown.push_back(Itself(Shown(part)));
+        hidden.push_back(Itself(Hidden(part)));
+    }
+    hidden.push_back(Clicked());
+    return {win, {"new gear", Within(0, 0.05), shown}, {"claimed", Later(), hidden}};
+}
+
 TEST(Completion, OnlyTheWeaponsVariantRevealsGearAndOnlyWhileThereIsSome) {
     for (const auto& [level, variant, revealed, shown] : {std::tuple{2, 2, 0, true},
                                                           {6, 2, 2, true},
@@ -203,11 +219,14 @@ TEST(Completion, OnlyTheWeaponsVariantRevealsGearAndOnlyWhileThereIsSome) {
         game.Win();
         ASSERT_EQ(game.FindButton("Claim").has_value(), shown);
         EXPECT_EQ(Prefs::GetInt("ItemsWeapons"), revealed + shown);
+        const auto& items = LevelManager::instance->unlockItemManager->items;
+        const std::string weapon = shown ? items[revealed]->name : "";
         if (shown) {
-            EXPECT_TRUE(LevelManager::instance->unlockItemManager->items[revealed]->IsActive());
+            EXPECT_TRUE(items[revealed]->IsActive());
             game.TapButton("Claim");
         }
         game.TapButton("NoThanks");
+        EXPECT_EQ(CheckStoryboard(game.Perceived(), WeaponFilm(weapon)), "") << level << " " << variant;
     }
 }
 
@@ -304,8 +323,23 @@ TEST(Reward, TheRedesignedFifthLevelsOfferDoubleCoins) {
     }
 }
 
+// A lost level: the failure panel at once. Trying again clicks and opens the level's first scene afresh; skipping,
+// with a video, takes the retry button away, clicks and opens the next level's, counted as the same level.
+Storyboard FailureFilm(const std::string& scene, const std::string& nextScene, const std::string& number) {
+    using namespace playtest;
+    return {
+        {"lost", Anytime(), {Released(), Itself(Shown("FailurePanel"))}},
+        {"try again", Later(), {Released(), Clicked(), Loaded(scene)}},
+        {"its number", Within(0, 0.05), {Reads("Screen/Text", number)}},
+        {"lost again", Later(), {Itself(Shown("FailurePanel"))}},
+        {"skipped", Later(), {Released(), Itself(Hidden("FailurePanel/Panel/NoThanks")), Clicked(), Loaded(nextScene)}},
+        {"its number", Within(0, 0.05), {Reads("Screen/Text", number)}},
+    };
+}
+
 TEST(Failure, RetryReopensTheLevelAndSkipAdvancesOnlyItsNumber) {
     PracticeGame game({{"level", 69}, {"InfiniteLevel", 69}});
+    const auto catalogue = StaticSceneFlow::Load("current");
     game.TapButton("Lose");
     game.TapButton("NoThanks");
     EXPECT_EQ(Prefs::GetInt("level"), 69);
@@ -318,6 +352,9 @@ TEST(Failure, RetryReopensTheLevelAndSkipAdvancesOnlyItsNumber) {
     EXPECT_TRUE(game.SeesText("Level 70"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(FindAll<LevelManager>().size(), 1);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), FailureFilm(catalogue->animals[69].levelName,
+                                                            catalogue->animals[0].levelName, "Level 70")),
+              "");
 }
 
 // Every line that the game logs while it lives.
@@ -383,11 +420,48 @@ TEST(Failure, SkipNeedsAVideo) {
     EXPECT_TRUE(game.FindButton("NoThanks"));
 }
 
+// The bar of the level after a won one lights the won levels' circles at once, and 0.6 s on moves its pointer on to
+// the level's circle in 0.5 s. A restart shows it again standing still.
+Storyboard NextLevelBarFilm(float secondSlot) {
+    using namespace playtest;
+    const Sign pointer = Itself(Tweened("Briefing/WorldBar/Pointer", "move local"));
+    return {
+        {"the next level", Anytime(), {Loaded("Dart Sniper")}},
+        {"its bar, the won level lit", Within(0, 0.05), {Pictured("Briefing/WorldBar/Circle1", "shell/level_won")}},
+        {"the pointer moves on",
+         At(0.6),
+         {pointer.Valued(0.5f).Where([=](const Entry& entry) { return entry.vector.x == secondSlot; }, "to slot 2")}},
+        {"a restart", Later(), {Loaded("Dart Sniper")}},
+        {"the bar again, standing", Within(0, 1.5), {}, {pointer}},
+    };
+}
+
+// The reward bar of a world's last level lights its fifth circle 1.3 s after the panel opens. The next level's bar
+// starts grey, and 0.6 s on shows the next world's picture, numbers its circles on and moves the pointer to the first.
+Storyboard NewWorldBarFilm(const std::string& picture) {
+    using namespace playtest;
+    std::vector<Sign> grey;
+    for (int circle = 1; circle <= kLevelsPerWorld; ++circle) {
+        grey.push_back(Pictured(fmt::format("Briefing/WorldBar/Circle{}", circle), "shell/level_open"));
+    }
+    return {
+        {"the reward panel", Anytime(), {Itself(Shown("RewardPanel"))}},
+        {"the world's last circle", At(1.3), {Pictured("RewardPanel/WorldBar/Circle5", "shell/level_won")}},
+        {"the next world's first level", Anytime(), {Loaded("Dart Sniper")}},
+        {"its bar, grey", Within(0, 0.05), grey, {Pictured("Briefing/WorldBar/Circle", "shell/level_won")}},
+        {"the new world",
+         At(0.6),
+         {Pictured("Briefing/WorldBar/NextWorld", picture), Reads("Briefing/WorldBar/Circle1/Text", "6"),
+          Reads("Briefing/WorldBar/Circle5/Text", "10"), Itself(Tweened("Briefing/WorldBar/Pointer", "move local"))}},
+    };
+}
+
 TEST(WorldBar, FillsOverFiveWinsAndStartsTheNextWorldGrey) {
     PracticeGame game;
     game.Wait(1.5f);
     EXPECT_EQ(WorldBar(), "[1] 2 3 4 5 0.0");
     game.Win();
+    game.ForgetPerceived();
     game.TapButton("NoThanks");
     game.SecondsUntilNextScene();
     game.Wait(0.55f);
@@ -397,9 +471,12 @@ TEST(WorldBar, FillsOverFiveWinsAndStartsTheNextWorldGrey) {
     game.TapButton("Restart");
     game.Wait(1.5f);
     EXPECT_EQ(WorldBar(), "1* [2] 3 4 5 0.2");
+    const auto bar = FindFirst<EnvironmentUI>();
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), NextLevelBarFilm(bar->pointerPositions[1]->LocalPosition().x)), "");
 
     for (int level = 1; level < 4; ++level) game.WinAndGoOn();
     game.Wait(3);
+    game.ForgetPerceived();
     game.Win();
     game.Wait(3.2f);
     EXPECT_EQ(WorldBar(), "1* 2* 3* 4* [5]* 1.0");
@@ -408,6 +485,8 @@ TEST(WorldBar, FillsOverFiveWinsAndStartsTheNextWorldGrey) {
     game.Wait(1.5f);
     EXPECT_EQ(WorldBar(), "[6] 7 8 9 10 0.0");
     EXPECT_EQ(Prefs::GetInt("next"), 2);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), NewWorldBarFilm(FindFirst<EnvironmentUI>()->environmentImg[2].Name())),
+              "");
     game.WinAndGoOn();
     EXPECT_EQ(WorldBar(), "6* [7] 8 9 10 0.2");
 }
