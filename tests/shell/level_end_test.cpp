@@ -9,6 +9,7 @@
 #include "shell/environment_ui.h"
 #include "shell/films.h"
 #include "shell/level_complete.h"
+#include "shell/level_leadger.h"
 #include "shell/level_three.h"
 #include "shell/pelmora_game_constants.h"
 #include "shell/practice_level.h"
@@ -489,6 +490,24 @@ TEST(WorldBar, FillsOverFiveWinsAndStartsTheNextWorldGrey) {
               "");
     game.WinAndGoOn();
     EXPECT_EQ(WorldBar(), "6* [7] 8 9 10 0.2");
+}
+
+// Only the first bar of a game stands still at the first level: when the campaign comes round to it again, its bar's
+// pointer steps on 0.6 s in as after any won level.
+TEST(WorldBar, OnlyTheGamesFirstBarStandsStillAtTheFirstLevel) {
+    PracticeGame game;
+    game.Wait(1.5f);
+    LevelLeadger::SetLevel(kLevelCount - 1);
+    game.TapButton("Restart");
+    game.Wait(1.5f);
+    game.ForgetPerceived();
+    game.WinAndGoOn();
+    ASSERT_EQ(Prefs::GetInt("level"), 0);
+    const Storyboard film = {
+        {"the first level again", Anytime(), {playtest::Loaded("Dart Sniper")}},
+        {"the pointer steps on", At(0.6), {Itself(playtest::Tweened("Briefing/WorldBar/Pointer", "move local"))}},
+    };
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
 }
 
 TEST(WorldBar, TheLastWorldsPictureIsFollowedByTheFirst) {
