@@ -28,6 +28,11 @@ inline playtest::Sign Itself(playtest::Sign sign) {
     return sign.Where([name](const Journal::Entry& entry) { return ("/" + entry.subject).ends_with(name); }, "itself");
 }
 
+// Anything of the loading overlay that a restart lays over the screen.
+inline playtest::Sign LoadingOverlay() {
+    return {.kind = Journal::Kind::Sight, .subject = "Loading/", .says = "the loading overlay"};
+}
+
 // A text that reads exactly so.
 inline playtest::Sign Reads(std::string object, std::string text) {
     return playtest::Texted(std::move(object), {})

@@ -141,6 +141,9 @@ TEST(LevelCanvas, ARestartWipesTheScreenAndOpensTheLevelAfresh) {
     EXPECT_EQ(Prefs::GetInt("level"), 3);
     EXPECT_EQ(FindAll<LevelManager>().size(), 1);
     EXPECT_FALSE(parks::SafariManager::NewAnimal);
+    const Storyboard film = {{"restarted", Anytime(), {playtest::Released(), Clicked(), LoadingOverlay()}},
+                             {"the level afresh", Within(0, 0.05), {playtest::Loaded("Dart Sniper")}}};
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
 }
 
 TEST(LevelCanvas, OverlappingAndSurplusTicksAllCount) {

@@ -324,13 +324,14 @@ TEST(Reward, TheRedesignedFifthLevelsOfferDoubleCoins) {
     }
 }
 
-// A lost level: the failure panel at once. Trying again clicks and opens the level's first scene afresh; skipping,
+// A lost level: the failure panel at once. Trying again clicks and opens the level's first scene afresh, with no
+// loading overlay; skipping,
 // with a video, takes the retry button away, clicks and opens the next level's, counted as the same level.
 Storyboard FailureFilm(const std::string& scene, const std::string& nextScene, const std::string& number) {
     using namespace playtest;
     return {
         {"lost", Anytime(), {Released(), Itself(Shown("FailurePanel"))}},
-        {"try again", Later(), {Released(), Clicked(), Loaded(scene)}},
+        {"try again", Later(), {Released(), Clicked(), Loaded(scene)}, {LoadingOverlay()}},
         {"its number", Within(0, 0.05), {Reads("Screen/Text", number)}},
         {"lost again", Later(), {Itself(Shown("FailurePanel"))}},
         {"skipped", Later(), {Released(), Itself(Hidden("FailurePanel/Panel/NoThanks")), Clicked(), Loaded(nextScene)}},
