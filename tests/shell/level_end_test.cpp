@@ -170,6 +170,13 @@ TEST(Completion, ASceneThatEndsTheLevelTicksTheLastTaskAndLeavesForTheCompletion
     EXPECT_THAT(Audio::TakeStarted(), testing::Contains("confetti"));
     EXPECT_NEAR(game.SecondsUntil([] { return Scenes::Current() == "Level3"; }), 2, 0.05);
     EXPECT_EQ(LevelManager::instance->TasksDone(), 1);
+    const Storyboard film = {
+        {"the animal is saved",
+         Anytime(),
+         {Itself(playtest::Shown("Ending/Confetti")), playtest::Heard("confetti"), Itself(playtest::Shown("Tick"))}},
+        {"the completion scene", At(2), {playtest::Loaded("Level3")}},
+    };
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
 }
 
 TEST(Completion, TheSecondCounterRunsUpTo44444) {
