@@ -179,6 +179,14 @@ TEST(Completion, ASceneThatEndsTheLevelTicksTheLastTaskAndLeavesForTheCompletion
     EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
 }
 
+// From the first frame of the completion stage there is no restart to throw the saved animal away with.
+TEST(Completion, TheRestartGoesAsSoonAsTheAnimalIsSaved) {
+    PracticeGame game;
+    game.TapButton("Win");
+    game.Step();
+    EXPECT_FALSE(game.FindButton("Restart"));
+}
+
 TEST(Completion, TheSecondCounterRunsUpTo44444) {
     PracticeGame game({{"CircularLevel", 44443}});
     game.WinAndGoOn();
