@@ -72,14 +72,17 @@ enum class Choice { NoThanks, DoubleCoins, NewWorld };
 
 // A choice on the reward panel: its click, with the reward panel's click and the coin sound when coins fly, and the
 // no-thanks button gone when a video is asked for; 0.4 s later the count-up and its coin sound, which runs for 1 s
-// to the new total while the double-coins label counts down to 00; 1.5 s later the panel and the canvas go, and the
-// next level opens with its number.
-Storyboard ChoiceFilm(Choice choice, const std::string& total, const std::string& nextScene, int nextLevel) {
+// to the new total while the double-coins label counts down to 00 (a video in between holds them back); 1.5 s later the
+// panel and the canvas go, and the next level opens with its number.
+Storyboard ChoiceFilm(Choice choice, bool video, const std::string& total, const std::string& nextScene,
+                      int nextLevel) {
     using namespace playtest;
     const bool coinsFly = choice != Choice::NewWorld;
     std::vector<Sign> chosen = {Released(), Clicked()};
     std::vector<Sign> quiet;
     if (choice != Choice::NoThanks) chosen.push_back(Itself(Hidden("RewardPanel/NoThanks")));
+    // While the video plays the game's clock stands still and its sounds wait for it to close.
+    if (video) chosen.push_back({.kind = Kind::Sound, .subject = "coin", .what = "resume", .says = "coin resumed"});
     for (const char* clip : {"button_reward", "coin"}) (coinsFly ? chosen : quiet).push_back(Heard(clip));
     Storyboard film = {
         {"the reward panel", Anytime(), {Itself(Shown("RewardPanel"))}},
@@ -141,7 +144,7 @@ TEST(Completion, RunsToItsTimetableAndBooksTheAnimalWithTheWin) {
     game.TapButton("NoThanks");
     game.SecondsUntilNextScene();
     game.Step();
-    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChoiceFilm(Choice::NoThanks, "100", "Dart Sniper", 2)), "");
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChoiceFilm(Choice::NoThanks, false, "100", "Dart Sniper", 2)), "");
 }
 
 // A rescue whose scene ends it this way: its last tick, its events, the tyre let fall, and "Level3" 2 s later.
@@ -286,7 +289,7 @@ TEST(Reward, DoubleCoinsStoresAtOnceAndCountsUpAfterTheVideo) {
     EXPECT_TRUE(FindAll<Coins_animationScript>().empty());
     game.SecondsUntilNextScene();
     game.Step();
-    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChoiceFilm(Choice::DoubleCoins, "1,200", "Dart Sniper", 2)), "");
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChoiceFilm(Choice::DoubleCoins, true, "1,200", "Dart Sniper", 2)), "");
 }
 
 // A panel whose scene registers no no-thanks button still pays, and a full wallet stays full.
@@ -327,7 +330,7 @@ TEST(Reward, WithoutAVideoDoubleCoinsDoesNothingButANewWorldOpens) {
     game.SecondsUntilNextScene();
     game.Step();
     EXPECT_EQ(Prefs::GetInt("coins"), 100);
-    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChoiceFilm(Choice::NewWorld, "100", "Dart Sniper", 3)), "");
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChoiceFilm(Choice::NewWorld, false, "100", "Dart Sniper", 3)), "");
 }
 
 TEST(Reward, TheRedesignedFifthLevelsOfferDoubleCoins) {
