@@ -68,7 +68,37 @@ TEST(FrontEnd, FromTheCampaignThroughTwoLevelsAndBackWithTheSameCoins) {
     player.TapButton("Park", 20);
     player.Await("the care centre", [] { return Scenes::Current() == "SafariPark"; });
     const int coins = Coins();
-    player.Taps({"Puzzles", "Play", "1", "Play", "Continue", "Continue"});
+    player.Taps({"Puzzles"});
+    player.Mark("home");
+    player.Taps({"Play"});
+    const Ref<ClickItem> button = FindObject("1")->Get<ClickItem>();
+    const Sprite orderIcon = button->order_fulfillment;
+    player.Mark("map");
+    player.Taps({"1"});
+    player.Mark("play");
+    player.Taps({"Play"});
+    player.AwaitBoard();
+    const std::vector<Sound>& clips = MusicController::music->musicClips;
+    const std::string homeMusic = clips.at(0).Name();
+    const Sign boardMusic = Sign{.kind = Kind::Sound, .what = "play"}.Where(
+        [&](const Entry& entry) { return entry.subject == clips.at(1).Name() || entry.subject == clips.at(2).Name(); },
+        "a board's music");
+    const Storyboard road = {
+        {"home", Anytime(), {Loaded("Home"), Marked("home")}},
+        {"Play", Anytime(), {Clicked(), Shown("Canvas/Loading")}, {Loaded("MapLevel")}},
+        {"the map", Anytime(), {Loaded("MapLevel"), Heard(homeMusic)}},
+        {"map", Anytime(), {Marked("map")}},
+        {"level 1",
+         Anytime(),
+         {Clicked(), Enabled("Canvas/Panel", "Image"), Pictured("LevelPopup/Panel/Disc/Image", orderIcon),
+          Texted("LevelPopup/Panel/Text", "Complete Order!"), Slid("LevelPopup/Panel", kZero, 0.25f)}},
+        {"Play", Anytime(), {Marked("play")}},
+        {"down", Anytime(), {Clicked(), SlidOff("LevelPopup/Panel", false, 0.25f)}},
+        {"loading", At(0.25), {Hidden("Canvas/LevelPopup"), Shown("Canvas/Loading")}},
+        {"the board", Anytime(), {Loaded("GamePlay"), boardMusic}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), road), "");
+    player.Taps({"Continue", "Continue"});
     ASSERT_TRUE(Swaps(player, 10, 3));
     playtest::SolveBoard(player);
     player.Wait(3);

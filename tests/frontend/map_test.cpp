@@ -8,6 +8,7 @@
 #include "frontend/click_item.h"
 #include "frontend/front_end.h"
 #include "frontend/home_controller.h"
+#include "frontend/panels.h"
 #include "frontend/size_scroll.h"
 #include "platform/animation/clip_player.h"
 #include "platform/services/outside.h"
@@ -135,15 +136,36 @@ TEST(LevelMap, ThePopupTellsEachModesGoalAndGoesAwayInAThirdOfASecond) {
                                             {3, "popsicle", "Find all the popsicles!"},
                                             {4, "boss_battle", "Splat the Boss!"}}) {
         SCOPED_TRACE(level);
+        player.ForgetPerceived();
         player.Taps({std::to_string(level).c_str()});
         EXPECT_TRUE(player.SeesText(goal));
         EXPECT_EQ(Contance::MODE, mode);
         const Ref<Object> popup = FindFirst<LevelPopup>()->object;
+        player.Mark("close");
         player.TapButton("Close");
         player.Wait(0.3f);
         EXPECT_TRUE(popup->IsActive());
         player.Wait(0.1f);
         EXPECT_FALSE(popup->IsActive());
+        // Each mode has its own icon in the popup; the dim layer stays, but no longer darkens.
+        const Ref<ClickItem> button = FindObject(std::to_string(level))->Get<ClickItem>();
+        const std::map<std::string, Sprite> icons{{"order_fulfillment", button->order_fulfillment},
+                                                  {"boss_battle", button->boss_battle},
+                                                  {"clear_juice", button->clear_juice},
+                                                  {"popsicle", button->popsicle}};
+        const Storyboard popupFilm = {
+            {"the tap",
+             Anytime(),
+             {Clicked(), Enabled("Canvas/Panel", "Image"), Pictured("LevelPopup/Panel/Disc/Image", icons.at(mode)),
+              Texted("LevelPopup/Panel/Text", goal), Slid("LevelPopup/Panel", kZero, 0.25f)}},
+            {"close", Anytime(), {Marked("close")}},
+            {"Close",
+             Anytime(),
+             {Clicked(), Disabled("Canvas/Panel", "Image"), Slid("LevelPopup/Panel", kAbove, 0.35f)},
+             {Hidden("Canvas/Panel")}},
+            {"gone", At(0.35), {Hidden("Canvas/LevelPopup")}},
+        };
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), popupFilm), "");
     }
 }
 
@@ -267,14 +289,34 @@ TEST(Settings, AStoredOffHoldsAndEachSwitchHasItsOwnDefault) {
     EXPECT_TRUE(SoundController::sound->audioSource->mute);
 }
 
-TEST(Home, TheBackKeyClosesTheSettingsAndThenLeadsBackToTheCampaign) {
+TEST(Home, ItsMusicPlaysItsSwitchesAnswerAndTheBackKeyLeadsBackToTheCampaign) {
     Visitor player;
     player.Load("Home");
     player.Step();
     EXPECT_EQ(Time::TargetFrameRate(), 75);
     player.Taps({"Settings"});
+    player.Mark("music");
+    player.Taps({"MusicOn", "MusicOff"});
+    player.Mark("sound");
+    player.TapButton("SoundOn");
+    player.Wait(0.6f);
+    player.Mark("sound on");
+    player.Taps({"SoundOff"});
     player.Back();
     player.Wait(0.6f);
+    const std::string homeMusic = MusicController::music->musicClips.at(0).Name();
+    const Storyboard home = {
+        {"the home screen", Anytime(), {Loaded("Home"), Heard(homeMusic)}},
+        {"music off", Anytime(), {Marked("music"), Clicked(), Hidden("MusicOn"), Shown("MusicOff")}},
+        {"music on", Anytime(), {Clicked(), Hidden("MusicOff"), Shown("MusicOn")}},
+        // The tap's own click is heard; the effects fall silent, and the switch turns, a fifth of a second later.
+        {"sound", Anytime(), {Marked("sound")}},
+        {"sound off", Anytime(), {Clicked()}},
+        {"muted", At(0.2), {Hidden("SoundOn"), Shown("SoundOff")}},
+        {"sound on", Anytime(), {Marked("sound on"), Hidden("SoundOff"), Shown("SoundOn")}},
+        {"the back key", Anytime(), {Slid("Settings", kAbove, 0.25f)}, {Loaded("MapLevel")}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), home), "");
     EXPECT_FALSE(player.Reaches("MusicOn"));
     EXPECT_TRUE(player.Reaches("Play")) << "a dim layer was left";
     player.Back();
