@@ -198,12 +198,34 @@ protected:
     Visitor player;
 };
 
+const std::array<std::string, TipController::kPages> kTipTexts{
+    "A square match makes a Rocket. It turns a piece of the same color into a Blaster!",
+    "Match over the crackers to feed the Dog!",
+    "Combine power-ups for a more powerful explosion!",
+    "Clear ice to find popsicles for the penguins!",
+    "Match fruit next to muffins to serve them!",
+    "Match fruit next to a cow to serve milk!",
+    "Match 3 times next to a bush to grow more fruit!",
+    "Match 3 bees to create honey. Match over honey to serve it.",
+    "Make a match to unlock fruits!",
+    "Match coconuts to create a drink. Match drinks to serve!",
+    "ice Cubes turn into whatever pieces you match next to them!",
+    "Jam spreads across the board and covers pieces! Match next to jam to clear it!",
+    "Match adjacent to the Fruit Pie with all available colors!",
+    "Every turn, the Color Changer transform any fruit over it!"};
+
+Sign Times(Sign sign, int count) {
+    return sign.Every(0, count);
+}
+
 TEST_F(WonBoard, TheTipsBlockSwapsUntilTheLastPageIsTurned) {
     const playtest::Swap swap = playtest::RankSwaps().at(0);
     const Tween boardsOwn = tween::After(Board().object, 1000, [] {});
+    player.ForgetPerceived();
     player.Taps({"Tips"});
     EXPECT_EQ(Board().touchInputHandler->touchInputMask, LayerBit(kUiLayer));
     EXPECT_FALSE(Swaps(player, swap.from, swap.to));
+    const std::array<Sprite, TipController::kPages> titles = FindFirst<TipController>()->titles;
     std::vector<std::string> texts;
     for (int page = 1; page <= TipController::kPages; ++page) {
         const auto book = FindFirst<TipController>();
@@ -211,23 +233,45 @@ TEST_F(WonBoard, TheTipsBlockSwapsUntilTheLastPageIsTurned) {
         const bool bare = std::ranges::none_of(book->items, [](auto item) { return item->object->IsActive(); });
         EXPECT_TRUE(page == 1 || bare) << "page " << page << " began with pieces of the page before";
         player.Wait(8);
+        player.Mark(fmt::format("after page {}", page));
         player.Taps({"Next"});
     }
-    EXPECT_THAT(texts,
-                testing::ElementsAre(
-                    "A square match makes a Rocket. It turns a piece of the same color into a Blaster!",
-                    "Match over the crackers to feed the Dog!", "Combine power-ups for a more powerful explosion!",
-                    "Clear ice to find popsicles for the penguins!", "Match fruit next to muffins to serve them!",
-                    "Match fruit next to a cow to serve milk!", "Match 3 times next to a bush to grow more fruit!",
-                    "Match 3 bees to create honey. Match over honey to serve it.", "Make a match to unlock fruits!",
-                    "Match coconuts to create a drink. Match drinks to serve!",
-                    "ice Cubes turn into whatever pieces you match next to them!",
-                    "Jam spreads across the board and covers pieces! Match next to jam to clear it!",
-                    "Match adjacent to the Fruit Pie with all available colors!",
-                    "Every turn, the Color Changer transform any fruit over it!"));
+    EXPECT_THAT(texts, testing::ElementsAreArray(kTipTexts));
     EXPECT_FALSE(FindFirst<TipController>());
     EXPECT_EQ(Board().touchInputHandler->touchInputMask, LayerBit(kGridLayer));
     EXPECT_TRUE(boardsOwn.IsRunning());
+
+    // The first page's demonstration: a square of four makes the rocket, which turns a fifth piece into a blaster.
+    const TileSpawner& pieces = *Board().tileSpawner;
+    Storyboard book = {
+        {"open",
+         Anytime(),
+         {Shown("Canvas/Tips"), Pictured("Tips/Panel/Image", titles[0]), Texted("Tips/Panel/Text", kTipTexts[0]),
+          Slid("Tips/Panel", kZero, 0.55f)}},
+        {"laid out", At(0.65), {Times(Shown("Demo/Image"), 5), Pictured("Demo/Image", pieces.matchObjectSprite.at(4))}},
+        {"the slide", At(1), {Tweened("Demo/Image", "move").Valued(0.35f)}},
+        {"the square bursts", At(0.45), {Times(Hidden("Demo/Image"), 4)}},
+        {"the rocket", At(0.25), {Shown("Demo/Rocket")}},
+        {"it flies",
+         At(0.35),
+         {Tweened("Demo/Rocket", "move").Valued(0.55f), Tweened("Rocket/", "scale").Valued(0.15f)}},
+        {"a blaster",
+         At(0.55),
+         {Hidden("Demo/Rocket"), Pictured("Demo/Image", pieces.rowBreakerSprite.at(4)),
+          Tweened("Demo/Image", "spin").Valued(0.45f)}},
+    };
+    // Each page has its own title picture and sentence.
+    for (int page = 2; page <= TipController::kPages; ++page) {
+        book.push_back({fmt::format("page {}", page), Anytime(), {Marked(fmt::format("after page {}", page - 1))}});
+        book.push_back({fmt::format("turned to {}", page),
+                        Within(0, 0.2),
+                        {Clicked(), Pictured("Tips/Panel/Image", titles[page - 1]),
+                         Texted("Tips/Panel/Text", kTipTexts[page - 1])}});
+    }
+    book.push_back({"after the last", Anytime(), {Marked("after page 14")}});
+    book.push_back({"closing", Within(0, 0.2), {Clicked(), Hidden("Tips/Dim"), SlidOff("Tips/Panel", false, 0.55f)}});
+    book.push_back({"closed", At(0.55), {Hidden("Canvas/Tips")}});
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), book), "");
     EXPECT_TRUE(MakesAMove(player));
 }
 
@@ -279,14 +323,25 @@ TEST_F(WonBoard, EachTipsFirstMoveMakesThreeInALine) {
     }
 }
 
-TEST_F(WonBoard, TheTipsReopenedAtOnceStayOpenOnTheFirstPage) {
-    player.Taps({"Tips", "Next"});
-    player.TapButton("Close");
-    player.Tap(player.Locate(FindObject("Tips")));
-    player.Wait(2);
-    EXPECT_TRUE(player.SeesText("A square match makes a Rocket. It turns a piece of the same color into a Blaster!"));
-    player.Taps({"Close"});
-    EXPECT_TRUE(MakesAMove(player));
+// While the book slides out, its own Next brings it back at the second page, and the tips button at the first.
+TEST_F(WonBoard, TheTipsReopenedWhileClosingStayOpen) {
+    for (const auto& [again, page] : {std::pair("Tips", 1), {"Next", 2}}) {
+        SCOPED_TRACE(again);
+        player.Taps({"Tips", "Next"});
+        player.TapButton("Close");
+        player.Tap(player.Locate(FindObject(again == std::string("Next") ? "Tips/Panel/Next" : again)));
+        player.Wait(2);
+        EXPECT_TRUE(player.SeesText(kTipTexts[page - 1]));
+        EXPECT_EQ(Board().touchInputHandler->touchInputMask, LayerBit(kUiLayer));
+        const auto book = FindFirst<TipController>();
+        ASSERT_TRUE(book);
+        EXPECT_NEAR(book->contents->Position().y, 0, 0.01f);
+        EXPECT_TRUE(std::ranges::any_of(book->items, [](auto item) { return item->object->IsActive(); }))
+            << "the demonstration plays";
+        player.Taps({"Close"});
+        player.Wait(0.5f);
+        EXPECT_TRUE(MakesAMove(player));
+    }
 }
 
 TEST_F(WonBoard, AnEmptyBoosterOpensTheShopAndEveryWayOutLeavesTheBoardPlayable) {
