@@ -145,12 +145,29 @@ TEST(Tutorial, TheOrderTutorialEndsWithTheMatchItAsksFor) {
     }
     EXPECT_NEAR(widest.second, 1.35f, 0.01f);
     EXPECT_NEAR(widest.first, 0.35, 0.05);
+    player.Mark("second tap");
     player.Taps({"Continue"});
     EXPECT_EQ(bubble->LocalScale(), size);
     EXPECT_TRUE(player.SeesText("Make this match to fill Banana's order."));
     ExpectBlinksBetween(player, 10, 3);
+    player.Mark("third tap");
     Driver().introduce->Get<Lv1Introduce>()->Click();  // Nothing more, whatever taps the overlay.
     ExpectBlinksBetween(player, 3, 10);
+    const Storyboard tutorial = {
+        {"the overlay", Anytime(), {Shown("Canvas/Tutorial"), Hidden("Tutorial/Image")}},
+        {"first tap",
+         Anytime(),
+         {Clicked(), Tweened(bubble->Path(), "scale").Valued(0.35f), Hidden("Tutorial/Shade"),
+          Texted("TextBox/Text", "Customer orders appear here!")}},
+        {"second tap", Anytime(), {Marked("second tap")}},
+        {"the match asked for",
+         Anytime(),
+         {Clicked(), Shown("Tutorial/Shade"), Hidden("Tutorial/Continue"),
+          Texted("TextBox/Text", "Make this match to fill Banana's order."), Shown("Tutorial/Image")}},
+        {"third tap", Anytime(), {Marked("third tap")}},
+        {"only a click", Within(0, 0.05), {Clicked()}, {Texted("TextBox/Text", ""), Hidden("Tutorial/Image")}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), tutorial), "");
     for (const playtest::Swap& swap : playtest::RankSwaps()) {
         const bool elsewhere = swap.from->object->layer == kGridLayer && swap.to->object->layer == kGridLayer;
         EXPECT_FALSE(elsewhere && Swaps(player, swap.from, swap.to));
@@ -165,17 +182,43 @@ TEST(Tutorial, TheBossTutorialCheersTheFirstMatchAndHandsTheBoardBack) {
     Visitor player;
     player.HasWon(3);
     player.PlayLevel(4);
+    player.Wait(1);
+    player.Mark("first tap");
     player.Taps({"Continue"});
     EXPECT_TRUE(player.SeesText("Make this match to start splatting that cat!"));
     const Ref<Object> box = FindObject("TextBox");
     EXPECT_EQ(box->LocalPosition(), Vec3(0, -76, 0));
     ExpectBlinksBetween(player, 45, 52);
+    // The boss's goal has stopped pulsing.
+    const Ref<Object> goal = Driver().loadModeGame->Goal_Boss;
+    const Vec3 size = goal->LocalScale();
+    for (int frame = 0; frame < 30; ++frame) {
+        player.Step();
+        EXPECT_EQ(goal->LocalScale(), size);
+    }
+    player.Mark("match");
     ASSERT_TRUE(Swaps(player, 45, 52));
     player.Step();
     EXPECT_EQ(box->LocalPosition(), kZero);
     EXPECT_TRUE(player.SeesText("Keep it up! Drop his meter to zero before you're out of moves!"));
+    player.Mark("last tap");
     player.Taps({"Continue"});
     EXPECT_TRUE(Driver().isTurnHelp);
+    const Storyboard tutorial = {
+        {"the overlay", Anytime(), {Shown("Canvas/Tutorial"), Hidden("Tutorial/Image")}},
+        {"first tap", Anytime(), {Marked("first tap")}},
+        {"the match asked for",
+         Anytime(),
+         {Clicked(), Hidden("Tutorial/Continue"),
+          Texted("TextBox/Text", "Make this match to start splatting that cat!"), Shown("Tutorial/Image")}},
+        {"match", Anytime(), {Marked("match")}},
+        {"cheered",
+         Anytime(),
+         {Texted("TextBox/Text", "Keep it up!"), Shown("Tutorial/Continue"), Hidden("Tutorial/Image")}},
+        {"last tap", Anytime(), {Marked("last tap")}},
+        {"handed back", Anytime(), {Clicked(), Hidden("Canvas/Tutorial")}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), tutorial), "");
     EXPECT_TRUE(MakesAMove(player));
 }
 
