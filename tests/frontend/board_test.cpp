@@ -8,6 +8,7 @@
 #include "frontend/coin_controller.h"
 #include "frontend/front_end.h"
 #include "frontend/lv1_introduce.h"
+#include "frontend/panels.h"
 #include "frontend/purse.h"
 #include "frontend/tip_controller.h"
 #include "levels/character_script.h"
@@ -389,8 +390,39 @@ TEST_F(WonBoard, TheTipsReopenedWhileClosingStayOpen) {
 
 TEST_F(WonBoard, AnEmptyBoosterOpensTheShopAndEveryWayOutLeavesTheBoardPlayable) {
     Prefs::SetInt("coins", 25);
+    player.ForgetPerceived();
+    player.Mark("hammer");
     player.Tap(player.Locate(FindObject("Hammer")));
-    player.Taps({"Offer3", "Buy", "Close", "Offer4", "Free coins"});
+    player.Wait(0.6f);
+    player.Mark("offer");
+    player.Taps({"Offer3"});
+    player.Mark("buy");
+    player.Taps({"Buy"});
+    player.Mark("close");
+    player.Taps({"Close"});
+    // The shop drops in over its dim layer; an offer sends it down for the confirmation, which stays up for another
+    // purchase; closing the confirmation brings the shop back, and on this board leaves it without its dim layer.
+    const Storyboard shop = {
+        {"hammer", Anytime(), {Marked("hammer")}},
+        {"the shop",
+         Anytime(),
+         {Clicked(), Enabled("CoinPanels/ShopShade", "Image"), Slid("CoinPanels/Shop", kZero, 0.25f)}},
+        {"offer", Anytime(), {Marked("offer")}},
+        {"the confirmation",
+         Anytime(),
+         {Clicked(), SlidOff("CoinPanels/Shop/", false, 0.25f), Shown("CoinPanels/Confirmation"),
+          Texted("Confirmation", "Are you sure to buy a item?"), Slid("CoinPanels/Confirmation", kZero, 0.25f)}},
+        {"buy", Anytime(), {Marked("buy")}},
+        {"bought", Within(0, 0.2), {Clicked(), Texted("Confirmation", "15")}, {Hidden("CoinPanels/Confirmation")}},
+        {"close", Anytime(), {Marked("close")}},
+        {"back to the shop",
+         Within(0, 0.2),
+         {Clicked(), Slid("CoinPanels/Shop/", kZero, 0.25f), Hidden("CoinPanels/ShopShade"),
+          Slid("CoinPanels/Confirmation", kAbove, 0.25f)}},
+        {"gone", At(0.25), {Hidden("CoinPanels/Confirmation")}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), shop), "");
+    player.Taps({"Offer4", "Free coins"});
     // With no offer of moves to go back to, the coin panels leave downwards.
     EXPECT_LT(RiseOnClosing(FindFirst<CoinController>()->objectTarget), 0);
     player.Taps({"Buy coins"});
@@ -399,6 +431,7 @@ TEST_F(WonBoard, AnEmptyBoosterOpensTheShopAndEveryWayOutLeavesTheBoardPlayable)
     EXPECT_EQ(Boosters(kBreaker), 1);
     EXPECT_TRUE(MakesAMove(player));
 
+    // The back key leaves the shop's panel where the offer sent it, below the screen: the shop brings it back.
     for (const char* last : {"Offer4", "Free coins", "Buy coins"}) {
         SCOPED_TRACE(last);
         player.AwaitBoard();
