@@ -226,15 +226,34 @@ TEST(SideMenu, EachTabHasItsTitleAndHighlight) {
     Visitor player;
     player.OpenMap();
     const auto menu = FindFirst<AllPanel>();
-    for (const auto& [tab, title, highlight] : {std::tuple("Daily", "Daily Reward", 0),
-                                                {"getcoin", "Free Coins", 1},
-                                                {"shop", "Shop", 2},
-                                                {"setting", "Setting", 3}}) {
+    const Vec3 slidIn = menu->sidePPos->object->Position();
+    // The first tab slides the menu in over the dim layer; the others only change what it shows. Every tab clicks twice.
+    Storyboard film = {{"the map", Anytime(), {Loaded("MapLevel")}}};
+    std::string before = "FreeCoins";
+    for (const auto& [tab, title, highlight, page] : {std::tuple("Daily", "Daily Reward", 0, "DailyReward"),
+                                                      {"getcoin", "Free Coins", 1, "FreeCoins"},
+                                                      {"shop", "Shop", 2, "Shop"},
+                                                      {"setting", "Setting", 3, "Setting"}}) {
         SCOPED_TRACE(tab);
+        player.Mark(tab);
         player.Taps({tab});
         EXPECT_EQ(menu->title->text, title);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(menu->allButtongBg[i]->IsActive(), i == highlight) << i;
+        film.push_back({tab, Anytime(), {Marked(tab)}});
+        Beat shown{fmt::format("{} shown", tab), Within(0, 0.1),
+                   {Clicked().Every(0, 2), Shown(fmt::format("SideMenu/{}", page)), Texted("SideMenu/Ribbon/Text", title),
+                    Shown("SideMenu/Tabs/Plate")}};
+        if (highlight == 0) {
+            shown.seen.push_back(Enabled("Canvas/Panel", "Image"));
+            shown.seen.push_back(Slid("Canvas/SideMenu", slidIn, 0.25f));
+        } else {
+            shown.seen.push_back(Hidden(fmt::format("SideMenu/{}", before)));
+            shown.absent.push_back(Tweened("Canvas/SideMenu", "move"));
+        }
+        film.push_back(shown);
+        before = page;
     }
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), film), "");
 }
 
 TEST(BackKey, OnePressClosesWhatIsOpenAndAsksToQuit) {
@@ -244,9 +263,27 @@ TEST(BackKey, OnePressClosesWhatIsOpenAndAsksToQuit) {
         SCOPED_TRACE(way.empty() ? "nothing" : way.back());
         Visitor player;
         player.OpenMap();
+        const Vec3 slidOut = FindFirst<AllPanel>()->object->Position();
         for (const char* button : way) player.Taps({button});
+        player.Mark("back");
         player.Back();
+        player.Wait(0.6f);
+        player.Mark("no");
         player.Taps({"No"});
+        // What was open leaves as its own close would take it, and the quit popup drops in over the dim layer.
+        Beat closing{"closing", Within(0, 0.1), {Shown("Canvas/Quit"), Slid("Canvas/Quit", kZero, 0.25f)}};
+        const std::string last = way.empty() ? "" : way.back();
+        if (last == "1") closing.seen.push_back(Slid("LevelPopup/Panel", kAbove, 0.35f));
+        if (last == "Settings") closing.seen.push_back(Slid("Canvas/SideMenu", slidOut, 0.25f));
+        if (last == "Offer6") closing.seen.push_back(Slid("Canvas/Confirmation", kAbove, 0.25f));
+        const Storyboard quit = {
+            {"back", Anytime(), {Marked("back")}},
+            closing,
+            {"no", Anytime(), {Marked("no")}},
+            {"No", Within(0, 0.1), {Disabled("Canvas/Panel", "Image"), Slid("Canvas/Quit", kAbove, 0.25f)}},
+            {"gone", At(0.25), {Hidden("Canvas/Quit")}},
+        };
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), quit), "");
         EXPECT_FALSE(player.Reaches("Close"));
         EXPECT_TRUE(player.Reaches("1")) << "a dim layer was left";
         EXPECT_FALSE(Device::WantsToQuit());
