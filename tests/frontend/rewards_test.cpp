@@ -1,8 +1,10 @@
 // The booster shop, the lucky wheel and the daily reward.
 #include "frontend/add_coins.h"
+#include "frontend/all_panel.h"
 #include "frontend/buy_coins_controller.h"
 #include "frontend/daily_rewarded_controller.h"
 #include "frontend/front_end.h"
+#include "frontend/panels.h"
 #include "frontend/spins.h"
 #include "platform/audio/audio.h"
 #include "platform/render/particle_system.h"
@@ -23,13 +25,49 @@ TEST(Shop, ItRefusesWhatTheCoinsDoNotReachAndSellsTheRest) {
     Visitor player;
     Prefs::SetInt("coins", 25);
     player.OpenMap();
-    player.Taps({"Shop", "Offer6"});
+    player.Taps({"Shop"});
+    const Vec3 menuIn = FindFirst<AllPanel>()->object->Position();
+    player.Mark("offer 6");
+    player.Taps({"Offer6"});
     EXPECT_TRUE(player.SeesText("You don't have enough coins!"));
     EXPECT_FALSE(player.Reaches("Buy"));
-    player.Taps({"Close", "Offer3", "Buy"});
+    player.Mark("close");
+    player.Taps({"Close"});
+    player.Mark("offer 3");
+    player.Taps({"Offer3"});
+    player.Mark("buy");
+    player.Taps({"Buy"});
     EXPECT_EQ(Coins(), 15);
     EXPECT_EQ(Prefs::GetInt("numberitem3"), 1);
     EXPECT_TRUE(player.SeesText("Are you sure to buy a item?"));
+    // The menu makes way for the confirmation and keeps the map dimmed; closing the confirmation brings the shop
+    // tab back; a purchase leaves the confirmation up.
+    const Storyboard shop = {
+        {"offer 6", Anytime(), {Marked("offer 6")}},
+        {"too dear",
+         Within(0, 0.2),
+         {Clicked(), Tweened("Canvas/SideMenu", "move").Valued(0.25f), Shown("Canvas/Confirmation"),
+          Slid("Canvas/Confirmation", kZero, 0.25f), Texted("Confirmation", "You don't have enough coins!"),
+          Hidden("Confirmation/Buy")},
+         {Disabled("Canvas/Panel", "Image")}},
+        {"close", Anytime(), {Marked("close")}},
+        {"back to the shop",
+         Within(0, 0.2),
+         {Clicked(), Slid("Canvas/SideMenu", menuIn, 0.25f), Shown("SideMenu/Shop"),
+          Slid("Canvas/Confirmation", kAbove, 0.25f)}},
+        {"put away", At(0.25), {Hidden("Canvas/Confirmation")}},
+        {"offer 3", Anytime(), {Marked("offer 3")}},
+        {"affordable",
+         Within(0, 0.2),
+         {Clicked(), Slid("Canvas/Confirmation", kZero, 0.25f), Texted("Confirmation", "Are you sure to buy a item?"),
+          Shown("Confirmation/Buy"), Hidden("Confirmation/Free coins"), Hidden("Confirmation/Buy coins")}},
+        {"buy", Anytime(), {Marked("buy")}},
+        {"bought",
+         Within(0, 0.2),
+         {Clicked(), Texted("Confirmation", "15")},
+         {Tweened("Canvas/Confirmation", "move"), Hidden("Canvas/Confirmation")}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), shop), "");
     player.Taps({"Buy"});
     EXPECT_EQ(Coins(), 5);
     EXPECT_TRUE(player.SeesText("You don't have enough coins!"));
