@@ -179,12 +179,31 @@ TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
     Visitor player;
     Prefs::SetInt("totalStars", 30);
     player.OpenMap();
+    player.Mark("open");
     player.Taps({"Wheel"});
     const auto wheel = FindFirst<Spins>();
     const auto sparkLife = [&] { return wheel->spins_effect.at(0)->settings.lifetime.x; };
     int segment = 0;
+    // The wheel drops in; each spin lights the sparks and turns the wheel for ten seconds, then shows the prize.
+    Storyboard film = {{"open", Anytime(), {Marked("open")}},
+                       {"the wheel",
+                        Within(0, 0.2),
+                        {Shown("LuckySpin/Dim"), Shown("LuckySpin/Spins"), Slid("LuckySpin/Spins", kZero, 0.25f)}}};
     for (const auto& [left, lead] : {std::pair(15, 23), {0, 0}}) {
         SCOPED_TRACE(left);
+        const std::string spin = fmt::format("spin to {}", left);
+        player.Mark(spin);
+        film.push_back({spin, Anytime(), {Marked(spin)}});
+        film.push_back({"turning",
+                        Within(0, 0.2),
+                        {Shown("Spins/Sparks").Every(0, 2),
+                         Sign{.kind = Kind::Motion, .subject = "Spins/Wheel", .what = "tween"}.Valued(10)},
+                        {Shown("LuckySpin/Prize")}});
+        film.push_back({"the prize",
+                        At(10),
+                        {Hidden("Spins/Sparks").Every(0, 2), Shown("LuckySpin/Prize"),
+                         Texted("LuckySpin/Prize", "Check it out! You've received +")}});
+        film.push_back({"claimed", Anytime(), {Hidden("LuckySpin/Prize")}});
         player.TapButton("Spin");
         EXPECT_EQ(Prefs::GetInt("totalStars"), left);
         EXPECT_EQ(FindFirst<SpinsBT>()->starsCount->text, std::to_string(left));
@@ -216,6 +235,7 @@ TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
         player.TapButton("Claim");
     }
     EXPECT_EQ(Spins::stateSpins, Spins::Cost::Coins);
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), film), "");
 }
 
 TEST(Wheel, ItsButtonTurnsItsIconEverySevenSeconds) {
@@ -317,8 +337,21 @@ TEST_F(DailyCalendar, TheNextDayOpensAfterTwentyFourHoursAndNeverTwice) {
         }
     };
     expectLayout({"Today's Bonus", "Day 2", "Day 3", "Day 4", "Day 5"});
+    player.Mark("claim");
     Claim(1);
     player.Step();
+    // Today's day glows until it is claimed; the claim is heard, marks the day received and puts the badge away.
+    const auto path = [](const Ref<Object>& object) { return object->Path(); };
+    const Storyboard claim = {
+        {"today", Anytime(), {Texted(path(calendar->textReward[0]->object), "Today's Bonus"), Shown("RewardBadge")}},
+        {"claim", Anytime(), {Marked("claim")}},
+        {"received",
+         Within(0, 0.2),
+         {Heard("puzzle_reward"), Texted(path(calendar->textReward[0]->object), "Received"),
+          Shown(path(calendar->rewarded[0])), Hidden(path(calendar->starsEffect[0])), Hidden("RewardBadge"),
+          Texted("", "Time: 23h 59m 60s")}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), claim), "");
     expectLayout({"Received", "Day 2", "Day 3", "Day 4", "Day 5"});
     EXPECT_EQ(Prefs::GetString("PlayDate"), "2026-01-31T10:00:00");
     EXPECT_TRUE(player.SeesText("Time: 23h 59m 60s"));
