@@ -451,12 +451,40 @@ TEST_F(WonBoard, TheCoinPanelsLeadBackToTheOfferOfMoves) {
     player.Wait(1);
     const Ref<Object> packs = FindFirst<BuyCoinsController>(Include::Hidden)->BuyCoinsPanel;
     const Vec3 rest = packs->Position();
+    player.ForgetPerceived();
+    player.Mark("free coins");
     player.Taps({"Free coins"});
+    player.Mark("close free coins");
     EXPECT_GT(RiseOnClosing(FindFirst<CoinController>()->objectTarget), 0) << "up, off the offer";
+    player.Wait(0.5f);
+    player.Mark("buy coins");
     player.Taps({"Buy coins"});
+    player.Mark("close buy coins");
     EXPECT_GT(RiseOnClosing(packs), 0);
     player.Wait(0.3f);
     EXPECT_EQ(packs->Position(), rest) << "the coin packs go back where they were";
+    // Each coin panel drops in over the offer of moves, and goes back up as the offer returns to the middle. The
+    // coin packs darken nothing while the offer is up.
+    const Storyboard coins = {
+        {"free coins", Anytime(), {Marked("free coins")}},
+        {"in", Within(0, 0.2), {Clicked(), Shown("CoinPanels/FreeCoins"), Slid("CoinPanels/FreeCoins", kZero, 0.25f)}},
+        {"close free coins", Anytime(), {Marked("close free coins")}},
+        {"out",
+         Within(0, 0.2),
+         {Clicked(), Slid("Dialogs/Panel/BuyMoves", kZero, 0.25f), Slid("CoinPanels/FreeCoins", kAbove, 0.25f)}},
+        {"gone", At(0.25), {Hidden("CoinPanels/FreeCoins")}},
+        {"buy coins", Anytime(), {Marked("buy coins")}},
+        {"packs in",
+         Within(0, 0.2),
+         {Clicked(), Shown("CoinPanels/CoinPacks"), Slid("CoinPanels/CoinPacks", kZero, 0.25f)},
+         {Enabled("CoinPanels/BuyShade", "Image")}},
+        {"close buy coins", Anytime(), {Marked("close buy coins")}},
+        {"packs out",
+         Within(0, 0.2),
+         {Clicked(), Slid("Dialogs/Panel/BuyMoves", kZero, 0.25f), Slid("CoinPanels/CoinPacks", kAbove, 0.25f)}},
+        {"packs gone", At(0.25), {Hidden("CoinPanels/CoinPacks")}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), coins), "");
     player.Taps({"Buy coins", "Close"});
     EXPECT_EQ(packs->Position(), rest);
     player.Taps({"Close"});
