@@ -227,7 +227,8 @@ TEST(SideMenu, EachTabHasItsTitleAndHighlight) {
     player.OpenMap();
     const auto menu = FindFirst<AllPanel>();
     const Vec3 slidIn = menu->sidePPos->object->Position();
-    // The first tab slides the menu in over the dim layer; the others only change what it shows. Every tab clicks twice.
+    // The first tab slides the menu in over the dim layer; the others only change what it shows. Every tab clicks
+    // twice.
     Storyboard film = {{"the map", Anytime(), {Loaded("MapLevel")}}};
     std::string before = "FreeCoins";
     for (const auto& [tab, title, highlight, page] : {std::tuple("Daily", "Daily Reward", 0, "DailyReward"),
@@ -240,9 +241,10 @@ TEST(SideMenu, EachTabHasItsTitleAndHighlight) {
         EXPECT_EQ(menu->title->text, title);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(menu->allButtongBg[i]->IsActive(), i == highlight) << i;
         film.push_back({tab, Anytime(), {Marked(tab)}});
-        Beat shown{fmt::format("{} shown", tab), Within(0, 0.1),
-                   {Clicked().Every(0, 2), Shown(fmt::format("SideMenu/{}", page)), Texted("SideMenu/Ribbon/Text", title),
-                    Shown("SideMenu/Tabs/Plate")}};
+        Beat shown{fmt::format("{} shown", tab),
+                   Within(0, 0.1),
+                   {Clicked().Every(0, 2), Shown(fmt::format("SideMenu/{}", page)),
+                    Texted("SideMenu/Ribbon/Text", title), Shown("SideMenu/Tabs/Plate")}};
         if (highlight == 0) {
             shown.seen.push_back(Enabled("Canvas/Panel", "Image"));
             shown.seen.push_back(Slid("Canvas/SideMenu", slidIn, 0.25f));
