@@ -340,6 +340,25 @@ TEST_F(WonBoard, TheRocketMakesABlasterAndTheCrackerSwapMakesTwoRowsOfThree) {
     for (const auto& [row, sprites] : rows) EXPECT_THAT(sprites, testing::SizeIs(1)) << "row " << row;
 }
 
+// The ice page: the match clears its row and the ice under it, and the popsicles that drop clear the row below.
+TEST_F(WonBoard, TheIcePageClearsTheMatchedRowThenTheRowBelowAndLeavesTheTopIce) {
+    player.Taps({"Tips", "Next", "Next", "Next"});
+    const auto book = FindFirst<TipController>();
+    const auto shown = [&] {
+        std::set<int> pieces;
+        for (int piece = 0; piece < 15; ++piece) {
+            if (book->items.at(piece)->object->IsActive()) pieces.insert(piece);
+        }
+        return pieces;
+    };
+    player.Wait(0.65f + 1 + 0.45f + 0.1f - 0.6f);
+    EXPECT_EQ(shown(), (std::set<int>{0, 1, 2, 6, 7, 8, 12, 13, 14}));
+    player.Wait(0.55f);
+    EXPECT_EQ(shown(), (std::set<int>{6, 7, 8}));
+    EXPECT_TRUE(book->ice_cream->IsActive());
+    EXPECT_GT(book->ice_cream->LocalScale().x, 0.46f) << "the popsicle grows";
+}
+
 TEST_F(WonBoard, EachTipsFirstMoveMakesThreeInALine) {
     const std::map<int, std::array<int, 3>> matches{{4, {9, 10, 11}}, {5, {3, 4, 5}},  {6, {0, 1, 2}},
                                                     {7, {4, 6, 7}},   {8, {7, 8, 5}},  {9, {0, 1, 2}},
