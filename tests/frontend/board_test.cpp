@@ -342,8 +342,16 @@ TEST_F(WonBoard, TheRocketMakesABlasterAndTheCrackerSwapMakesTwoRowsOfThree) {
 
 // The ice page: the match clears its row and the ice under it, and the popsicles that drop clear the row below.
 TEST_F(WonBoard, TheIcePageClearsTheMatchedRowThenTheRowBelowAndLeavesTheTopIce) {
-    player.Taps({"Tips", "Next", "Next", "Next"});
+    player.Taps({"Tips", "Next"});
     const auto book = FindFirst<TipController>();
+    // The page before: the row breaker lands on the column breaker, and both give way to the two beams.
+    player.Taps({"Next"});
+    player.Wait(0.65f + 0.45f + 1 + 0.35f + 0.1f - 0.6f);
+    EXPECT_FALSE(book->items.at(0)->object->IsActive());
+    EXPECT_FALSE(book->items.at(1)->object->IsActive());
+    EXPECT_TRUE(book->row->IsActive());
+    EXPECT_TRUE(book->column->IsActive());
+    player.Taps({"Next"});
     const auto shown = [&] {
         std::set<int> pieces;
         for (int piece = 0; piece < 15; ++piece) {
@@ -360,9 +368,10 @@ TEST_F(WonBoard, TheIcePageClearsTheMatchedRowThenTheRowBelowAndLeavesTheTopIce)
 }
 
 TEST_F(WonBoard, EachTipsFirstMoveMakesThreeInALine) {
-    const std::map<int, std::array<int, 3>> matches{{4, {9, 10, 11}}, {5, {3, 4, 5}},  {6, {0, 1, 2}},
-                                                    {7, {4, 6, 7}},   {8, {7, 8, 5}},  {9, {0, 1, 2}},
-                                                    {11, {3, 4, 5}},  {12, {2, 3, 4}}, {13, {0, 1, 2}}};
+    // And the ice cubes beside the purple match stand in a line of their own.
+    const std::multimap<int, std::array<int, 3>> matches{
+        {4, {9, 10, 11}}, {5, {3, 4, 5}},  {6, {0, 1, 2}},  {7, {4, 6, 7}},  {8, {7, 8, 5}},
+        {9, {0, 1, 2}},   {11, {3, 4, 5}}, {11, {0, 1, 2}}, {12, {2, 3, 4}}, {13, {0, 1, 2}}};
     player.Taps({"Tips"});
     const auto book = FindFirst<TipController>();
     for (int page = 2; page <= TipController::kPages; ++page) {
@@ -370,19 +379,22 @@ TEST_F(WonBoard, EachTipsFirstMoveMakesThreeInALine) {
         if (!matches.contains(page)) continue;
         SCOPED_TRACE(page);
         player.Wait(0.65f + 1 + 0.45f + 0.1f - 0.6f);
-        std::vector<glm::ivec2> cells;
-        std::set<const void*> sprites;
-        for (const int piece : matches.at(page)) {
-            const Vec3 place =
-                (book->items.at(piece)->object->Position() - TipController::OriginPos) / TipController::distance;
-            cells.emplace_back(std::lround(place.x), std::lround(place.y));
-            sprites.insert(book->items.at(piece)->sprite.picture.get());
+        const auto [first, end] = matches.equal_range(page);
+        for (auto line = first; line != end; ++line) {
+            std::vector<glm::ivec2> cells;
+            std::set<const void*> sprites;
+            for (const int piece : line->second) {
+                const Vec3 place =
+                    (book->items.at(piece)->object->Position() - TipController::OriginPos) / TipController::distance;
+                cells.emplace_back(std::lround(place.x), std::lround(place.y));
+                sprites.insert(book->items.at(piece)->sprite.picture.get());
+            }
+            std::ranges::sort(cells, [](glm::ivec2 a, glm::ivec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+            const glm::ivec2 step = cells[1] - cells[0];
+            EXPECT_TRUE(step == glm::ivec2(1, 0) || step == glm::ivec2(0, 1));
+            EXPECT_EQ(cells[2] - cells[1], step);
+            EXPECT_EQ(sprites.size(), 1u);
         }
-        std::ranges::sort(cells, [](glm::ivec2 a, glm::ivec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-        const glm::ivec2 step = cells[1] - cells[0];
-        EXPECT_TRUE(step == glm::ivec2(1, 0) || step == glm::ivec2(0, 1));
-        EXPECT_EQ(cells[2] - cells[1], step);
-        EXPECT_EQ(sprites.size(), 1u);
     }
 }
 

@@ -76,7 +76,14 @@ TEST(Shop, ItRefusesWhatTheCoinsDoNotReachAndSellsTheRest) {
     player.Taps({"Close", "Offer4", "Buy"});
     EXPECT_EQ(Holdings(), (std::array{1110, 5, 0, 2}));
     EXPECT_TRUE(player.SeesText("1,110"));
-    player.Taps({"Close", "getcoin"});
+    player.Taps({"Close"});
+    player.Mark("free coins");
+    player.Taps({"getcoin"});
+    EXPECT_EQ(
+        CheckStoryboard(player.Perceived(),
+                        {{"free coins", Anytime(), {Marked("free coins")}},
+                         {"its balance", Within(0, 0.2), {Shown("SideMenu/FreeCoins"), Texted("FreeCoins", "1,110")}}}),
+        "");
     EXPECT_EQ(player.FindButton("Rate the game")->text, "10");
     EXPECT_EQ(player.FindButton("Watch a video")->text, "2");
     player.Taps({"Rate the game", "Watch a video"});
@@ -185,10 +192,13 @@ TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
     const auto sparkLife = [&] { return wheel->spins_effect.at(0)->settings.lifetime.x; };
     int segment = 0;
     // The wheel drops in; each spin lights the sparks and turns the wheel for ten seconds, then shows the prize.
+    // The cost's picture tells stars while fifteen are left, and coins after.
+    const std::string cost = wheel->spinsText->object->Path();
     Storyboard film = {{"open", Anytime(), {Marked("open")}},
                        {"the wheel",
                         Within(0, 0.2),
-                        {Shown("LuckySpin/Dim"), Shown("LuckySpin/Spins"), Slid("LuckySpin/Spins", kZero, 0.25f)}}};
+                        {Shown("LuckySpin/Dim"), Shown("LuckySpin/Spins"), Slid("LuckySpin/Spins", kZero, 0.25f),
+                         Pictured(cost, wheel->texts[0])}}};
     for (const auto& [left, lead] : {std::pair(15, 23), {0, 0}}) {
         SCOPED_TRACE(left);
         const std::string spin = fmt::format("spin to {}", left);
@@ -203,6 +213,7 @@ TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
                         At(10),
                         {Hidden("Spins/Sparks").Every(0, 2), Shown("LuckySpin/Prize"),
                          Texted("LuckySpin/Prize", "Check it out! You've received +")}});
+        if (left < 15) film.back().seen.push_back(Pictured(cost, wheel->texts[1]));
         film.push_back({"claimed", Anytime(), {Hidden("LuckySpin/Prize")}});
         player.TapButton("Spin");
         EXPECT_EQ(Prefs::GetInt("totalStars"), left);
