@@ -112,6 +112,11 @@ TEST(Leaderboard, ANewBestIsMergedAndPostedOnce) {
     Visitor player({.leaderboardUrl = service.url, .playerName = "A&b=c|ScoScore_1:re_2:;9"});
     player.OpenMap();
     EXPECT_THAT(ScoresOf(player, "1"), ElementsAre("900", "700", "500", "300", "100"));
+    Prefs::SetInt("BestScore1", 600);
+    match3::Contance::NUMBER_LEVEL = 1;
+    player.OpenMap();
+    AwaitReplies(player);
+    EXPECT_THAT(service.posts, IsEmpty()) << "a best that is not new is not sent";
     ReturnWithBest(player, 1, 600);
     player.OpenMap();
     AwaitReplies(player);

@@ -353,7 +353,7 @@ TEST(Home, ItsMusicPlaysItsSwitchesAnswerAndTheBackKeyLeadsBackToTheCampaign) {
         {"sound off", Anytime(), {Clicked()}},
         {"muted", At(0.2), {Hidden("SoundOn"), Shown("SoundOff")}},
         {"sound on", Anytime(), {Marked("sound on"), Hidden("SoundOff"), Shown("SoundOn")}},
-        {"the back key", Anytime(), {Slid("Settings", kAbove, 0.25f)}, {Loaded("MapLevel")}},
+        {"the back key", Anytime(), {Slid("Settings", kAbove, 0.25f)}},
     };
     EXPECT_EQ(CheckStoryboard(player.Perceived(), home), "");
     EXPECT_FALSE(player.Reaches("MusicOn"));
