@@ -359,7 +359,7 @@ TEST(ScoreBar, TheRibbonCountsUpFastAndSlowsForTheLastFiveHundred) {
     EXPECT_EQ(steps, expected);
 }
 
-TEST(ScoreBar, PointsAfterAWinRaiseTheHighestLevelOnly) {
+TEST(ScoreBar, PointsAfterAWinRaiseTheHighestLevelOnlyAndBringTheRibbonIn) {
     TestBoard board(kThreeRed);
     Contance::GAME_WIN = true;
     for (const auto& [stored, after] : {std::pair{12, 57}, {60, 60}}) {
@@ -368,6 +368,15 @@ TEST(ScoreBar, PointsAfterAWinRaiseTheHighestLevelOnly) {
         EXPECT_EQ(Prefs::GetInt("hlevel"), after) << stored;
     }
     Contance::GAME_WIN = false;
+    board.player.Step();
+    const Storyboard film = {
+        {"the ribbon",
+         Anytime(),
+         {Shown("Canvas/Ribbon"), Tweened("Canvas/Ribbon", "move")
+                                      .Where([](const Entry& entry) { return entry.vector.x == 0 && entry.value == 1; },
+                                             "across to the middle in 1 s")}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 }  // namespace
