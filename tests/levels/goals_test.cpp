@@ -201,6 +201,7 @@ TEST(Orders, AMuffinPlateIsFramedAndFilledOnItsOwn) {
 TEST(Orders, TheHeartHidesItsWaveOnceFullAndFliesUpTwoSecondsAfterTheWin) {
     TestBoard board(kThreeRed);
     HeartFill& heart = *FindFirst<HeartFill>();
+    board.player.ForgetPerceived();
     heart.handleFilling = false;
     heart.fillImage->fillAmount = 1;
     board.player.Step();
@@ -214,6 +215,22 @@ TEST(Orders, TheHeartHidesItsWaveOnceFullAndFliesUpTwoSecondsAfterTheWin) {
     EXPECT_EQ(heart.animatingHeart->LocalPosition(), start);
     board.player.Wait(1.6f);
     EXPECT_EQ(heart.animatingHeart->LocalPosition(), Vec3(0, 500, 0));
+
+    // The meter gives way to the flying heart, which waits two seconds and rises and grows for one and a half.
+    const std::string flying = heart.animatingHeart->Path();
+    const Storyboard film = {
+        {"full", Anytime(), {Hidden(heart.waveImage->Path())}},
+        {"the win",
+         Anytime(),
+         {Hidden(heart.object->Path())
+              .Where([&](const Entry& entry) { return entry.subject == heart.object->Path(); }, "the meter itself"),
+          Shown(flying)}},
+        {"it flies",
+         playtest::At(2),
+         {Goes(Tweened(flying, "move local"), {0, 500, 0}, 1.5f),
+          Goes(Tweened(flying, "scale add"), Vec3(1.5f), 1.5f)}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 TEST(Crackers, TheLastToArriveWinsTheLevel) {

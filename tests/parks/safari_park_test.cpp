@@ -110,6 +110,16 @@ TEST_F(SafariPark, AnyNameSurvivesARelaunch) {
         Open("SafariIslands");
         EXPECT_EQ(Prefs::GetString("AnimalName0", "unset"), name);
         EXPECT_TRUE(player->SeesText(name.empty() ? "Tiger" : name));
+        if (name.empty()) continue;
+        // The island's tag carries the name from the first frame of the visit.
+        using namespace playtest;
+        const Storyboard film = {
+            {"the park", Anytime(), {Loaded("SafariIslands")}},
+            {"the tag",
+             Within(0, 0.05),
+             {Texted("Island/Tag", "")
+                  .Where([&](const Entry& entry) { return entry.detail == name; }, "with the name")}}};
+        EXPECT_EQ(CheckStoryboard(player->Perceived(), film), "") << name;
     }
     player->TapButton("Back");
     AwaitScene("SafariPark");
@@ -169,8 +179,8 @@ TEST_F(SafariPark, TheFirstRevealOffersAnUpgradeThatNobodyIsRefused) {
     EXPECT_TRUE(player->SeesText("150"));
     EXPECT_FALSE(SafariManager::NewAnimal);
 
-    // The upgrade: the camera to the island in 0.4 s with a click, the build's sound half a second later, and the
-    // panels back a second and a half after that.
+    // The upgrade: the camera to the island in 0.4 s with a click, the build's sound half a second later with the
+    // island's next stage growing in, and the panels back a second and a half after that.
     const Vec3 island = Park().spawnPositions[0]->Position() + Vec3(0, 0, 108);
     Storyboard film = Reveal(9, 16);
     film.push_back(
@@ -180,7 +190,11 @@ TEST_F(SafariPark, TheFirstRevealOffersAnUpgradeThatNobodyIsRefused) {
           Tweened("Main Camera", "move local")
               .Where([&](const Entry& entry) { return entry.value == 0.4f && Approximately(entry.vector, island); },
                      "to the island in 0.4 s")}});
-    film.push_back({"built", At(0.5), {Heard(Park().upgradeSound.Name())}, {Shown("Canvas/Naming")}});
+    film.push_back(
+        {"built",
+         At(0.5),
+         {Heard(Park().upgradeSound.Name()), Shown("Island/Stages/Stage"), Tweened("Stages/Stage/Piece", "scale")},
+         {Shown("Canvas/Naming")}});
     film.push_back({"browsing again", At(1.5), {Shown("Canvas/Naming")}});
     EXPECT_EQ(CheckStoryboard(player->Perceived(), film), "");
 }
