@@ -297,7 +297,7 @@ TEST(Popsicles, OnlyThoseWithNoIceLeftAreCollected) {
     EXPECT_FALSE(Contance::GAME_WIN);
 
     // Freed, it sparkles, swells and dips, lies flat; 0.2 s later it flies with its sound to the penguin, which eats
-    // it 0.8 s after it was freed while the bubble gulps.
+    // it 0.8 s after it was freed while the bubble gulps, and goes back to waiting.
     const Storyboard film = {
         {"freed",
          Anytime(),
@@ -313,7 +313,9 @@ TEST(Popsicles, OnlyThoseWithNoIceLeftAreCollected) {
          {Animated("Popsicles/Character", "eat"), Goes(Tweened("Wish/Bubble", "scale"), Vec3(0.7f), 0.1f)},
          {Animated("Popsicles/Character", "win")}},
         {"gulped", playtest::At(0.1), {Goes(Tweened("Wish/Bubble", "scale"), kOne, 0.1f)}},
+        {"and waits for the next", Within(0, 2), {Animated("Popsicles/Character", "idle")}},
     };
+    board.player.Wait(2);
     EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 

@@ -60,7 +60,14 @@ TEST_F(Feeding, TheCameraGlidesToTheHungryAnimal) {
         EXPECT_NEAR(SecondsUntil(glided), seconds, 0.05) << animals;
     }
     EXPECT_EQ(Lighting::Current().shadowDistance, 600);
-    player->Drag({100, 500}, {450, 420}, 0.3f);
+    player->Press({100, 500});
+    for (int step = 1; step <= 10; ++step) {
+        player->Move({100 + 35.f * step, 500 - 8.f * step});
+        player->Wait(0.03f);
+    }
+    player->Wait(1);
+    EXPECT_GT(std::abs(Camera::Main()->object->Position().x - 9), 0.4f) << "a held finger keeps the row where it is";
+    player->Release();
     player->Wait(2);
     EXPECT_NEAR(Camera::Main()->object->Position().x, 9, 0.41) << "the row comes back to the middle";
 }
@@ -191,7 +198,11 @@ TEST_F(Feeding, TheBowlFillsOnlyWhileHeldAndPaysOnce) {
 }
 
 TEST_F(Feeding, TheBowlGameRestartsByItselfAndLeadsBackUnpaid) {
+    // A choice past the ten enclosures keeps the one the scene was made with.
+    Open("FeedingLevel", {{"FeedingLevel", 10}});
+    const int made = FeedAnimalControl::instance->animalIndex;
     Open("FeedingLevel", {{"FeedingLevel", 12}});
+    EXPECT_EQ(FeedAnimalControl::instance->animalIndex, made);
     EXPECT_EQ(Lighting::Current().shadowDistance, 40);
     const Vec3 bowlAt = FeedAnimalControl::instance->bowl->object->Position();
     player->Wait(0.4f);

@@ -129,8 +129,8 @@ using namespace playtest;
 
 // The reveal of the newest of `animals`, from its rules: as the park opens, the interface hidden and the drag camera
 // off, the camera turned to the newest animal with a field of view of 26, 20 from five animals and 16 from nine, its
-// sound and the confetti; the animal's call a second and a half later, the camera's own tweens after as long again, and
-// the park's panel a second after that.
+// sound and the confetti; the animal's call a second and a half later, the camera's three own tweens after as long
+// again, and the park's panel a second after that.
 Storyboard Reveal(int animals, float fieldOfView) {
     const SafariManager& park = *SafariManager::Instance;
     const std::string newest = park.spawnParent->Child(animals - 1)->name + "/Call";
@@ -147,7 +147,8 @@ Storyboard Reveal(int animals, float fieldOfView) {
         {"the newest calls", At(1.5), {Enabled(newest, "PlaySoundDelay")}, {Shown("Canvas/Main")}},
         {"the camera is handed back",
          At(1.5),
-         {Enabled("Main Camera", "DragCamera"), Tweened("Main Camera", "move local")},
+         {Enabled("Main Camera", "DragCamera"), Tweened("Main Camera", "move local"),
+          Tweened("Main Camera", "rotate local"), Tweened("Main Camera", "field")},
          {Shown("Canvas/Main")}},
         {"the park opens", At(1), {Shown("Canvas/Main")}},
     };
