@@ -115,6 +115,11 @@ TEST_F(Feeding, OnlyTheHungryAnimalCanBeFedAndItKeepsItsNameForTheRun) {
     };
     EXPECT_EQ(CheckStoryboard(player->Perceived(), film), "");
 
+    // Fed, the newest animal is no longer new: the next visit waits its second for a hungry one.
+    player->Load("FeedingPark");
+    EXPECT_NEAR(SecondsUntil([] { return AnimalManager::Instance && AnimalManager::Instance->IsGlideOver(); }),
+                1 + 1 / 0.9, 0.05);
+
     Launch();
     Open("FeedingLevel");
     EXPECT_TRUE(player->SeesText("Bear"));

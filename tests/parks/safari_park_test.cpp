@@ -196,7 +196,9 @@ TEST_F(SafariPark, TheFirstRevealOffersAnUpgradeThatNobodyIsRefused) {
          At(0.5),
          {Heard(Park().upgradeSound.Name()), Shown("Island/Stages/Stage"), Tweened("Stages/Stage/Piece", "scale")},
          {Shown("Canvas/Naming")}});
-    film.push_back({"browsing again", At(1.5), {Shown("Canvas/Naming")}});
+    // Its pieces each grow in once, one after another.
+    film.push_back({"grown", Within(0.6, 1.4), {}, {Tweened("Stages/Stage/Piece", "scale")}});
+    film.push_back({"browsing again", At(0.1), {Shown("Canvas/Naming")}});
     EXPECT_EQ(CheckStoryboard(player->Perceived(), film), "");
 }
 
