@@ -97,9 +97,13 @@ TEST(Offer, NineteenCoinsBuyNothingAndClosingItLoses) {
         {"the loss", playtest::At(1.15), {Shown("Panel/Lose"), Slides("Panel/Lose", kZero)}},
     };
     EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
+    board.player.ForgetPerceived();
     board.player.TapButton("Replay");
     board.player.Await("a fresh board", [] { return Driver().IsIdle(); });
     EXPECT_EQ(GameManager::MOVE, 1);
+    EXPECT_EQ(
+        CheckStoryboard(board.player.Perceived(), {{"replay", Anytime(), {Heard("puzzle_click"), Loaded("GamePlay")}}}),
+        "");
 }
 
 TEST(WinDialog, KeepsTheBestScoreAndTheMostStars) {
