@@ -3,6 +3,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/time.h"
 #include "platform/ui/controls.h"
+#include "playtest/storyboard.h"
 #include "scenes/stagecraft.h"
 #include "turns/booster.h"
 #include "turns/boss_script.h"
@@ -21,9 +22,57 @@ std::string Boss(int health, const char* obstacle, int interval, int quantity = 
 
 constexpr double kFrame = 0.035;
 
+using namespace playtest;
+
+Sign Scaled(const std::string& object, float to, float seconds) {
+    return Tweened(object, "scale")
+        .Where(
+            [=](const Entry& entry) {
+                return Approximately(entry.vector, Vec3(to)) && std::abs(entry.value - seconds) < 1e-3f;
+            },
+            fmt::format("to {} in {} s", to, seconds));
+}
+
+// The boss's film, from its rules: the goal icons dressed by colour, each item flying for a second into the box above
+// the boss, the icon swelling to 1.3 and back as it lands, the hit; at the death the bar goes a second later and
+// the boss falls over from the third second.
+Storyboard BossFilm(const BossScript& boss) {
+    const Vec3 at = boss.object->Position();
+    const auto aboveTheBoss = [=, &boss](const Entry& entry) {
+        const Vec3 goal = entry.vector;
+        return entry.value == 1 && goal.y > at.y && goal.y >= at.y + boss.miny && goal.y <= at.y + boss.maxy &&
+               goal.x >= at.x + boss.minx && goal.x <= at.x + boss.maxx;
+    };
+    const Sign fallen =
+        Tweened("BossBattle/Boss", "rotate")
+            .Where([](const Entry& entry) { return Approximately(entry.vector, Vec3(0, 0, -115)) && entry.value == 3; },
+                   "to -115 degrees in 3 s");
+    return {
+        {"the icons",
+         Anytime(),
+         {Shown("Goals/red"), Pictured("Goals/red", "fruit/red"), Shown("Goals/yellow"),
+          Pictured("Goals/yellow", "fruit/yellow")}},
+        {"a red flies", Anytime(), {Tweened("Effects/Flyer", "path").Where(aboveTheBoss, "for 1 s, above the boss")}},
+        {"it lands",
+         playtest::At(1),
+         {Scaled("Goals/red", 1.3f, 0.1f), Animated("BossBattle/Boss", "hit"), Texted("Bar/Text", "88%")},
+         {Animated("BossBattle/Boss", "die")}},
+        {"the icon shrinks back", playtest::At(0.1), {Scaled("Goals/red", 1, 0.1f)}},
+        {"the boss idles again", Within(0, 1), {Animated("BossBattle/Boss", "idle")}},
+        {"the last hit",
+         Anytime(),
+         {Texted("Bar/Text", "0%").Where([](const Entry& entry) { return entry.detail == "0%"; }, "exactly"),
+          Animated("BossBattle/Boss", "die")}},
+        {"the bar goes", playtest::At(1), {Hidden("BossCanvas/Bar")}, {fallen}},
+        {"the boss falls", playtest::At(2), {fallen}},
+    };
+}
+
 TEST(Boss, EachRedHammeredAwayShowsInItsHealthUntilTheLastWins) {
     // Every red is the top of its column, or is once the red above it has gone, so nothing falls into line.
-    TestBoard board("r r . r r . r r . / r . . r . . . . . / b b . b . . . . .", Boss(8, "sugar", 9));
+    Json level = Json::parse(Boss(8, "sugar", 9));
+    level["goals"].push_back({{"object_type", "match_object"}, {"color", "yellow"}, {"value", 1}});
+    TestBoard board("r r . r r . r r . / r . . r . . . . . / b b . b . . . . .", level.dump());
     const At reds[] = {{0, 2}, {1, 2}, {3, 2}, {4, 2}, {6, 2}, {7, 2}, {0, 1}, {3, 1}};
     const char* shown[] = {"88%", "75%", "62%", "50%", "38%", "25%", "12%"};
     std::optional<double> splashed, dried;
@@ -54,6 +103,8 @@ TEST(Boss, EachRedHammeredAwayShowsInItsHealthUntilTheLastWins) {
     board.Hammer(reds[7]);
     board.player.Await("the boss to fall", [] { return Contance::GAME_WIN; });
     EXPECT_TRUE(board.player.SeesText("0%"));
+    board.player.Wait(4.5f);
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), BossFilm(*Driver().bossScript)), "");
 }
 
 TEST(Boss, LaughsAtTheOfferOfMovesAndAtTheLoss) {
@@ -128,6 +179,18 @@ TEST(Boss, ACageKeepsTheColourOfThePieceItReplaces) {
     EXPECT_EQ(caged->tileData.tileColor, TileColor::blue);
     EXPECT_TRUE(caged->mainRender->IsLive());
     EXPECT_EQ(caged->object->LocalPosition(), kZero);
+
+    // Thrown from the boss, a cage flies for a second onto the piece it replaces and closes round a blue there.
+    const Vec3 cells[] = {TestBoard::Cell({0, 0})->object->Position(), TestBoard::Cell({1, 0})->object->Position()};
+    const auto ontoABlockerCell = [&](const Entry& entry) {
+        return entry.value == 1 &&
+               std::ranges::any_of(cells, [&](Vec3 cell) { return Distance(entry.vector, cell) < 1e-3f; });
+    };
+    const Storyboard film = {
+        {"thrown", Anytime(), {Tweened("Dynamic/Piece", "path").Where(ontoABlockerCell, "in 1 s onto a blocker cell")}},
+        {"landed", playtest::At(1), {Shown("Dynamic/Piece/Main"), Pictured("Dynamic/Piece/Main", "fruit/blue")}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 constexpr char kBoosterBoard[] = ". . . _ / . . . . / b b . b";

@@ -4,9 +4,26 @@
 #include "levels/popup_game.h"
 #include "levels/six_moves.h"
 #include "platform/audio/audio.h"
+#include "playtest/storyboard.h"
 
 namespace tolvo::match3 {
 namespace {
+
+using namespace playtest;
+
+Sign Exactly(Sign sign, const std::string& text) {
+    return sign.Where([=](const Entry& entry) { return entry.detail == text; }, "exactly");
+}
+// A dialog sliding to `to` in 0.55 s.
+Sign Slides(const std::string& dialog, Vec3 to) {
+    return Tweened(dialog, "move")
+        .Where(
+            [=](const Entry& entry) {
+                return Distance(entry.vector, to) < 1e-3f && std::abs(entry.value - 0.55f) < 1e-3f;
+            },
+            fmt::format("to y {} in 0.55 s", to.y));
+}
+const Vec3 kBelow{0, -11, 0};
 
 constexpr char kOneMove[] = R"({"limit": [{"value": 1}]})";
 constexpr char kWonAtOnce[] = R"({"limit": [{"value": 1}], "scores": [50, 110, 111],
@@ -39,6 +56,21 @@ TEST(Offer, TwentyCoinsBuyFiveMovesOnce) {
     for (int move = 1; move <= 5; ++move) PlayMove(board, move);
     AwaitText(board, "So close!");
     EXPECT_FALSE(board.player.FindButton("BuyMoves"));
+
+    // The offer slides in with the price and the purse, leaves downwards when bought and takes the dim layer with
+    // it; the next time the moves run out the loss comes without it.
+    const Storyboard film = {
+        {"the offer",
+         Anytime(),
+         {Shown("Dialogs/Panel"), Shown("Panel/BuyMoves"), Slides("Panel/BuyMoves", kZero),
+          Exactly(Texted("BuyMoves/Text", ""), "Buy 5 moves for 20 coins"),
+          Exactly(Texted("BuyMoves/Counter", ""), "20")}},
+        {"the back key", Anytime(), {}, {Shown("Panel/Pause")}},
+        {"bought", Anytime(), {Released(), Slides("Panel/BuyMoves", kBelow)}},
+        {"gone", playtest::At(0.55), {Hidden("Dialogs/Panel")}},
+        {"lost again", Anytime(), {Shown("Panel/Lose"), Slides("Panel/Lose", kZero)}, {Shown("Panel/BuyMoves")}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 TEST(Offer, NineteenCoinsBuyNothingAndClosingItLoses) {
@@ -53,9 +85,25 @@ TEST(Offer, NineteenCoinsBuyNothingAndClosingItLoses) {
     EXPECT_FALSE(Driver().popupGame->dialogLose->IsActive());
     board.player.Await(
         "the loss", [] { return Driver().popupGame->dialogLose->IsActive(); }, 0.1f);
+    board.player.Wait(0.1f);
+    const Storyboard film = {
+        {"the offer",
+         Anytime(),
+         {Shown("Dialogs/Panel"), Shown("Panel/BuyMoves"), Hidden("BuyMoves/BuyMoves"), Slides("Panel/BuyMoves", kZero),
+          Exactly(Texted("BuyMoves/Text", ""), "You don't have enough coins."),
+          Exactly(Texted("BuyMoves/Counter", ""), "19")}},
+        {"closed", Anytime(), {Released(), Slides("Panel/BuyMoves", kBelow)}},
+        {"gone", playtest::At(0.55), {Hidden("Panel/BuyMoves")}, {Shown("Panel/Lose")}},
+        {"the loss", playtest::At(1.15), {Shown("Panel/Lose"), Slides("Panel/Lose", kZero)}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
+    board.player.ForgetPerceived();
     board.player.TapButton("Replay");
     board.player.Await("a fresh board", [] { return Driver().IsIdle(); });
     EXPECT_EQ(GameManager::MOVE, 1);
+    EXPECT_EQ(
+        CheckStoryboard(board.player.Perceived(), {{"replay", Anytime(), {Heard("puzzle_click"), Loaded("GamePlay")}}}),
+        "");
 }
 
 TEST(WinDialog, KeepsTheBestScoreAndTheMostStars) {
@@ -95,6 +143,23 @@ TEST(WinDialog, ShowsItsStarsOneSecondInAndHalfASecondApart) {
         EXPECT_EQ(shown(), stars);
     }
     EXPECT_EQ(std::ranges::count(Audio::TakeStarted(), "puzzle_win_star"), 3);
+
+    // The bar lights the marker of the band the score ends in, with its sound; the dialog slides in with the title
+    // and scores, and its stars follow a second in and half a second apart, each with its sound.
+    const Sign star = Shown("Panel/Win/Icon"), ding = Heard("puzzle_win_star");
+    const Storyboard film = {
+        {"the score", Anytime(), {Shown("Score/Icon"), Heard("puzzle_score_star")}},
+        {"the dialog",
+         Anytime(),
+         {Shown("Dialogs/Panel"), Shown("Panel/Win"), Slides("Panel/Win", kZero),
+          Exactly(Texted("Panel/Win/Text", ""), "Test"), Exactly(Texted("Panel/Win/Text", ""), "Your score: 110"),
+          Exactly(Texted("Panel/Win/Text", ""), "Best your score: 110")},
+         {star}},
+        {"the first star", playtest::At(1), {star, ding}},
+        {"the second", playtest::At(0.5), {star, ding}},
+        {"the third", playtest::At(0.5), {star, ding}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 TEST(WinDialog, ComesDespiteEndlessMovesAndSpecialsThatNeverWearOut) {

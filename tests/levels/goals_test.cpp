@@ -6,9 +6,23 @@
 #include "levels/popsicle_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/time/time.h"
+#include "playtest/storyboard.h"
 
 namespace tolvo::match3 {
 namespace {
+
+using namespace playtest;
+
+Sign Exactly(Sign sign, const std::string& text) {
+    return sign.Where([=](const Entry& entry) { return entry.detail == text; }, "exactly");
+}
+Sign Goes(Sign sign, Vec3 to, float seconds) {
+    return sign.Where(
+        [=](const Entry& entry) {
+            return Distance(entry.vector, to) < 1e-3f && std::abs(entry.value - seconds) < 1e-3f;
+        },
+        fmt::format("to ({}, {}, {}) in {} s", to.x, to.y, to.z, seconds));
+}
 
 // Swapping 2_0 with 3_0 clears three red; the blue on top keep a move on the board.
 constexpr char kThreeRed[] = "b b . b / . . . . / r r . r";
@@ -126,6 +140,7 @@ TEST(Orders, TheQueueAndTheFlightsKeepTheirTimes) {
 
     TestBoard board(kThreeRed, Orders({{"red", 3}, {"green", 9}}));
     const auto customer = Driver().loadModeGame->listGoalCurrent.at(0);
+    const Vec3 glass = customer->Glass->Child(0)->Position();
     Audio::TakeStarted();
     board.Swap({3, 0}, {2, 0});
     const auto until = [&](const std::function<bool()>& happened) {
@@ -138,6 +153,33 @@ TEST(Orders, TheQueueAndTheFlightsKeepTheirTimes) {
     EXPECT_NEAR(until([&] { return rang |= std::ranges::count(Audio::TakeStarted(), "puzzle_glass") > 0; }), 0.9, 0.02);
     EXPECT_NEAR(until([&] { return customer->txtvalue->text != "3"; }), 0.1, 0.02);
     EXPECT_NEAR(until([&] { return !customer->Glass->IsActive(); }), 1, 0.02);
+    board.player.Wait(customer->timeWin);
+
+    // The order's film: customers walking in a fifth of a second apart, the glass with its sound half a second after
+    // the first, the bubble at the counter; the reds flying into the glass for a second, its ring a tenth before they
+    // land, the served mark, the bubble's pulse and the cheer; the glass going a second later, and the walk in place.
+    const Storyboard film = {
+        {"the first walks in", Anytime(), {Animated("Goal red/Character", "walk"), Tweened("Orders/Goal red", "move")}},
+        {"the second", playtest::At(0.2), {Animated("Goal green/Character", "walk")}},
+        {"the first glass",
+         playtest::At(0.3),
+         {Shown("Glasses/Glass"), Heard("puzzle_order"), Animated("Glasses/Glass", "StartAnimation")}},
+        {"at the counter",
+         Anytime(),
+         {Animated("Goal red/Character", "idle"), Shown("Goal red/Bubble"),
+          Pictured("Goal red/Bubble/Icon", "fruit/red"), Exactly(Texted("Goal red/Bubble/Count", ""), "3")}},
+        {"three reds fly",
+         Anytime(),
+         {Goes(Tweened("Effects/Flyer", "path"), {glass.x, glass.y + 0.25f, 0}, 1).Every(0, 3)}},
+        {"the glass rings", playtest::At(0.9), {Heard("puzzle_glass")}},
+        {"served",
+         playtest::At(0.1),
+         {Animated("Glasses/Glass", "Glass_animation"), Shown("Goal red/Bubble/Tick"), Hidden("Goal red/Bubble/Count"),
+          Animated("Goal red/Character", "win"), Goes(Tweened("Goal red/Bubble", "scale add"), Vec3(0.2f), 0.25f)}},
+        {"the glass goes", playtest::At(1), {Hidden("Glasses/Glass")}},
+        {"it walks where it stands", Anytime(), {Animated("Goal red/Character", "walk")}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 TEST(Orders, AMuffinPlateIsFramedAndFilledOnItsOwn) {
@@ -159,6 +201,7 @@ TEST(Orders, AMuffinPlateIsFramedAndFilledOnItsOwn) {
 TEST(Orders, TheHeartHidesItsWaveOnceFullAndFliesUpTwoSecondsAfterTheWin) {
     TestBoard board(kThreeRed);
     HeartFill& heart = *FindFirst<HeartFill>();
+    board.player.ForgetPerceived();
     heart.handleFilling = false;
     heart.fillImage->fillAmount = 1;
     board.player.Step();
@@ -172,6 +215,22 @@ TEST(Orders, TheHeartHidesItsWaveOnceFullAndFliesUpTwoSecondsAfterTheWin) {
     EXPECT_EQ(heart.animatingHeart->LocalPosition(), start);
     board.player.Wait(1.6f);
     EXPECT_EQ(heart.animatingHeart->LocalPosition(), Vec3(0, 500, 0));
+
+    // The meter gives way to the flying heart, which waits two seconds and rises and grows for one and a half.
+    const std::string flying = heart.animatingHeart->Path();
+    const Storyboard film = {
+        {"full", Anytime(), {Hidden(heart.waveImage->Path())}},
+        {"the win",
+         Anytime(),
+         {Hidden(heart.object->Path())
+              .Where([&](const Entry& entry) { return entry.subject == heart.object->Path(); }, "the meter itself"),
+          Shown(flying)}},
+        {"it flies",
+         playtest::At(2),
+         {Goes(Tweened(flying, "move local"), {0, 500, 0}, 1.5f),
+          Goes(Tweened(flying, "scale add"), Vec3(1.5f), 1.5f)}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 TEST(Crackers, TheLastToArriveWinsTheLevel) {
@@ -193,6 +252,27 @@ TEST(Crackers, TheLastToArriveWinsTheLevel) {
         EXPECT_EQ(goal->object->Position(), standing) << "the dog cheers for a second before it leaves";
         board.player.Wait(0.3f);
         EXPECT_LT(goal->object->Position().x, standing.x);
+
+        // Each cracker swells out of its cell, spins and shrinks on its way to the plate, and is eaten there; the
+        // last empties the bubble, and a second later the dog walks off at a unit a second.
+        const Vec3 plate = goal->plate->Position();
+        const Storyboard film = {
+            {"crackers pop out", Anytime(), {Goes(Tweened("Effects/Flyer", "scale"), Vec3(0.7f), 0.1f).Every(0, 2)}},
+            {"they fly",
+             playtest::At(0.1),
+             {Goes(Tweened("Effects/Flyer", "spin"), {0, 0, 360}, 0.5f),
+              Goes(Tweened("Effects/Flyer", "scale"), Vec3(0.4f), 1),
+              Goes(Tweened("Effects/Flyer", "path"), plate, 0.9f)}},
+            {"eaten",
+             playtest::At(0.9),
+             {Animated("Crackers/Character", "eat"), Animated("Plate", "StartAnimation"),
+              Hidden("Crackers/Wish/Bubble"), Animated("Crackers/Character", "win")}},
+            {"off it goes",
+             playtest::At(1),
+             {Hidden("Stand/Plate"), Animated("Crackers/Character", "walk"),
+              Goes(Tweened("Crackers/Character", "move"), {-10, standing.y, 0}, 10 + standing.x)}},
+        };
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
     }
 }
 
@@ -215,6 +295,28 @@ TEST(Popsicles, OnlyThoseWithNoIceLeftAreCollected) {
     EXPECT_EQ(goal->countPopsicle->text, "1");
     EXPECT_EQ(goal->popsicleList.size(), 1u);
     EXPECT_FALSE(Contance::GAME_WIN);
+
+    // Freed, it sparkles, swells and dips, lies flat; 0.2 s later it flies with its sound to the penguin, which eats
+    // it 0.8 s after it was freed while the bubble gulps, and goes back to waiting.
+    const Storyboard film = {
+        {"freed",
+         Anytime(),
+         {Played("Effects/Blast"), Goes(Tweened("Cell/Popsicle", "scale"), Vec3(1.2f), 0.1f),
+          Tweened("Cell/Popsicle", "move"), Goes(Tweened("Popsicle/Picture", "scale"), {1, 0.5f, 1}, 0.7f),
+          Tweened("Popsicle/Picture", "rotate local")}},
+        {"it flies",
+         playtest::At(0.2),
+         {Heard("puzzle_popsicle"), Goes(Tweened("Cell/Popsicle", "scale"), kOne, 0.5f),
+          Goes(Tweened("Cell/Popsicle", "move"), goal->item->Position() - Vec3(0, 0.5f, 0), 0.5f)}},
+        {"eaten",
+         playtest::At(0.6),
+         {Animated("Popsicles/Character", "eat"), Goes(Tweened("Wish/Bubble", "scale"), Vec3(0.7f), 0.1f)},
+         {Animated("Popsicles/Character", "win")}},
+        {"gulped", playtest::At(0.1), {Goes(Tweened("Wish/Bubble", "scale"), kOne, 0.1f)}},
+        {"and waits for the next", Within(0, 2), {Animated("Popsicles/Character", "idle")}},
+    };
+    board.player.Wait(2);
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 // One without ice from the start goes with the first ice that peels anywhere.
@@ -276,7 +378,7 @@ TEST(ScoreBar, TheRibbonCountsUpFastAndSlowsForTheLastFiveHundred) {
     EXPECT_EQ(steps, expected);
 }
 
-TEST(ScoreBar, PointsAfterAWinRaiseTheHighestLevelOnly) {
+TEST(ScoreBar, PointsAfterAWinRaiseTheHighestLevelOnlyAndBringTheRibbonIn) {
     TestBoard board(kThreeRed);
     Contance::GAME_WIN = true;
     for (const auto& [stored, after] : {std::pair{12, 57}, {60, 60}}) {
@@ -285,6 +387,15 @@ TEST(ScoreBar, PointsAfterAWinRaiseTheHighestLevelOnly) {
         EXPECT_EQ(Prefs::GetInt("hlevel"), after) << stored;
     }
     Contance::GAME_WIN = false;
+    board.player.Step();
+    const Storyboard film = {
+        {"the ribbon",
+         Anytime(),
+         {Shown("Canvas/Ribbon"), Tweened("Canvas/Ribbon", "move")
+                                      .Where([](const Entry& entry) { return entry.vector.x == 0 && entry.value == 1; },
+                                             "across to the middle in 1 s")}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 }  // namespace

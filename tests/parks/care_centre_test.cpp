@@ -13,6 +13,7 @@
 #include "platform/input/drag_camera.h"
 #include "platform/physics/navigation.h"
 #include "platform/services/outside.h"
+#include "playtest/storyboard.h"
 #include "shell/level_leadger.h"
 #include "shell/level_manager.h"
 
@@ -63,6 +64,46 @@ protected:
     }
 };
 
+using namespace playtest;
+
+// The first rescue's two games, from the rules: the hint, its heart and Play on arrival; Play sends the camera to the
+// slot with an effect, and the board comes two seconds later with the back button gone; a win sounds, shows the
+// heart's effect and hands the camera back, the heart lights a second later and Play returns 1.4 s after that, now
+// for a video; the video comes with the second Play, and the third heart sends the animal out 1.5 s after the win,
+// the camera staying put until its thanks have been shown for four seconds.
+Storyboard FirstRescue(const CareCenterManager& centre, const std::string& animal) {
+    const std::string play = centre.play->name, back = centre.back->name,
+                      hearts = "Slot/" + centre.slot[0]->Child(0)->name;
+    const Sign lit = Pictured(hearts + "/Row", centre.filledHeart.Name());
+    const Sign cameraOff = Disabled(centre._cam->name, "DragCamera"),
+               cameraOn = Enabled(centre._cam->name, "DragCamera");
+    const Sign won = Heard("puzzle_complete");
+    return {
+        {"arrival", Anytime(), {Loaded("SafariPark")}},
+        {"set-up",
+         Within(0, 0.1),
+         {Shown(centre.onboarding->name), Shown(hearts), lit, Shown(play), Pictured(play, centre.simpleBtn.Name())}},
+        {"a press", Anytime(), {Pressed()}},
+        {"Play",
+         Within(0, 0.2),
+         {Released(), Heard("button"), Played("Slots/Effect"), cameraOff, Hidden(play),
+          Hidden(centre.onboarding->name)}},
+        {"the board", At(2), {Hidden(back)}},
+        {"won", Anytime(), {won, Shown(hearts + "/Row/Effects"), cameraOn, Shown(back)}},
+        {"the second heart", At(1), {lit}, {Shown(play)}},
+        {"Play again", At(1.4), {Shown(play), Pictured(play, centre.videoBtn.Name()), Shown(hearts + "/Explanation")}},
+        {"Play for the video", Anytime(), {Released(), Texted("Video", "Here comes your reward!"), cameraOff}},
+        {"the second board", At(2), {Hidden(back)}},
+        {"the third heart", Anytime(), {won, Shown(hearts + "/Row/Effects"), Hidden(hearts + "/Explanation")}},
+        {"it walks out", At(1.5), {Triggered(animal, "walk"), Played(animal + "/Effect"), Hidden(hearts)}, {cameraOn}},
+        {"its thanks", Anytime(), {Shown(centre.ThanksDialogue->name)}, {cameraOn, Shown(play)}},
+        {"nobody waits",
+         At(4),
+         {Hidden(centre.ThanksDialogue->name), Shown(centre.rescueBtn->name), cameraOn},
+         {Shown(play)}},
+    };
+}
+
 TEST_F(CareCentre, TheFirstRescueIsHealedByTwoPuzzlesAndTheCampaignGoesOn) {
     player->Boot();
     playtest::SolveLevel(*player);
@@ -74,6 +115,7 @@ TEST_F(CareCentre, TheFirstRescueIsHealedByTwoPuzzlesAndTheCampaignGoesOn) {
     EXPECT_EQ(LitHearts(), 1);
     EXPECT_TRUE(Centre().onboarding->IsActive());
     EXPECT_FALSE(Centre().videoObj->IsActive());
+    const std::string animal = "Animals/" + Centre().animalParent->Child(0)->name;
 
     player->TapButton("Play");
     EXPECT_NEAR(SecondsUntil(IsBoardLive), 2, 0.15);
@@ -101,6 +143,7 @@ TEST_F(CareCentre, TheFirstRescueIsHealedByTwoPuzzlesAndTheCampaignGoesOn) {
     EXPECT_THAT(Models(), testing::IsEmpty());
     EXPECT_TRUE(Reaches("Rescue"));
     EXPECT_FALSE(Reaches("Play"));
+    EXPECT_EQ(CheckStoryboard(player->Perceived(), FirstRescue(Centre(), animal)), "");
 
     player->TapButton("Back");
     AwaitScene(shell::LevelLeadger::instance->ReturnSceneName());
@@ -263,6 +306,23 @@ TEST_F(CareCentre, WithoutThePuzzleOnlyTheAnimalsShow) {
     EXPECT_TRUE(player->TryLocate(Centre().animalParent->Child(0)->Child(0)));
     EXPECT_EQ(LitHearts(), 0);
     EXPECT_FALSE(Reaches("Play") || Reaches("Rescue") || Prefs::Has("onboardingSafari"));
+
+    // The animals stand in their slots, and no hint, heart or button comes after them.
+    const CareCenterManager& centre = Centre();
+    const std::string hearts = "Slot/" + centre.slot[0]->Child(0)->name;
+    player->Wait(3);
+    const Storyboard film = {
+        {"arrival", Anytime(), {Loaded("SafariPark")}},
+        {"the animals",
+         Within(0, 0.1),
+         {Pictured("Animals/" + centre.animalParent->Child(0)->name, ""),
+          Pictured("Animals/" + centre.animalParent->Child(1)->name, "")}},
+        {"and nothing more",
+         Within(0, 3),
+         {},
+         {Shown(centre.onboarding->name), Shown(hearts), Shown(centre.play->name), Shown(centre.rescueBtn->name)}},
+    };
+    EXPECT_EQ(CheckStoryboard(player->Perceived(), film), "");
 }
 
 TEST_F(CareCentre, AFullCentreDoublesUpAndBuildsOnlyTheAnimalsInView) {

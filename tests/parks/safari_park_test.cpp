@@ -3,6 +3,7 @@
 #include "parks/safari_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "playtest/storyboard.h"
 #include "shell/level_manager.h"
 #include "shell/small/movers.h"
 
@@ -109,9 +110,59 @@ TEST_F(SafariPark, AnyNameSurvivesARelaunch) {
         Open("SafariIslands");
         EXPECT_EQ(Prefs::GetString("AnimalName0", "unset"), name);
         EXPECT_TRUE(player->SeesText(name.empty() ? "Tiger" : name));
+        if (name.empty()) continue;
+        // The island's tag carries the name from the first frame of the visit.
+        using namespace playtest;
+        const Storyboard film = {
+            {"the park", Anytime(), {Loaded("SafariIslands")}},
+            {"the tag",
+             Within(0, 0.05),
+             {Texted("Island/Tag", "")
+                  .Where([&](const Entry& entry) { return entry.detail == name; }, "with the name")}}};
+        EXPECT_EQ(CheckStoryboard(player->Perceived(), film), "") << name;
     }
     player->TapButton("Back");
     AwaitScene("SafariPark");
+}
+
+using namespace playtest;
+
+// The reveal of the newest of `animals`, from its rules: as the park opens, the interface hidden and the drag camera
+// off, the camera turned to the newest animal with a field of view of 26, 20 from five animals and 16 from nine, its
+// sound and the confetti; the animal's call a second and a half later, the camera's three own tweens after as long
+// again, and the park's panel a second after that.
+Storyboard Reveal(int animals, float fieldOfView) {
+    const SafariManager& park = *SafariManager::Instance;
+    const std::string newest = park.spawnParent->Child(animals - 1)->name + "/Call";
+    const Sign framed = CameraMoved("Main Camera")
+                            .Where([=](const Entry& entry) { return entry.value == fieldOfView; },
+                                   fmt::format("a field of view of {}", fieldOfView));
+    return {
+        {"the park", Anytime(), {Loaded("SafariIslands")}},
+        {"the reveal",
+         Within(0, 0.1),
+         {Hidden("Canvas/Main"), Disabled("Main Camera", "DragCamera"), framed, Heard(park.newAnimalSound.Name()),
+          Shown(park.confetii->name)},
+         {Shown("Canvas/Main")}},
+        {"the newest calls", At(1.5), {Enabled(newest, "PlaySoundDelay")}, {Shown("Canvas/Main")}},
+        {"the camera is handed back",
+         At(1.5),
+         {Enabled("Main Camera", "DragCamera"), Tweened("Main Camera", "move local"),
+          Tweened("Main Camera", "rotate local"), Tweened("Main Camera", "field")},
+         {Shown("Canvas/Main")}},
+        {"the park opens", At(1), {Shown("Canvas/Main")}},
+    };
+}
+
+TEST_F(SafariPark, TheRevealFramesTheNewestAnimalByHowManyThereAre) {
+    for (const auto& [animals, fieldOfView] : {std::pair{4, 26.f}, {5, 20.f}, {8, 20.f}}) {
+        SCOPED_TRACE(animals);
+        Prefs::DeleteAll();
+        OpenAfterARestart({{"AnimalsUnlocked", animals}});
+        player->Wait(3.6f);
+        EXPECT_EQ(CheckStoryboard(player->Perceived(), Reveal(animals, fieldOfView)), "");
+        player->ForgetPerceived();
+    }
 }
 
 TEST_F(SafariPark, TheFirstRevealOffersAnUpgradeThatNobodyIsRefused) {
@@ -128,6 +179,27 @@ TEST_F(SafariPark, TheFirstRevealOffersAnUpgradeThatNobodyIsRefused) {
     EXPECT_EQ(Prefs::GetInt("FirstTime"), 5);
     EXPECT_TRUE(player->SeesText("150"));
     EXPECT_FALSE(SafariManager::NewAnimal);
+
+    // The upgrade: the camera to the island in 0.4 s with a click, the build's sound half a second later with the
+    // island's next stage growing in, and the panels back a second and a half after that.
+    const Vec3 island = Park().spawnPositions[0]->Position() + Vec3(0, 0, 108);
+    Storyboard film = Reveal(9, 16);
+    film.push_back(
+        {"upgrade",
+         Anytime(),
+         {Released(), Heard("button"),
+          Tweened("Main Camera", "move local")
+              .Where([&](const Entry& entry) { return entry.value == 0.4f && Approximately(entry.vector, island); },
+                     "to the island in 0.4 s")}});
+    film.push_back(
+        {"built",
+         At(0.5),
+         {Heard(Park().upgradeSound.Name()), Shown("Island/Stages/Stage"), Tweened("Stages/Stage/Piece", "scale")},
+         {Shown("Canvas/Naming")}});
+    // Its pieces each grow in once, one after another.
+    film.push_back({"grown", Within(0.6, 1.4), {}, {Tweened("Stages/Stage/Piece", "scale")}});
+    film.push_back({"browsing again", At(0.1), {Shown("Canvas/Naming")}});
+    EXPECT_EQ(CheckStoryboard(player->Perceived(), film), "");
 }
 
 TEST_F(SafariPark, WithNoAnimalThereIsNothingToRevealOrBuild) {
