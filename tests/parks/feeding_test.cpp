@@ -261,6 +261,7 @@ TEST_F(Feeding, TheParrotIsFedByHoldingAndNotByTapping) {
     // tenth shuts it for good with the win shown, after which nothing is thrown.
     const std::string parrot = game->animalAnim->object->name;
     const Storyboard film = {
+        {"its light haptic vibrates nothing", Anytime(), {}, {AnyVibration()}},
         {"taps", Anytime(), {Marked("taps")}},
         {"the hold", Anytime(), {Marked("hold")}, {Triggered(parrot, "Open")}},
         {"a throw", Within(delay * 0.9, delay * 1.1), {Triggered(parrot, "Open"), Tweened("Morsel", "jump")}},

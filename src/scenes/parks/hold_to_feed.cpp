@@ -58,7 +58,6 @@ Ref<Animator> Hungry(art::Creature bird) {
     bird.AddState("Gape", Motion::Idle).onEnter.Add(gape);
     bird.AddState("Swallow", Motion::Idle).onEnter.Add([=] {
         bird.OpenMouth(0, kGapeTime / 2);
-        rescue::Vibrate(shell::HapticTypes::LightImpact);
         tween::Punch(bird, tween::Property::Scale, {0.08f, -0.08f, 0.08f}, 2 * kSwallowTime);
         tween::After(bird, kSwallowTime, gape);
     });
