@@ -95,9 +95,10 @@ inline Film DartSniperFilm(const DartHunt& hunt) {
     Storyboard gun = {{"the net's task is ticked and the darts are ready", Anytime(), {Ticked()}}};
     if (!hunt.bearPhase) {
         const double control = ropeRing || legTrap ? 3.6 : level == 8 || level == 10 ? 2.7 : 2.6;
-        gun = {{"the opening looks at the animal close up",
-                Anytime(),
-                {Loaded("Dart Sniper"), FieldOfView("MainCamera", 15)}},
+        std::vector<Sign> opening = {Loaded("Dart Sniper"), FieldOfView("MainCamera", 15)};
+        // The level's own scenery: the rabbit's, the panda's, the tigers' camps and the elephant's snowman.
+        if (level == 8 || level == 10 || level == 46 || level == 54 || level == 67) opening.push_back(Shown("Extras"));
+        gun = {{"the opening looks at the animal close up", Anytime(), opening},
                {"it widens and hands over the rifle",
                 At(control),
                 {FieldOfView("MainCamera", 60), Shown("Canvas/OnBoarding"), Shown("MainCamera/Gun")}}};
@@ -149,6 +150,22 @@ inline Film DartSniperFilm(const DartHunt& hunt) {
               {Felt(100), Heard("bear_trap"), Triggered("Trap/LegTrap", "Close"), Triggered("Animals/", "Caught")}}});
     }
     return film;
+}
+
+// A shot that misses the animal: the shot, the reload and the 1.7 s lock, and nothing spent.
+inline Storyboard MissedShot() {
+    const std::vector<Sign> spent = {Shown("Dart"), Pictured("Canvas/Darts/Icons/Icon", "dart_spent"),
+                                     Heard("body_hit")};
+    std::vector<Sign> kept = spent;
+    kept.push_back(Texted("Canvas/Darts/Text", ""));
+    return {{"the scope is raised", Anytime(), {Pressed(), Heard("zoom")}},
+            {"the shot misses", Anytime(), {Released(), Heard("shoot")}, kept},
+            {"the rifle kicks and the hands reload",
+             At(0.55),
+             {Triggered("Gun/Sway", "fire"), Triggered("LeftHand", "reload")},
+             spent},
+            {"the reload is heard", At(0.15), {Heard("reload")}, spent},
+            {"the rifle is ready again", At(1), {}, kept}};
 }
 
 // The bullet camera, from the view of the scope to the treatment.
@@ -260,6 +277,38 @@ inline Film LionAndZebraFilm() {
     const Storyboard slowdown = {{"the zebra is hit", Anytime(), {Shown("Zebra/Body/Neck/Head/SleepStars")}},
                                  {"it falls 6.25 s later", At(6.25), {BoolSet("Zebra", "Die", true)}}};
     return {net, rifle, zebra, slowdown};
+}
+
+// A shot at the animal that must not be caught, and the level lost.
+inline Storyboard BlunderFilm(int level) {
+    const Beat net = {"the net is fired", Anytime(), {Released(), Heard("shoot")}};
+    switch (level) {
+        case 17:
+            return {
+                net,
+                {"the prey is netted", At(0), {Hidden("Canvas/ScopeOverlay"), Disabled("MainCamera", "DragCamera")}},
+                {"it dies and the level is lost", At(1.2), {Triggered("rabbit", "die"), Shown("FailurePanel")}}};
+        case 22:
+            return {net,
+                    {"the bear is netted and falls",
+                     At(0.5),
+                     {Triggered("Bear", "Death"), Hidden("Canvas/ScopeOverlay"), Disabled("MainCamera", "DragCamera")}},
+                    {"the level is lost", At(1.2), {Shown("FailurePanel")}}};
+        case 29:
+            return {{"the net is fired at the zebra and everyone slows",
+                     Anytime(),
+                     {Released(), Heard("shoot"), SpeedOf("Zebra", 0.25f), SpeedOf("lion", 0.25f)}},
+                    {"the zebra drops and the lion springs",
+                     At(1),
+                     {Triggered("Zebra", "Die"), Triggered("lion", "Attack"), SpeedOf("lion", 0.8f)}},
+                    {"the level is lost", At(0.5), {Shown("FailurePanel")}}};
+        default:
+            return {{"the dart is fired", Anytime(), {Released(), Heard("shoot")}},
+                    {"it strikes the prey, which falls, and the level is lost at once",
+                     Anytime(),
+                     {BoolSet("zebra", "isAlive", false), Triggered("zebra", "Die"), Heard("reload"),
+                      Shown("FailurePanel")}}};
+    }
 }
 
 // A plain chase: the bullet freezes the runners, and the one that is hit slows to a halt and falls.

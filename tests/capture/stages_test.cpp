@@ -85,15 +85,22 @@ struct Blunder {
 
 void Commit(Hunt& hunt, const Blunder& blunder) {
     hunt.AwaitGun();
+    hunt.ForgetPerceived();
+    const auto film = [&] {
+        hunt.Wait(0.1f);
+        return CheckStoryboard(hunt.Perceived(), BlunderFilm(blunder.level));
+    };
     if (!blunder.wrongTag) {
         const auto prey = HeliShooting::Escaper::Instance->object->GetInChildren<Collider>();
         playtest::AimCrosshair(hunt, [&] { return prey->WorldBounds().Center(); });
         hunt.Release();
         hunt.SecondsUntil(Hunt::HasFailed);
+        EXPECT_EQ(film(), "");
         return;
     }
     hunt.ShootAt(blunder.wrongTag);
     EXPECT_NEAR(hunt.SecondsUntil(Hunt::HasFailed), blunder.secondsToPanel, kOnTime);
+    EXPECT_EQ(film(), "");
 }
 
 TEST(Capture, HittingTheWrongAnimalLosesAndTheLevelCanBeRetriedOrSkipped) {
