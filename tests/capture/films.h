@@ -137,7 +137,9 @@ inline Film DartSniperFilm(const DartHunt& hunt) {
     }
     Film film = {gun, flight};
     if (ropeRing) {
-        film.push_back({{"the ring is laid", Within(0, 0.05), {Shown("Trap/Snare")}},
+        std::vector<Sign> laid = {Shown("Trap/Snare")};
+        if (level == 5) laid.push_back(Shown("Noose/Spikes"));  // The bear's ring is spiked.
+        film.push_back({{"the ring is laid", Within(0, 0.05), laid},
                         {"it closes on the leg",
                          Anytime(),
                          {Felt(100), Heard("ring_trap"), Hidden("Noose"), Shown("FrontShinRight/Ring"),
