@@ -48,14 +48,15 @@ inline void Append(Storyboard& track, const Storyboard& beats) {
 // after that again.
 struct Rifle {
     std::string holder;         // The path part of the view camera's object.
+    std::string hint;           // The hint that the first press puts away, if it is this press.
     bool viewCameraOff = true;  // The scope takes the place of the view camera.
     std::vector<Sign> raised;   // What else the open scope shows on this level.
     std::vector<Sign> fired;    // What else the shot shows.
 };
 
-inline Storyboard RifleShot(const Rifle& rifle, bool first) {
+inline Storyboard RifleShot(const Rifle& rifle) {
     std::vector<Sign> press = {Pressed(), Heard("zoom"), Triggered("Gun/Sway", "aim")};
-    if (first) press.push_back(Hidden("Canvas/"));
+    if (!rifle.hint.empty()) press.push_back(Hidden(rifle.hint));
     std::vector<Sign> raised = {Shown("ScopeMount/Scope"), Shown("Canvas/ScopeOverlay")};
     if (rifle.viewCameraOff) raised.push_back(Disabled(rifle.holder, "Camera"));
     raised.insert(raised.end(), rifle.raised.begin(), rifle.raised.end());
@@ -110,7 +111,8 @@ inline Film DartSniperFilm(const DartHunt& hunt) {
         if (level == 3 && left == hunt.darts - 1) shot.raised.push_back(Enabled("Scope", "NightVisionImageEffect"));
         shot.fired = {Shown("Dart"), Texted("Canvas/Darts/Text", std::to_string(left)),
                       Pictured("Canvas/Darts/Icons/Icon", "dart_spent")};
-        Append(gun, RifleShot(shot, left == hunt.darts - 1 && !hunt.bearPhase));
+        if (left == hunt.darts - 1 && !hunt.bearPhase) shot.hint = "Canvas/OnBoarding";
+        Append(gun, RifleShot(shot));
         gun.push_back({"a task is ticked a second after the shot", At(0.3), {Ticked()}});
 
         flight.push_back({"a dart flies", Anytime(), {Shown("Dart")}});
@@ -179,9 +181,9 @@ inline Film BulletCameraFilm(const std::string& next) {
                        At(2.6),
                        {FieldOfView("MainCamera", 60), Shown("Canvas/Hint"), Enabled("GunCamera", "Camera")}}};
     Append(gun, RifleShot({.holder = "MainCamera",
+                           .hint = "Canvas/Hint",
                            .raised = {Disabled("GunCamera", "Camera")},
-                           .fired = {Shown("Bullet"), Enabled("Bullet/DartCamera", "Camera")}},
-                          true));
+                           .fired = {Shown("Bullet"), Enabled("Bullet/DartCamera", "Camera")}}));
     const Storyboard bullet = {
         {"the bullet flies and the animal all but stops", Anytime(), {Shown("Bullet"), SpeedOf("Animals/", 0.05f)}},
         {"the impact", Anytime(), {Heard("body_hit"), Felt(100), Tweened("DartCamera", "punch position")}},
@@ -265,8 +267,7 @@ inline Film LionAndZebraFilm() {
     Storyboard rifle = {{"the rifle for the zebra", Anytime(), {Enabled("NetScopeMount/Scope", "DragCamera")}}};
     Append(rifle, RifleShot({.holder = "Seat/MainCamera",
                              .raised = {Disabled("GunCamera", "Camera")},
-                             .fired = {Shown("Bullet"), Shown("Zebra/Body/Neck/Head/SleepStars")}},
-                            false));
+                             .fired = {Shown("Bullet"), Shown("Zebra/Body/Neck/Head/SleepStars")}}));
     const Storyboard zebra = {
         {"the zebra is hit, dazed", Anytime(), {Shown("Zebra/Body/Neck/Head/SleepStars")}},
         {"the impact", Anytime(), {Heard("body_hit"), Felt(100), Tweened("DartCamera", "punch position")}},
@@ -318,9 +319,9 @@ inline Film ChaseFilm(const std::string& runner) {
     Storyboard gun = {{"the opening", Anytime(), {Loaded("Chase")}},
                       {"the rifle", At(2.6), {Shown("Canvas/Hint"), Enabled("GunCamera", "Camera")}}};
     Append(gun, RifleShot({.holder = "Seat/MainCamera",
+                           .hint = "Canvas/Hint",
                            .raised = {Disabled("GunCamera", "Camera")},
-                           .fired = {Shown("Bullet"), Enabled("Bullet/DartCamera", "Camera")}},
-                          true));
+                           .fired = {Shown("Bullet"), Enabled("Bullet/DartCamera", "Camera")}}));
     const Storyboard runners = {
         {"the bullet flies, and the runners all but stop", Anytime(), {Shown("Bullet"), SpeedOf(runner, 0.05f)}},
         {"the impact", Anytime(), {Heard("body_hit"), Felt(100), Tweened("DartCamera", "punch position")}},
