@@ -89,6 +89,7 @@ inline Film DartSniperFilm(const DartHunt& hunt) {
     const bool elevator = (level + 1) % 5 == 0;
     const bool ropeRing = level == 0 || level == 5 || level == 46 || level == 54;
     const bool legTrap = level == 2 || hunt.bearPhase;
+    const bool walker = level == 3 || level == 48 || level == 64 || level == 67;  // The elephants and the goat.
 
     Rifle rifle{.holder = "MainCamera", .viewCameraOff = !hunt.bearPhase};
     if (elevator && !hunt.bearPhase) rifle.raised.push_back(FieldOfView("Scope", 30));
@@ -115,9 +116,15 @@ inline Film DartSniperFilm(const DartHunt& hunt) {
         Append(gun, RifleShot(shot));
         gun.push_back({"a task is ticked a second after the shot", At(0.3), {Ticked()}});
 
-        flight.push_back({"a dart flies", Anytime(), {Shown("Dart")}});
-        std::vector<Sign> arrival = {Hidden("FlyingDart"), Shown("StuckDart"), Heard("body_hit"), Felt(100),
-                                     Tweened("DartCamera", "punch position")};
+        // A walker pauses on its round while the dart flies; any other animal slows to 0.15.
+        flight.push_back(
+            {"a dart flies, in slow motion", Anytime(), {Shown("Dart"), SpeedOf("Animals/", walker ? 0.05f : 0.15f)}});
+        std::vector<Sign> arrival = {Hidden("FlyingDart"),
+                                     Shown("StuckDart"),
+                                     Heard("body_hit"),
+                                     Felt(100),
+                                     Tweened("DartCamera", "punch position"),
+                                     SpeedOf("Animals/", left > 0 ? 1 : 0.8f)};
         if (left > 0) {
             flight.push_back({"it strikes", Anytime(), arrival});
             flight.push_back({"its camera gives the view back", At(0.71), {Hidden("DartCamera")}});
