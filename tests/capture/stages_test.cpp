@@ -42,7 +42,7 @@ std::vector<Stage> Stages() {
     return stages;
 }
 
-// The film of the stage, as its rules tell it; empty where it is told in a test of its own.
+// The film of the stage, as its rules tell it.
 Film FilmOf(const Stage& stage, const std::string& scene) {
     if (scene == "Dart Sniper") return DartSniperFilm({.level = stage.level, .darts = stage.ticks, .next = stage.next});
     if (scene == "Bullet Camera") return BulletCameraFilm(stage.next);
@@ -72,7 +72,6 @@ TEST_P(EveryStage, IsWonThroughThePointer) {
     EXPECT_EQ(Scenes::Current(), stage.next.empty() ? first : stage.next);
     EXPECT_EQ(hunt.Ticks(), stage.ticks);
     EXPECT_LT(Time::Now(), 30);
-    hunt.Wait(2.5f);
     EXPECT_EQ(CheckFilm(hunt.Perceived(), film), "");
 }
 INSTANTIATE_TEST_SUITE_P(Capture, EveryStage, testing::ValuesIn(Stages()));
