@@ -26,6 +26,20 @@ inline std::string CheckFilm(const std::vector<playtest::Entry>& journal, const 
     return {};
 }
 
+// With exactly the sign's detail (a trigger's or a parameter's name), not merely one that holds it.
+inline Sign Exactly(Sign sign) {
+    return sign.Where([detail = sign.detail](const Entry& entry) { return entry.detail == detail; }, "exactly");
+}
+// On the object at the end of the sign's path itself, not on one below it.
+inline Sign AtPathEnd(Sign sign) {
+    return sign.Where([path = sign.subject](const Entry& entry) { return entry.subject.ends_with(path); },
+                      "on " + sign.subject + " itself");
+}
+inline Sign FloatSet(std::string object, std::string parameter) {
+    return Exactly(
+        {.kind = Kind::Motion, .subject = std::move(object), .what = "float", .detail = std::move(parameter)});
+}
+
 inline Sign Ticked() {
     return Shown("Tasks/TickHome/Tick");
 }
@@ -55,15 +69,15 @@ struct Rifle {
 };
 
 inline Storyboard RifleShot(const Rifle& rifle) {
-    std::vector<Sign> press = {Pressed(), Heard("zoom"), Triggered("Gun/Sway", "aim")};
+    std::vector<Sign> press = {Pressed(), Heard("zoom"), Exactly(Triggered("Gun/Sway", "aim"))};
     if (!rifle.hint.empty()) press.push_back(Hidden(rifle.hint));
     std::vector<Sign> raised = {Shown("ScopeMount/Scope"), Shown("Canvas/ScopeOverlay")};
-    if (rifle.viewCameraOff) raised.push_back(Disabled(rifle.holder, "Camera"));
+    if (rifle.viewCameraOff) raised.push_back(AtPathEnd(Disabled(rifle.holder, "Camera")));
     raised.insert(raised.end(), rifle.raised.begin(), rifle.raised.end());
     std::vector<Sign> fired = {Released(), Heard("shoot"), Hidden("Canvas/ScopeOverlay"), Enabled("Scope", "itwana")};
     fired.insert(fired.end(), rifle.fired.begin(), rifle.fired.end());
     std::vector<Sign> back = {Disabled("Scope", "itwana")};
-    if (rifle.viewCameraOff) back.push_back(Enabled(rifle.holder, "Camera"));
+    if (rifle.viewCameraOff) back.push_back(AtPathEnd(Enabled(rifle.holder, "Camera")));
     return {
         {"the scope is raised", Anytime(), press},
         {"it opens on the animal", At(0.32), raised},
@@ -71,7 +85,7 @@ inline Storyboard RifleShot(const Rifle& rifle) {
         {"the view comes back", At(0.4), back},
         {"the rifle kicks and the hands reload",
          At(0.15),
-         {Triggered("Gun/Sway", "fire"), Triggered("LeftHand", "reload")}},
+         {Exactly(Triggered("Gun/Sway", "fire")), Exactly(Triggered("LeftHand", "reload"))}},
         {"the reload is heard", At(0.15), {Heard("reload")}, {Heard("shoot")}},
     };
 }
@@ -137,7 +151,7 @@ inline Film DartSniperFilm(const DartHunt& hunt) {
                               At(0.21),
                               {Tweened("Animals/Goat", "spin"), Tweened("Animals/Goat", "move by")}});
         } else {
-            flight.push_back({"it falls", At(0.21), {Triggered("Animals/", "Death")}});
+            flight.push_back({"it falls", At(0.21), {Exactly(Triggered("Animals/", "Death"))}});
         }
         flight.push_back({"it cries out", At(0.7), {Roared()}});
         flight.push_back({"the camera goes to the sore place", At(4.2), {Tweened("DartCamera", "move")}});
@@ -152,13 +166,13 @@ inline Film DartSniperFilm(const DartHunt& hunt) {
                         {"it closes on the leg",
                          Anytime(),
                          {Felt(100), Heard("ring_trap"), Hidden("Noose"), Shown("FrontShinRight/Ring"),
-                          Triggered("Animals/", "Caught")}}});
+                          Exactly(Triggered("Animals/", "Caught"))}}});
     } else if (legTrap) {
-        film.push_back(
-            {{"the trap is laid", Anytime(), {Shown("Trap/LegTrap")}},
-             {"it snaps shut on the leg",
-              Anytime(),
-              {Felt(100), Heard("bear_trap"), Triggered("Trap/LegTrap", "Close"), Triggered("Animals/", "Caught")}}});
+        film.push_back({{"the trap is laid", Anytime(), {Shown("Trap/LegTrap")}},
+                        {"it snaps shut on the leg",
+                         Anytime(),
+                         {Felt(100), Heard("bear_trap"), Exactly(Triggered("Trap/LegTrap", "Close")),
+                          Exactly(Triggered("Animals/", "Caught"))}}});
     }
     return film;
 }
@@ -173,7 +187,7 @@ inline Storyboard MissedShot() {
             {"the shot misses", Anytime(), {Released(), Heard("shoot")}, kept},
             {"the rifle kicks and the hands reload",
              At(0.55),
-             {Triggered("Gun/Sway", "fire"), Triggered("LeftHand", "reload")},
+             {Exactly(Triggered("Gun/Sway", "fire")), Exactly(Triggered("LeftHand", "reload"))},
              spent},
             {"the reload is heard", At(0.15), {Heard("reload")}, spent},
             {"the rifle is ready again", At(1), {}, kept}};
@@ -198,7 +212,7 @@ inline Film BulletCameraFilm(const std::string& next) {
          At(0.3),
          {SpeedOf("Animals/", 1), Shown("SleepStars"), Ticked(), Disabled("GunCamera", "Camera"),
           Tweened("MainCamera", "field")}},
-        {"it is hit", At(1), {Triggered("Animals/", "Hit"), Roared()}},
+        {"it is hit", At(1), {Exactly(Triggered("Animals/", "Hit")), Roared()}},
         {"the screen fades", At(4), {Shown("Canvas/Fade")}},
         {"the treatment opens", At(0.4), {Loaded(next)}},
     };
@@ -208,7 +222,7 @@ inline Film BulletCameraFilm(const std::string& next) {
 // The net gun's scope: the press draws the gun up and frees the view to be slid; 0.3 s later the scope is up with
 // the zoom's sound.
 inline Storyboard NetGunRaise(bool hint, std::vector<Sign> up) {
-    std::vector<Sign> press = {Pressed(), Triggered("Gun/Sway", "aim"), Enabled("MainCamera", "DragCamera")};
+    std::vector<Sign> press = {Pressed(), Exactly(Triggered("Gun/Sway", "aim")), Enabled("MainCamera", "DragCamera")};
     if (hint) press.push_back(Hidden("Canvas/Hint"));
     up.insert(up.end(),
               {Heard("zoom"), Shown("Canvas/ScopeOverlay"), Hidden("MainCamera/Gun"), Tweened("MainCamera", "field")});
@@ -220,16 +234,18 @@ inline Film NetTrapFilm(const std::string& prey, const std::string& predator) {
     Storyboard gun = {{"the cut-scene", Anytime(), {Loaded("Net Trap")}},
                       {"the gun and the hint", At(5), {Shown("MainCamera/Gun"), Shown("Canvas/Hint")}}};
     Append(gun, NetGunRaise(true, {Enabled("MainCamera", "NightVisionImageEffect")}));
-    Append(gun, {{"the net is fired at the predator",
-                  Anytime(),
-                  {Released(), Heard("shoot"), Disabled("MainCamera", "NightVisionImageEffect"),
-                   Hidden("Canvas/ScopeOverlay"), Disabled("MainCamera", "DragCamera"), Triggered(prey, "run")}},
-                 {"confetti, and the level is won",
-                  At(1),
-                  {Shown(prey + "/Effect"), Heard("confetti"), Ticked(), Enabled("Completion", "LevelThree")}}});
-    const Storyboard net = {
-        {"the net flies", Anytime(), {Released()}},
-        {"it wraps the predator", Anytime(), {Felt(100), Triggered(predator, "die"), Tweened("Net", "rotate")}}};
+    Append(gun,
+           {{"the net is fired at the predator",
+             Anytime(),
+             {Released(), Heard("shoot"), Disabled("MainCamera", "NightVisionImageEffect"),
+              Hidden("Canvas/ScopeOverlay"), Disabled("MainCamera", "DragCamera"), Exactly(Triggered(prey, "run"))}},
+            {"confetti, and the level is won",
+             At(1),
+             {Shown(prey + "/Effect"), Heard("confetti"), Ticked(), Enabled("Completion", "LevelThree")}}});
+    const Storyboard net = {{"the net flies", Anytime(), {Released()}},
+                            {"it wraps the predator",
+                             Anytime(),
+                             {Felt(100), Exactly(Triggered(predator, "die")), Tweened("Net", "rotate")}}};
     return {gun, net};
 }
 
@@ -241,7 +257,7 @@ inline Film BearAndWolvesFilm() {
     Append(net, {{"the net is fired at the wolves",
                   Anytime(),
                   {Released(), Heard("shoot"), Hidden("Canvas/ScopeOverlay"), Disabled("MainCamera", "DragCamera")}},
-                 {"both wolves are trapped", At(0.5), {Triggered("wolf", "trapped").Every(0, 2)}},
+                 {"both wolves are trapped", At(0.5), {Exactly(Triggered("wolf", "trapped")).Every(0, 2)}},
                  {"the darts are ready for the bear",
                   At(1.5),
                   {Shown("Canvas/OnBoarding"), Shown("MainCamera/Gun"), Ticked()}}});
@@ -258,7 +274,7 @@ inline Film LionAndZebraFilm() {
         {"the net gun and the hint", At(0.4), {Shown("Seat/MainCamera/Gun"), Shown("Canvas/Hint")}},
         {"the net gun is raised",
          Anytime(),
-         {Pressed(), Hidden("Canvas/Hint"), Triggered("Gun/Sway", "aim"), Shown("NetScopeMount/Scope")}},
+         {Pressed(), Hidden("Canvas/Hint"), Exactly(Triggered("Gun/Sway", "aim")), Shown("NetScopeMount/Scope")}},
         {"its scope is up, silently",
          At(0),
          {Shown("Canvas/ScopeOverlay"), Hidden("Seat/MainCamera/Gun")},
@@ -268,7 +284,7 @@ inline Film LionAndZebraFilm() {
          {Released(), Heard("shoot"), Hidden("Canvas/ScopeOverlay"), Ticked(), SpeedOf("Zebra", 0.25f),
           Enabled("NetScopeMount/Scope", "itwana")}},
         {"the scope drops", At(0.3), {Hidden("NetScopeMount/Scope")}},
-        {"the lion drops", At(0.7), {Triggered("lion", "Die")}},
+        {"the lion drops", At(0.7), {Exactly(Triggered("lion", "Die"))}},
         {"the rifle for the zebra", At(0.5), {Shown("Seat/MainCamera/Gun"), SpeedOf("Zebra", 1)}},
     };
     Storyboard rifle = {{"the rifle for the zebra", Anytime(), {Enabled("NetScopeMount/Scope", "DragCamera")}}};
@@ -280,12 +296,12 @@ inline Film LionAndZebraFilm() {
         {"the impact", Anytime(), {Heard("body_hit"), Felt(100), Tweened("DartCamera", "punch position")}},
         {"it falls, with confetti, and a task is ticked",
          Within(0, 6.25),
-         {BoolSet("Zebra", "Die", true), Roared(), Shown("Zebra/Effect"), Heard("confetti"), Ticked()}},
+         {Exactly(BoolSet("Zebra", "Die", true)), Roared(), Shown("Zebra/Effect"), Heard("confetti"), Ticked()}},
         {"the screen fades", At(3.4), {Shown("Canvas/Fade")}},
         {"the treatment opens", At(0.5), {Loaded("Level2")}},
     };
     const Storyboard slowdown = {{"the zebra is hit", Anytime(), {Shown("Zebra/Body/Neck/Head/SleepStars")}},
-                                 {"it falls 6.25 s later", At(6.25), {BoolSet("Zebra", "Die", true)}}};
+                                 {"it falls 6.25 s later", At(6.25), {Exactly(BoolSet("Zebra", "Die", true))}}};
     return {net, rifle, zebra, slowdown};
 }
 
@@ -297,12 +313,15 @@ inline Storyboard BlunderFilm(int level) {
             return {
                 net,
                 {"the prey is netted", At(0), {Hidden("Canvas/ScopeOverlay"), Disabled("MainCamera", "DragCamera")}},
-                {"it dies and the level is lost", At(1.2), {Triggered("rabbit", "die"), Shown("FailurePanel")}}};
+                {"it dies and the level is lost",
+                 At(1.2),
+                 {Exactly(Triggered("rabbit", "die")), Shown("FailurePanel")}}};
         case 22:
             return {net,
                     {"the bear is netted and falls",
                      At(0.5),
-                     {Triggered("Bear", "Death"), Hidden("Canvas/ScopeOverlay"), Disabled("MainCamera", "DragCamera")}},
+                     {Exactly(Triggered("Bear", "Death")), Hidden("Canvas/ScopeOverlay"),
+                      Disabled("MainCamera", "DragCamera")}},
                     {"the level is lost", At(1.2), {Shown("FailurePanel")}}};
         case 29:
             return {{"the net is fired at the zebra and everyone slows",
@@ -310,13 +329,13 @@ inline Storyboard BlunderFilm(int level) {
                      {Released(), Heard("shoot"), SpeedOf("Zebra", 0.25f), SpeedOf("lion", 0.25f)}},
                     {"the zebra drops and the lion springs",
                      At(1),
-                     {Triggered("Zebra", "Die"), Triggered("lion", "Attack"), SpeedOf("lion", 0.8f)}},
+                     {Exactly(Triggered("Zebra", "Die")), Exactly(Triggered("lion", "Attack")), SpeedOf("lion", 0.8f)}},
                     {"the level is lost", At(0.5), {Shown("FailurePanel")}}};
         default:
             return {{"the dart is fired", Anytime(), {Released(), Heard("shoot")}},
                     {"it strikes the prey, which falls, and the level is lost at once",
                      Anytime(),
-                     {BoolSet("zebra", "isAlive", false), Triggered("zebra", "Die"), Heard("reload"),
+                     {Exactly(BoolSet("zebra", "isAlive", false)), Exactly(Triggered("zebra", "Die")), Heard("reload"),
                       Shown("FailurePanel")}}};
     }
 }
@@ -333,8 +352,9 @@ inline Film ChaseFilm(const std::string& runner) {
         {"the bullet flies, and the runners all but stop", Anytime(), {Shown("Bullet"), SpeedOf(runner, 0.05f)}},
         {"the impact", Anytime(), {Heard("body_hit"), Felt(100), Tweened("DartCamera", "punch position")}},
         {"the runners run on", At(0.3), {SpeedOf(runner, 1), Disabled("GunCamera", "Camera")}},
-        {"the one hit is dazed", At(0.7), {Shown("SleepStars")}},
-        {"it falls and cries out", At(4.55), {BoolSet(runner, "Die", true), Roared()}},
+        {"it slows, and its stride with it", At(0.25), {FloatSet(runner, "Move")}},
+        {"the one hit is dazed", At(0.45), {Shown("SleepStars")}},
+        {"it falls and cries out", At(4.55), {Exactly(BoolSet(runner, "Die", true)), Roared()}},
         {"the level is won", At(0.2), {Enabled("Completion", "LevelThree")}},
     };
     return {gun, runners};
@@ -349,19 +369,21 @@ inline Film ClothNetFilm(const std::string& animal) {
         {"the hint", At(0.2), {Shown("Canvas/Hint")}},
         {"the scope is raised",
          Anytime(),
-         {Pressed(), Heard("zoom"), Triggered("Gun/Sway", "aim"), Hidden("Canvas/Hint")}},
+         {Pressed(), Heard("zoom"), Exactly(Triggered("Gun/Sway", "aim")), Hidden("Canvas/Hint")}},
         {"the gun goes down", At(0.32), {Hidden("MainCamera/Gun")}},
         {"the scope is up", At(0.02), {Shown("Canvas/ScopeOverlay"), Shown("Scope"), Hidden("MainCamera")}},
         {"the throw", Anytime(), {Released(), Heard("shoot"), Hidden("Canvas/ScopeOverlay"), Enabled("Net", "Cloth")}},
         {"the gun comes back", At(0.85), {Shown("MainCamera/Gun")}},
         {"it fires and the wide view returns",
          At(0.32),
-         {Triggered("Gun/Sway", "fire"), Hidden("Scope"), Shown("MainCamera")}},
+         {Exactly(Triggered("Gun/Sway", "fire")), Hidden("Scope"), Shown("MainCamera")}},
     };
     const Storyboard corners = {{"the throw", Anytime(), {Released()}},
                                 {"the corners fly", At(0.1), {Tweened("Net/Corner", "value").Every(0, 4)}}};
     const Storyboard catching = {
-        {"the net closes on the animal", Anytime(), {Triggered(animal, "die"), Tweened("Net/Corner", "move local")}},
+        {"the net closes on the animal",
+         Anytime(),
+         {Exactly(Triggered(animal, "die")), Tweened("Net/Corner", "move local")}},
         {"the screen fades", At(1), {Enabled("Canvas/Fade", "Animator")}},
         {"the animal lies wrapped, and a task is ticked", At(0.5), {Shown("WrappedAnimal"), Ticked()}},
         {"the level is won", At(0.5), {Enabled("LevelThree", "LevelThree"), Heard("level_up")}},
@@ -386,10 +408,11 @@ inline Film HelicopterFilm(const std::string& chaser) {
                  {Ticked(), Shown("Crosshair/Image"), Enabled(chaser, "Animator"), FieldOfView("MainCamera", 50)}});
             continue;
         }
-        Append(shots, {{"the chaser falls, and a task is ticked",
-                        At(0.25),
-                        {Ticked(), Hidden(chaser + "/StuckDart").Every(0, 3), Triggered(chaser, "Die"), Roared()}},
-                       {"the level is won", At(2), {Shown("Completion")}}});
+        Append(shots,
+               {{"the chaser falls, and a task is ticked",
+                 At(0.25),
+                 {Ticked(), Hidden(chaser + "/StuckDart").Every(0, 3), Exactly(Triggered(chaser, "Die")), Roared()}},
+                {"the level is won", At(2), {Shown("Completion")}}});
     }
     return {shots};
 }

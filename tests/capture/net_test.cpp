@@ -150,7 +150,10 @@ TEST(ClothNet, AMissIsClearedAwayAndACatchLiesOverTheAnimal) {
     Hunt hunt(7);
     hunt.AwaitGun();
     const Ref<GamePlay> game = FindFirst<GamePlay>();
+    game->Lion->speed = game->LionAnimator->speed = 0.5f;
     hunt.ShootAtTheGround();
+    EXPECT_EQ(game->Lion->speed, 1) << "each net sets the lion walking at its own pace again";
+    EXPECT_EQ(game->LionAnimator->speed, 1);
     EXPECT_NEAR(hunt.SecondsUntil([] { return !FindFirst<Net>(); }), 1.3, kOnTime);
     EXPECT_FALSE(game->levelComplete);
 
