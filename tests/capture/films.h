@@ -211,7 +211,7 @@ inline Film BulletCameraFilm(const std::string& next) {
         {"the animal moves again, dazed, and a task is ticked",
          At(0.3),
          {SpeedOf("Animals/", 1), Shown("SleepStars"), Ticked(), Disabled("GunCamera", "Camera"),
-          Tweened("MainCamera", "field")}},
+          Tweened("MainCamera", "field").Valued(0.1f)}},
         {"it is hit", At(1), {Exactly(Triggered("Animals/", "Hit")), Roared()}},
         {"the screen fades", At(4), {Shown("Canvas/Fade")}},
         {"the treatment opens", At(0.4), {Loaded(next)}},
@@ -224,8 +224,8 @@ inline Film BulletCameraFilm(const std::string& next) {
 inline Storyboard NetGunRaise(bool hint, std::vector<Sign> up) {
     std::vector<Sign> press = {Pressed(), Exactly(Triggered("Gun/Sway", "aim")), Enabled("MainCamera", "DragCamera")};
     if (hint) press.push_back(Hidden("Canvas/Hint"));
-    up.insert(up.end(),
-              {Heard("zoom"), Shown("Canvas/ScopeOverlay"), Hidden("MainCamera/Gun"), Tweened("MainCamera", "field")});
+    up.insert(up.end(), {Heard("zoom"), Shown("Canvas/ScopeOverlay"), Hidden("MainCamera/Gun"),
+                         Tweened("MainCamera", "field").Valued(0.1f)});
     return {{"the gun is raised", Anytime(), press}, {"the scope is up", At(0.3), up}};
 }
 
@@ -351,7 +351,9 @@ inline Film ChaseFilm(const std::string& runner) {
     const Storyboard runners = {
         {"the bullet flies, and the runners all but stop", Anytime(), {Shown("Bullet"), SpeedOf(runner, 0.05f)}},
         {"the impact", Anytime(), {Heard("body_hit"), Felt(100), Tweened("DartCamera", "punch position")}},
-        {"the runners run on", At(0.3), {SpeedOf(runner, 1), Disabled("GunCamera", "Camera")}},
+        {"the runners run on",
+         At(0.3),
+         {SpeedOf(runner, 1), Disabled("GunCamera", "Camera"), Tweened("MainCamera", "field").Valued(0.1f)}},
         {"it slows, and its stride with it", At(0.25), {FloatSet(runner, "Move")}},
         {"the one hit is dazed", At(0.45), {Shown("SleepStars")}},
         {"it falls and cries out", At(4.55), {Exactly(BoolSet(runner, "Die", true)), Roared()}},
@@ -364,7 +366,7 @@ inline Film ChaseFilm(const std::string& runner) {
 inline Film ClothNetFilm(const std::string& animal) {
     const Storyboard scope = {
         {"the opening", Anytime(), {Loaded("Cloth Net")}},
-        {"it widens", At(2), {Tweened("MainCamera", "field")}},
+        {"it widens", At(2), {Tweened("MainCamera", "field").Valued(0.5f)}},
         {"the gun", At(0.8), {Shown("MainCamera/Gun")}},
         {"the hint", At(0.2), {Shown("Canvas/Hint")}},
         {"the scope is raised",
