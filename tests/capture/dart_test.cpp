@@ -74,7 +74,11 @@ TEST(DartSniper, EachTrapLevelSetsItsOwnTrap) {
 TEST(DartSniper, AShortTapRaisesTheScopeAndTheNextReleaseFires) {
     Hunt hunt(0);
     hunt.AwaitGun();
+    hunt.ShootAtTheGround();
+    hunt.SecondsUntil(HasControl);
+    TimesHeard(shell::SoundManager::instance->shootClip);
     hunt.Hold(kThumbRest, 0.25f);
+    EXPECT_EQ(TimesHeard(shell::SoundManager::instance->shootClip), 0) << "the last shot's release is spent";
     hunt.Wait(1);
     EXPECT_TRUE(hunt.ScopeIsUp());
     EXPECT_EQ(sniper->dartCounterTxt->text, "2");

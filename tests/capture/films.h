@@ -401,7 +401,11 @@ inline Film HelicopterFilm(const std::string& chaser) {
     for (int hit = 1; hit <= 3; ++hit) {
         Append(shots, {{"the shot freezes the chase",
                         Anytime(),
-                        {Released(), Heard("shoot"), Hidden("Crosshair/Image"), Disabled(chaser, "Animator")}},
+                        {Released(), Heard("shoot"), Hidden("Crosshair/Image"), Disabled(chaser, "Animator"),
+                         Tweened("FlyingDart/Dart", "spin")
+                             .Valued(1.5f)
+                             .Where([](const Entry& entry) { return entry.vector == Vec3(0, 0, -360); },
+                                    "a turn backwards about its length")}},
                        {"the dart strikes the chaser", Anytime(), {Hidden("Bullet"), Heard("reload")}}});
         if (hit < 3) {
             shots.push_back(

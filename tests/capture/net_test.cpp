@@ -66,6 +66,8 @@ TEST(NetTrap, NettingThePredatorBooksTheLevel) {
     EXPECT_NEAR(left(), 0.8f, 0.1f) << "it opens";
     hunt.SecondsUntil([&] { return net->anim->GetInteger("State") == 2; });
     EXPECT_NEAR(left(), 0.15f, 0.05f) << "it spreads";
+    hunt.Hold(kThumbRest, 0.4f);
+    EXPECT_FALSE(hunt.ScopeIsUp()) << "the gun is put away once the predator is netted";
     hunt.SecondsUntil([] { return Hunt::Level() == 18; });
     EXPECT_NEAR(Time::Now() - shot, 2.5, kOnTime);
     EXPECT_TRUE(hunt.Shows("wolf/Net"));
