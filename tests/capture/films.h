@@ -241,7 +241,8 @@ inline Film NetTrapFilm(const std::string& prey, const std::string& predator) {
               Hidden("Canvas/ScopeOverlay"), Disabled("MainCamera", "DragCamera"), Exactly(Triggered(prey, "run"))}},
             {"confetti, and the level is won",
              At(1),
-             {Shown(prey + "/Effect"), Heard("confetti"), Ticked(), Enabled("Completion", "LevelThree")}}});
+             {Shown(prey + "/Effect"), Heard("confetti"), Ticked(), Enabled("Completion", "LevelThree")}},
+            {"the gun stays put away", Within(0, 3), {}, {Shown("MainCamera/Gun")}}});
     const Storyboard net = {{"the net flies", Anytime(), {Released()}},
                             {"it wraps the predator",
                              Anytime(),

@@ -72,6 +72,7 @@ TEST_P(EveryStage, IsWonThroughThePointer) {
     EXPECT_EQ(Scenes::Current(), stage.next.empty() ? first : stage.next);
     EXPECT_EQ(hunt.Ticks(), stage.ticks);
     EXPECT_LT(Time::Now(), 30);
+    hunt.Wait(1.5f);  // What must not come back afterwards.
     EXPECT_EQ(CheckFilm(hunt.Perceived(), film), "");
 }
 INSTANTIATE_TEST_SUITE_P(Capture, EveryStage, testing::ValuesIn(Stages()));
