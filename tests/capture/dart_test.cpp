@@ -5,6 +5,7 @@
 #include "capture/dart/game_controller.h"
 #include "capture/dart/ik_body.h"
 #include "capture/dart/trap.h"
+#include "capture/films.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/body_ik.h"
 #include "platform/physics/body.h"
@@ -73,7 +74,11 @@ TEST(DartSniper, EachTrapLevelSetsItsOwnTrap) {
 TEST(DartSniper, AShortTapRaisesTheScopeAndTheNextReleaseFires) {
     Hunt hunt(0);
     hunt.AwaitGun();
+    hunt.ShootAtTheGround();
+    hunt.SecondsUntil(HasControl);
+    TimesHeard(shell::SoundManager::instance->shootClip);
     hunt.Hold(kThumbRest, 0.25f);
+    EXPECT_EQ(TimesHeard(shell::SoundManager::instance->shootClip), 0) << "the last shot's release is spent";
     hunt.Wait(1);
     EXPECT_TRUE(hunt.ScopeIsUp());
     EXPECT_EQ(sniper->dartCounterTxt->text, "2");
@@ -84,10 +89,13 @@ TEST(DartSniper, AShortTapRaisesTheScopeAndTheNextReleaseFires) {
 TEST(DartSniper, AMissCostsOnlyTheReloadAndTheScopeOpensOnTheAnimalAgain) {
     Hunt hunt(0);
     hunt.AwaitGun();
+    hunt.ForgetPerceived();
     hunt.ShootAtTheGround();
     EXPECT_NEAR(hunt.SecondsUntil(HasControl), 1.7, kOnTime);
     EXPECT_EQ(sniper->dartCounterTxt->text, "2");
     EXPECT_EQ(hunt.Ticks(), 0);
+    hunt.Wait(0.1f);
+    EXPECT_EQ(CheckStoryboard(hunt.Perceived(), MissedShot()), "");
     hunt.Hold(kThumbRest, 0.5f);
     EXPECT_EQ(sniper->dartCounterTxt->text, "1");
 }

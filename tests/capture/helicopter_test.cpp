@@ -99,6 +99,7 @@ TEST(Helicopter, ThreeDartsInTheChaserWinWithATickForEach) {
     const Vec3 home = crosshair->Position();
     for (int hit = 1; hit <= 3; ++hit) {
         SCOPED_TRACE(hit);
+        Ref<Bullet> bullet;
         while (lion->hitCount < hit) {
             hunt.SecondsUntil(IsArmed);
             if (hit > 1) {
@@ -109,13 +110,14 @@ TEST(Helicopter, ThreeDartsInTheChaserWinWithATickForEach) {
             EXPECT_EQ(Camera::Main()->fieldOfView, 35) << "zoomed while the finger is down";
             hunt.Release();
             hunt.Step();
-            const Ref<Bullet> bullet = FindFirst<Bullet>();
+            bullet = FindFirst<Bullet>();
             const Vec3 from = bullet->object->Position();
             hunt.Step();
             EXPECT_NEAR(Distance(bullet->object->Position(), from), 30 * Time::Delta(), 0.01f);
             hunt.SecondsUntil([&] { return lion->hitCount == hit || IsArmed(); });
         }
         EXPECT_FALSE(lion->animator->IsEnabled()) << "time stands still";
+        EXPECT_EQ(bullet->cameraTransform->LocalPosition(), Vec3(-5, 15, -10)) << "the dart's camera draws back";
         EXPECT_NEAR(hunt.SecondsUntil([&] { return Hunt::Ticks() == hit; }), 0.25, kOnTime);
         EXPECT_EQ(std::ranges::count_if(
                       lion->object->Children(),

@@ -66,6 +66,8 @@ TEST(NetTrap, NettingThePredatorBooksTheLevel) {
     EXPECT_NEAR(left(), 0.8f, 0.1f) << "it opens";
     hunt.SecondsUntil([&] { return net->anim->GetInteger("State") == 2; });
     EXPECT_NEAR(left(), 0.15f, 0.05f) << "it spreads";
+    hunt.Hold(kThumbRest, 0.4f);
+    EXPECT_FALSE(hunt.ScopeIsUp()) << "the gun is put away once the predator is netted";
     hunt.SecondsUntil([] { return Hunt::Level() == 18; });
     EXPECT_NEAR(Time::Now() - shot, 2.5, kOnTime);
     EXPECT_TRUE(hunt.Shows("wolf/Net"));
@@ -150,7 +152,10 @@ TEST(ClothNet, AMissIsClearedAwayAndACatchLiesOverTheAnimal) {
     Hunt hunt(7);
     hunt.AwaitGun();
     const Ref<GamePlay> game = FindFirst<GamePlay>();
+    game->Lion->speed = game->LionAnimator->speed = 0.5f;
     hunt.ShootAtTheGround();
+    EXPECT_EQ(game->Lion->speed, 1) << "each net sets the lion walking at its own pace again";
+    EXPECT_EQ(game->LionAnimator->speed, 1);
     EXPECT_NEAR(hunt.SecondsUntil([] { return !FindFirst<Net>(); }), 1.3, kOnTime);
     EXPECT_FALSE(game->levelComplete);
 

@@ -1,5 +1,6 @@
 #include "capture/capture_fixture.h"
 #include "capture/dart/bear_wolf_controller.h"
+#include "capture/films.h"
 #include "capture/helicopter/bullet.h"
 #include "capture/helicopter/runners.h"
 #include "capture/net/net_controller.h"
@@ -41,16 +42,38 @@ std::vector<Stage> Stages() {
     return stages;
 }
 
+// The film of the stage, as its rules tell it.
+Film FilmOf(const Stage& stage, const std::string& scene) {
+    if (scene == "Dart Sniper") return DartSniperFilm({.level = stage.level, .darts = stage.ticks, .next = stage.next});
+    if (scene == "Bullet Camera") return BulletCameraFilm(stage.next);
+    if (scene == "Bear And Wolves") return BearAndWolvesFilm();
+    if (scene == "Lion And Zebra") return LionAndZebraFilm();
+    if (scene == "Chase") return ChaseFilm(stage.level == 31 ? "Animals/big_dinosaur" : "Animals/tiger");
+    if (scene == "Cloth Net") return ClothNetFilm(stage.level == 7 ? "lion" : "monkey");
+    if (scene == "Helicopter") return HelicopterFilm(stage.level == 59 ? "big_dinosaur" : "lion");
+    if (scene == "Net Trap") {
+        static const std::map<int, std::pair<std::string, std::string>> kinds = {{17, {"rabbit", "wolf"}},
+                                                                                 {19, {"dinosaur", "big_dinosaur"}},
+                                                                                 {39, {"kangaroo", "tiger"}},
+                                                                                 {65, {"rabbit", "tiger"}}};
+        return NetTrapFilm(kinds.at(stage.level).first, kinds.at(stage.level).second);
+    }
+    return {};
+}
+
 class EveryStage : public testing::TestWithParam<Stage> {};
 
 TEST_P(EveryStage, IsWonThroughThePointer) {
     const Stage& stage = GetParam();
     Hunt hunt(stage.level, stage.variant);
     const std::string first = Scenes::Current();
+    const Film film = FilmOf(stage, first);
     hunt.Win();
     EXPECT_EQ(Scenes::Current(), stage.next.empty() ? first : stage.next);
     EXPECT_EQ(hunt.Ticks(), stage.ticks);
     EXPECT_LT(Time::Now(), 30);
+    hunt.Wait(1.5f);  // What must not come back afterwards.
+    EXPECT_EQ(CheckFilm(hunt.Perceived(), film), "");
 }
 INSTANTIATE_TEST_SUITE_P(Capture, EveryStage, testing::ValuesIn(Stages()));
 
@@ -62,15 +85,22 @@ struct Blunder {
 
 void Commit(Hunt& hunt, const Blunder& blunder) {
     hunt.AwaitGun();
+    hunt.ForgetPerceived();
+    const auto film = [&] {
+        hunt.Wait(0.1f);
+        return CheckStoryboard(hunt.Perceived(), BlunderFilm(blunder.level));
+    };
     if (!blunder.wrongTag) {
         const auto prey = HeliShooting::Escaper::Instance->object->GetInChildren<Collider>();
         playtest::AimCrosshair(hunt, [&] { return prey->WorldBounds().Center(); });
         hunt.Release();
         hunt.SecondsUntil(Hunt::HasFailed);
+        EXPECT_EQ(film(), "");
         return;
     }
     hunt.ShootAt(blunder.wrongTag);
     EXPECT_NEAR(hunt.SecondsUntil(Hunt::HasFailed), blunder.secondsToPanel, kOnTime);
+    EXPECT_EQ(film(), "");
 }
 
 TEST(Capture, HittingTheWrongAnimalLosesAndTheLevelCanBeRetriedOrSkipped) {
