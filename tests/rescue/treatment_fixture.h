@@ -6,6 +6,7 @@
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
+#include "playtest/storyboard.h"
 #include "playtest/walkthrough.h"
 #include "playtest/walkthroughs/treatments.h"
 #include "scenes/shell/level_stage.h"
@@ -35,5 +36,29 @@ public:
         return Time::Now() - start;
     }
 };
+
+// Signs that every treatment's film shares.
+inline playtest::Sign Ticked() {
+    return playtest::Shown("TickHome/Tick");
+}
+inline playtest::Sign Confetti() {
+    return playtest::Played("Effect/Particles");
+}
+inline playtest::Sign SpeedSet(std::string object, float speed) {
+    playtest::Sign sign{
+        .kind = Journal::Kind::Motion, .subject = std::move(object), .what = "float", .detail = "speed"};
+    return sign.Valued(speed);
+}
+// A tween whose goal lies within `reach` of a point.
+inline playtest::Sign TweenedTo(std::string object, std::string label, Vec3 goal, float reach = 0.01f) {
+    return playtest::Tweened(std::move(object), std::move(label))
+        .Where([=](const Journal::Entry& entry) { return Distance(entry.vector, goal) <= reach; }, "to its goal");
+}
+// The camera's field of view, within a tenth of a degree.
+inline playtest::Sign Viewing(std::string camera, float fieldOfView) {
+    return playtest::CameraMoved(std::move(camera))
+        .Where([=](const Journal::Entry& entry) { return std::abs(entry.value - fieldOfView) < 0.1f; },
+               "a view of " + std::to_string(fieldOfView));
+}
 
 }  // namespace tolvo::rescue

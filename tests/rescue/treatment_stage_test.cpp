@@ -291,8 +291,31 @@ TEST(Ring, ACutLeftBeforeItsLastTwentiethLeavesTheRingWhole) {
     EXPECT_EQ(game.Ticks(), 0);
 }
 
+// Dropped on the wound it glides into place; it injects while held, and the injection stops with the finger.
+const Storyboard kSyringe = {
+    {"dropped on the wound", Anytime(), {Released(), Enabled("Syring", "Syring")}},
+    {"a press while it glides", Anytime(), {Pressed()}},
+    {"the press starts nothing", Within(0, 0.3), {}, {Heard("injection"), Felt(100)}},
+    {"held through the arrival",
+     Anytime(),
+     {SpeedSet("Syring", 1), SpeedSet("Wound", 1), Heard("injection"), Felt(100)}},
+    {"let go", Anytime(), {Released()}},
+    {"everything stops with the finger",
+     Within(0, 0.02),
+     {SpeedSet("Syring", 0), SpeedSet("Wound", 0), Silenced("injection")}},
+    {"still while let go", Within(0, 4.5), {}, {Felt(100), Heard("injection"), SpeedSet("Syring", 1)}},
+    {"held again", Anytime(), {Pressed(), SpeedSet("Syring", 1), Heard("injection"), Felt(100).Every(0.2, 3)}},
+    {"let go again", Anytime(), {Released(), SpeedSet("Syring", 0)}},
+    {"still again", Within(0, 4.5), {}, {Felt(100), Heard("injection")}},
+    {"held to the end", Anytime(), {Pressed(), Heard("injection")}},
+    {"done", Anytime(), {Confetti(), Heard("confetti"), Disabled("Syring", "Syring")}},
+    {"ticked", At(1), {Ticked()}},
+    {"the completion scene", At(1), {Loaded("Level3")}},
+};
+
 TEST(Syringe, InjectsOnlyWhileHeldOnceInPlace) {
     Treatment game(4);
+    game.ForgetPerceived();
     const auto syringe = FindFirst<Syring>();
     BringTool(game, syringe->object, FindObject("Wound"));
     game.Release();
@@ -309,6 +332,8 @@ TEST(Syringe, InjectsOnlyWhileHeldOnceInPlace) {
     EXPECT_TRUE(syringe->IsEnabled());
     game.Hold({270, 400}, 1);
     EXPECT_FALSE(syringe->IsEnabled());
+    game.Await("the completion scene", Treatment::IsOver);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), kSyringe), "");
 }
 
 }  // namespace

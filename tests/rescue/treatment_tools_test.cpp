@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "platform/audio/audio.h"
 #include "platform/input/drag_to_move.h"
 #include "platform/physics/body.h"
@@ -199,24 +201,65 @@ TEST(Surgery, TheCutEndsAtNinetyNineHundredthsOpen) {
     }
 }
 
+// Every mite that touches the nozzle is sucked in with a sound and a heavy jolt, flying into the nozzle's throat as
+// it shrinks; the last one ends the game at once, and the completion scene follows 2 s later.
 TEST(Suction, MovingOnAfterTheLastMiteAddsNoTick) {
     Treatment game(8);
     const auto pipe = FindFirst<SucktionPipe>();
+    const int mites = pipe->noOfMites;
+    std::map<double, Vec3> throat;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] { throat[Time::Now()] = pipe->enteringPoint->Position(); });
+    // The goal is where the throat was in the frame of the contact, a frame or two before the tween begins.
+    const auto intoTheThroat = [&](const Journal::Entry& entry) {
+        float nearest = INFINITY;
+        for (auto frame = throat.lower_bound(entry.time - 0.05); frame != throat.upper_bound(entry.time + 1e-6);
+             ++frame)
+            nearest = std::min(nearest, Distance(entry.vector, frame->second));
+        return nearest < 0.01f;
+    };
+    const Storyboard sucking = {
+        {"a mite touches the nozzle", Anytime(), {Heard("mite_suck"), Felt(100), Disabled("Mite", "Collider")}},
+        {"it flies into the nozzle as it shrinks",
+         Within(0, 0.02),
+         {Tweened("Mite", "move").Where(intoTheThroat, "into the throat"), TweenedTo("Mite", "scale", kZero, 1e-4f)}},
+        {"each of the others", Anytime(), {Heard("mite_suck").Every(0, mites - 1)}},
+        {"the last one is in",
+         Anytime(),
+         {Confetti(), Heard("confetti"), Silenced("suction"), Disabled("AirStream", "VacuumParticles"),
+          Disabled("Marker", "SpriteRenderer"), TweenedTo("Pipe", "rotate local", pipe->staticPos)}},
+        {"ticked", Within(0, 0.02), {Ticked()}},
+        {"the completion scene", At(2), {Loaded("Level3")}},
+    };
     Create(pipe->object->Parent(), "Pebble").At({0, -0.9f, 0}).Add<SphereCollider>(0.1f);
+    game.ForgetPerceived();
     SuckUpMites(game);
     BringTool(game, pipe->object, FindObject("Pebble"));
     game.Await("the end", Treatment::IsOver);
     EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), sucking), "");
 }
 
+// The stream, the sound and the marker run only while the screen is held, and the nozzle tips over and back in 0.2 s.
 TEST(Suction, TheStreamRunsIntoTheNozzleOnlyWhileHeld) {
     Treatment game(8);
     const auto stream = FindFirst<VacuumParticles>();
+    const auto pipe = FindFirst<SucktionPipe>();
     const std::vector<Particle>& air = stream->object->Get<ParticleSystem>()->particles;
+    const Storyboard holding = {
+        {"held",
+         Anytime(),
+         {Pressed(), Enabled("AirStream", "VacuumParticles"), Heard("suction"), Enabled("Marker", "SpriteRenderer")}},
+        {"the nozzle tips over", Within(0, 0.02), {TweenedTo("Pipe", "rotate local", pipe->pressedPos)}},
+        {"let go", Anytime(), {Released()}},
+        {"all three stop and the nozzle tips back",
+         Within(0, 0.02),
+         {Disabled("AirStream", "VacuumParticles"), Silenced("suction"), Disabled("Marker", "SpriteRenderer"),
+          TweenedTo("Pipe", "rotate local", pipe->staticPos)}},
+    };
     EXPECT_TRUE(air.empty());
+    game.ForgetPerceived();
     game.Press(kLow);
     game.Wait(0.21f);
-    const auto pipe = FindFirst<SucktionPipe>();
     EXPECT_LT(DegreesApart(pipe->pipeTrans->LocalRotation(), Euler(pipe->pressedPos)), 0.5f)
         << "the nozzle tips over in 0.2 s";
     game.Wait(0.8f);
@@ -227,6 +270,9 @@ TEST(Suction, TheStreamRunsIntoTheNozzleOnlyWhileHeld) {
     }
     game.Release();
     EXPECT_TRUE(air.empty());
+    game.Wait(0.3f);
+    EXPECT_LT(DegreesApart(pipe->pipeTrans->LocalRotation(), Euler(pipe->staticPos)), 0.5f) << "and back";
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), holding), "");
 }
 
 TEST(Tweezers, LeaveEveryMiteInTheDish) {
