@@ -49,6 +49,10 @@ inline playtest::Sign SpeedSet(std::string object, float speed) {
         .kind = Journal::Kind::Motion, .subject = std::move(object), .what = "float", .detail = "speed"};
     return sign.Valued(speed);
 }
+// Of the object itself, where its children's names begin with its own.
+inline playtest::Sign Itself(playtest::Sign sign, std::string path) {
+    return sign.Where([=](const Journal::Entry& entry) { return entry.subject.ends_with(path); }, "itself");
+}
 // A tween whose goal lies within `reach` of a point.
 inline playtest::Sign TweenedTo(std::string object, std::string label, Vec3 goal, float reach = 0.01f) {
     return playtest::Tweened(std::move(object), std::move(label))

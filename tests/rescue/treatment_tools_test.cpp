@@ -79,9 +79,30 @@ TEST(Tools, VibrateOncePerPeriodWithTheirOwnStrengthAndSound) {
     }
 }
 
+// Each tap swings the hammer down in 0.1 s and back in another; each blow that lands sounds, throws chips and is felt
+// as a medium jolt. The sixth breaks the trap apart with a crash, ticks the task and leaves a second later.
+Storyboard HammerBlows(Vec3 rest) {
+    Storyboard blows;
+    for (int blow = 1; blow <= 6; ++blow) {
+        const std::string name = "blow " + std::to_string(blow);
+        blows.push_back({name, Anytime(), {Pressed(), TweenedTo("Hammer", "rotate", {58.355f, -107.387f, -12.763f})}});
+        blows.push_back({name + " lands, and the hammer swings back",
+                         Within(0, 0.2),
+                         {Heard("axe_hit"), Played("Effect"), Felt(80), TweenedTo("Hammer", "rotate", rest)}});
+    }
+    blows.push_back({"the trap breaks",
+                     Anytime(),
+                     {Hidden("Stocks"), Enabled("Pieces/Piece", "BoxCollider"), Silenced("axe_hit"), Heard("tree_fall"),
+                      Ticked()}});
+    blows.push_back({"the completion scene", At(1), {Loaded("Level3")}});
+    return blows;
+}
+
 TEST(Hammer, CracksAtTheFourthBlowAndBreaksAtTheSixth) {
     Treatment game(41);
     const auto hammer = FindFirst<HammerController>();
+    const Vec3 rest = hammer->object->EulerAngles();
+    game.ForgetPerceived();
     for (int blow = 1; blow <= 6; ++blow) {
         game.Tap(kLow);
         game.Wait(0.25f);
@@ -91,6 +112,7 @@ TEST(Hammer, CracksAtTheFourthBlowAndBreaksAtTheSixth) {
     game.Tap(kLow);
     game.Await("the end", Treatment::IsOver);
     EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), HammerBlows(rest)), "");
 }
 
 float DegreesApart(Quat a, Quat b) {
@@ -110,9 +132,23 @@ TEST(Hammer, SwingsDownInATenthOfASecondAndBackInAnother) {
     EXPECT_LT(DegreesApart(hammer->Rotation(), rest), 0.5f);
 }
 
+// Held, the view closes in to 85 in half a second and the rescue plays at half speed, at full speed while dragged
+// up fast; let go, it stops and the view widens back to 105. At the end the view closes in to 60.
+const Storyboard kGiraffePanel = {
+    {"held", Anytime(), {Pressed(), SpeedSet("Tyre", 0.5f), Tweened("Main Camera", "field")}},
+    {"the view closes in", Within(0.4, 0.5), {Viewing("Main Camera", 85)}},
+    {"dragged up fast", Anytime(), {SpeedSet("Tyre", 1)}},
+    {"let go", Anytime(), {Released(), SpeedSet("Tyre", 0), Tweened("Main Camera", "field")}},
+    {"the view widens", Within(0.4, 0.5), {Viewing("Main Camera", 105)}},
+    {"held again", Anytime(), {Pressed(), Viewing("Main Camera", 85)}},
+    {"rescued", Anytime(), {Itself(Hidden("GiraffePanel"), "GiraffePanel"), Disabled("GiraffePanel", "GiraffeRescue")}},
+    {"the view closes in for good", Within(0.4, 0.5), {Viewing("Main Camera", 60)}, {Viewing("Main Camera", 105)}},
+};
+
 TEST(Tyre, MovesAtHalfSpeedWhenHeldAndFullSpeedWhenDraggedUp) {
     Treatment game(28);
     const auto panel = FindFirst<GiraffeRescue>();
+    game.ForgetPerceived();
     game.Press(kLow);
     game.Wait(1);
     EXPECT_NEAR(panel->animator->NormalizedTime() * panel->animator->GetState("Rescue").clip.length, 0.5f, 0.03f);
@@ -129,6 +165,10 @@ TEST(Tyre, MovesAtHalfSpeedWhenHeldAndFullSpeedWhenDraggedUp) {
     game.Wait(1);
     EXPECT_EQ(panel->animator->NormalizedTime(), reached);
     EXPECT_EQ(panel->cam->fieldOfView, 105);
+    game.Press(kLow);
+    game.Await("the rescue", [&] { return !panel->IsEnabled(); });
+    game.Wait(1);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), kGiraffePanel), "");
 }
 
 TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
