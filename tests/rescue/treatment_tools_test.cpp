@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/input/drag_to_move.h"
 #include "platform/physics/body.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/services/outside.h"
 #include "rescue/dressing/band_aid_manager.h"
 #include "rescue/dressing/bandage_manager.h"
@@ -403,6 +404,7 @@ TEST(Teeth, WithTwentyFivePiecesTheSixthDropsTheRest) {
     const Ref<Object> tartar = dentist->teethPiecesParentTrans;
     const int atFirst = tartar->ChildCount();
     dentist->noOfPieces = 25;
+    ASSERT_FALSE(dentist->grinder->Child(0)->Get<MeshRenderer>()->material.texture == dentist->toolTexture);
     // Off the tartar the drops burst at 140 a second, and die down by three times the frame's share each frame.
     const Ref<ParticleSystem> drops = Grinder::Instance->drops;
     float burst = 0;
@@ -414,6 +416,8 @@ TEST(Teeth, WithTwentyFivePiecesTheSixthDropsTheRest) {
     EXPECT_NEAR(burst, 140 * (1 - 3.f / 60), 0.01f);
     EXPECT_EQ(atFirst - tartar->ChildCount(), 6);
     EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_TRUE(dentist->grinder->Child(0)->Get<MeshRenderer>()->material.texture == dentist->toolTexture)
+        << "the tool now looks like the filler";
     for (const Ref<Object>& piece : tartar->Children()) EXPECT_FALSE(piece->Get<Body>()->isKinematic);
 }
 
@@ -449,6 +453,19 @@ TEST(Hoof, ThePickLeansAtMostThirtyDegreesAndTheShoeWaitsBeforeItSlidesIn) {
     EXPECT_EQ(farrier->horseShoe->Position(), waiting);
     game.Wait(0.2f);
     EXPECT_NE(farrier->horseShoe->Position(), waiting);
+}
+
+// A knocked-off piece is flung up and to the left, away from the hoof.
+TEST(Hoof, AScrapedPieceFliesUpAndToTheLeft) {
+    Treatment game(12);
+    const Ref<HorseCleaningManager> farrier = HorseCleaningManager::instance;
+    const Ref<Object> piece = farrier->piecesParent->Child(0);
+    const Ref<Body> body = piece->Get<Body>();
+    DirtCleaner::Instance->OnTriggerEnter(piece->Get<Collider>());
+    game.Step();
+    ASSERT_FALSE(body->isKinematic);
+    EXPECT_LT(Degrees(std::acos(glm::dot(glm::normalize(body->velocity), glm::normalize(kUp - kRight)))), 5)
+        << body->velocity.x << ", " << body->velocity.y << ", " << body->velocity.z;
 }
 
 TEST(Hoof, TheHintGrowsByATenthAndBackOverTwentySeconds) {
