@@ -16,10 +16,13 @@
 #include "rescue/drill/sabertooth_cutter.h"
 #include "rescue/felling/chain_saw_machine.h"
 #include "rescue/felling/trigger_detection.h"
+#include "rescue/treatment_fixture.h"
 #include "shell/level_manager.h"
 
 namespace tolvo::rescue {
 namespace {
+
+using namespace playtest;
 
 constexpr Vec2 kThumb{400, 280};
 constexpr double kTwoFrames = 2.1 / 60;
@@ -94,12 +97,33 @@ TEST(Drill, AReleaseBeforeItMovesTurnsItAsideAndAFingerFromBeforeLowersItAtOnce)
     game.Release();
 }
 
+// Held, the saw runs and throws sawdust; let go, it idles without any. At the level-up trigger it switches off, the
+// goat and the branch fall free, and 1.5 s later the task is ticked and the level's end shows a frame after.
+Storyboard ChainsawFilm(float idling, float running) {
+    const Sign sawdust = Itself(Shown("Chainsaw/Particles"), "Chainsaw/Particles");
+    return {
+        {"held", Anytime(), {Pressed()}},
+        {"it saws", Within(0, 0.02), {sawdust, Heard("chainsaw_loop").Valued(running), Hidden("Canvas/Hint")}},
+        {"let go", Anytime(), {Released()}},
+        {"it idles",
+         Within(0, 0.02),
+         {Itself(Hidden("Chainsaw/Particles"), "Chainsaw/Particles"), Heard("chainsaw_loop").Valued(idling)}},
+        {"idling bare", Within(0, 0.9), {}, {sawdust, Heard("chainsaw_loop").Valued(running)}},
+        {"held again", Anytime(), {Pressed()}},
+        {"it saws again", Within(0, 0.02), {sawdust, Heard("chainsaw_loop").Valued(running)}},
+        {"the branch parts", Anytime(), {Heard("whoosh"), Stopped("Chainsaw/Particles"), Shown("Shot"), Shown("Cue")}},
+        {"freed", At(1.5), {Ticked(), Played("Effect/Particles"), Enabled("Goat", "Animator")}},
+        {"the level's end", Within(0, 0.02), {Itself(Shown("Cue"), "Cue")}},
+    };
+}
+
 TEST(Chainsaw, DropsTheGoatOnItsFeetAndTicksOnceAfterwards) {
     Cutting game(57);
     Duplicate("Level Up Trigger");
     const auto saw = ChainSawCutter::instance;
     const float top = saw->object->Position().y;
     const Quat stuck = saw->goat->Rotation();
+    game.ForgetPerceived();
     game.Hold(kThumb, 1);
     const Vec3 paused = saw->object->Position();
     EXPECT_NEAR(top - paused.y, 0.1f, 0.003f);
@@ -118,6 +142,7 @@ TEST(Chainsaw, DropsTheGoatOnItsFeetAndTicksOnceAfterwards) {
     game.Wait(2);
     EXPECT_EQ(game.Ticks(), 1);
     EXPECT_EQ(Prefs::GetInt("level"), 58);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChainsawFilm(saw->simpleDrill->pitch, saw->drilling->pitch)), "");
 }
 
 TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
