@@ -232,10 +232,36 @@ TEST(Axe, EachTapCutsOneCaneAndTheLastEndsTheLevel) {
     EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 1.5, kTwoFrames);
 }
 
+// Held, the saw flies to the branch and the camera leans after it; 3 s there fell the branch. Two branches on, the
+// controls rest for 2 s and the camera glides to its second view, from which it leans twice as far after the saw.
+Storyboard ClearingFilm(const ChainsawController& saw, const CuttingManager& clearing) {
+    const std::string camera = saw.cameraTransform->name;
+    const auto leaning = [&](int branch) {
+        const bool second = branch >= ChainsawController::kFirstBranchOfSecondView;
+        const Vec3 from = (second ? saw.cameraPoint2 : saw.cameraPoint1)->Position();
+        return MoveTowards(from, saw.points.at(branch)->Position(), (second ? 2 : 1) * saw.camMoveDistance);
+    };
+    Storyboard film;
+    for (int branch = 1; branch <= std::ssize(clearing.branches); ++branch) {
+        const std::string name = "branch " + std::to_string(branch);
+        film.push_back({name + ": the camera leans after the saw", Anytime(), {CameraAt(camera, leaning(branch))}});
+        film.push_back(
+            {name + " falls", Anytime(), {Enabled(clearing.branches.at(branch - 1)->Path(), "MeshCollider")}});
+        if (branch == 2) {
+            film.push_back({"the controls rest", Within(0, 1.9), {}, {CameraAt(camera, saw.cameraPoint2->Position())}});
+            film.push_back(
+                {"the camera glides to its second view", Anytime(), {CameraAt(camera, saw.cameraPoint2->Position())}});
+        }
+    }
+    return film;
+}
+
 TEST(ChainsawClearing, AddsUpTimeAtABranchMovesTheCameraAndEnds) {
     Cutting game(51);
     const auto clearing = CuttingManager::instance;
     const auto saw = clearing->chainsawController;
+    const Storyboard film = ClearingFilm(*saw, *clearing);
+    game.ForgetPerceived();
     const auto reachBranch = [&] {
         game.Press(kThumb);
         game.Await("the saw to arrive", [&] { return saw->IsCutting(); });
@@ -267,6 +293,7 @@ TEST(ChainsawClearing, AddsUpTimeAtABranchMovesTheCameraAndEnds) {
     game.Hold(kThumb, 2);
     EXPECT_EQ(game.Ticks(), 1);
     EXPECT_EQ(Prefs::GetInt("level"), 52);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
 }
 
 TEST(CuttingRescues, AFingerThatKeepsLiftingStillWins) {

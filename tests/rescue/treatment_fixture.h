@@ -58,6 +58,11 @@ inline playtest::Sign TweenedTo(std::string object, std::string label, Vec3 goal
     return playtest::Tweened(std::move(object), std::move(label))
         .Where([=](const Journal::Entry& entry) { return Distance(entry.vector, goal) <= reach; }, "to its goal");
 }
+// The camera within `reach` of a point.
+inline playtest::Sign CameraAt(std::string camera, Vec3 point, float reach = 0.01f) {
+    return playtest::CameraMoved(std::move(camera))
+        .Where([=](const Journal::Entry& entry) { return Distance(entry.vector, point) <= reach; }, "at its aim");
+}
 // The camera's field of view, within a tenth of a degree.
 inline playtest::Sign Viewing(std::string camera, float fieldOfView) {
     return playtest::CameraMoved(std::move(camera))
