@@ -7,6 +7,7 @@
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/graphics.h"
 #include "playtest/player.h"
 #include "rescue/axe/branch_cutter_manager.h"
@@ -77,13 +78,14 @@ TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
     EXPECT_EQ(game.Ticks(), 1);
 }
 
-// Any press moves it at once, so a release that finds it where it started needs a stopped clock.
+// Any press moves it at once, and a stopped clock stops the drill too, so the test takes its glide back.
 TEST(Drill, AReleaseBeforeItMovesTurnsItAsideAndAFingerFromBeforeLowersItAtOnce) {
     Cutting game(62);
     const auto drill = SabertoothCutter::instance;
-    Time::SetScale(0);
-    game.Tap(kThumb);
-    Time::SetScale(1);
+    game.Press(kThumb);
+    tween::Cancel(drill->object);
+    drill->object->SetPosition(drill->startPos);
+    game.Release();
     game.Wait(0.5f);
     EXPECT_LT(Angle(drill->object->Rotation(), Euler(-90, 0, 0)), 0.1f);
 
@@ -94,6 +96,32 @@ TEST(Drill, AReleaseBeforeItMovesTurnsItAsideAndAFingerFromBeforeLowersItAtOnce)
     const float top = again->object->Position().y;
     game.Wait(1);
     EXPECT_NEAR(top - again->object->Position().y, 0.02f, 0.001f);
+    game.Release();
+}
+
+// The level's buttons take their own taps: the drill neither switches on nor moves for them.
+TEST(Drill, TakesNoNoticeOfAVisitToTheSettings) {
+    Cutting game(62);
+    const auto drill = SabertoothCutter::instance;
+    game.Wait(1);
+    const Vec3 start = drill->object->Position();
+    game.ForgetPerceived();
+    game.TapButton("Settings");
+    game.Tap({20, 20});
+    game.TapButton("Close");
+    game.Wait(0.5f);
+    Player::Mark("visited");
+    const Storyboard untouched = {
+        {"a visit to the settings",
+         Anytime(),
+         {Marked("visited")},
+         {Felt(80), Felt(40), Heard("drill_loop"), Tweened("Drill", "move local"), Hidden("Canvas/Hint")}},
+    };
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), untouched), "");
+    EXPECT_TRUE(drill->onBoarding->IsActive());
+    EXPECT_EQ(drill->object->Position(), start);
+    game.Press(kThumb);
+    EXPECT_FALSE(drill->onBoarding->IsActive()) << "a touch of the scene works it";
     game.Release();
 }
 
