@@ -169,6 +169,34 @@ const Storyboard kHoof = {
     {"the completion scene", At(1), {Loaded("Level3")}},
 };
 
+// Each band-aid is peeled by a downward drag with a light buzz and the blade's sound; peeled, the tap hint; tapped on
+// the wound it sticks with a thud, and as it settles the camera is punched, chips fly and the task is ticked. The
+// second comes after the first, and confetti half a second after the second settles.
+Storyboard BandAidFilm() {
+    Storyboard film;
+    for (const std::string name : {"the first band-aid", "the second band-aid"}) {
+        film.push_back({name + " peeled", Anytime(), {Entered("Peeling", "Peel"), Heard("blade"), Felt(40)}});
+        film.push_back({name + ": the backing is off",
+                        Anytime(),
+                        {SpeedOf("Peeling", 1), Itself(Shown("Hints/Hint"), "Hints/Hint")}});
+        film.push_back(
+            {name + " stuck on",
+             Anytime(),
+             {BoolSet("Plaster", "On", true), Itself(Hidden("Hints/Hint"), "Hints/Hint"), Heard("body_hit")}});
+        film.push_back(
+            {name + " settled",
+             Anytime(),
+             {Played("Particles")
+                  .Where([](const Journal::Entry& entry) { return entry.subject == "Particles"; }, "the impact"),
+              Tweened("Main Camera", "punch position"), Ticked()}});
+        if (film.size() == 4)
+            film.push_back({"the second comes", Within(0, 1.5), {Itself(Shown("BandAid"), "BandAid")}});
+    }
+    film.push_back({"celebrated", At(0.5), {Confetti(), Heard("confetti")}});
+    film.push_back({"the completion scene", Anytime(), {Loaded("Level3")}});
+    return film;
+}
+
 // Empty for a level whose film is held elsewhere.
 Storyboard FilmOf(int level, int variant) {
     switch (level) {
@@ -180,6 +208,7 @@ Storyboard FilmOf(int level, int variant) {
         case 12: return kHoof;
         case 13: return kTeeth;
         case 14: return TweezersFilm(FindFirst<MitesRemover>()->noOfMites);
+        case 30: return BandAidFilm();
         case 24: {
             const Ref<Pipe> pipe = FindFirst<Pipe>(Include::Hidden);
             return SurgeryFilm(pipe->noOfMites, pipe->pressedPos);
