@@ -56,9 +56,35 @@ void Duplicate(std::string_view triggerName) {
     first->Children().back()->SetParent({});
 }
 
+// Pressed, the drill takes its working pose in 0.3 s and runs with a medium jolt, then buzzes lightly every 0.25 s
+// while held, each loose piece throwing sparks; let go, it idles with another jolt. Through the bone it switches off,
+// the task is ticked and "Level3" follows a second later.
+Storyboard DrillFilm(const SabertoothCutter& drill) {
+    const Sign sparks =
+        Played("Particles").Where([](const Journal::Entry& entry) { return entry.subject == "Particles"; }, "sparks");
+    const Sign running = Heard("drill_loop").Valued(drill.drillRunning->pitch);
+    return {
+        {"pressed", Anytime(), {Pressed()}},
+        {"it runs",
+         Within(0, 0.02),
+         {Hidden("Canvas/Hint"), running, Felt(80), Tweened("Drill", "move local").Valued(0.3f),
+          Tweened("Drill", "rotate").Valued(0.3f)}},
+        {"held", Anytime(), {Felt(40).Every(0.25, 4)}},
+        {"a piece knocked loose", Anytime(), {sparks}},
+        {"let go", Anytime(), {Released()}},
+        {"it idles", Within(0, 0.02), {Felt(80), Heard("drill_loop").Valued(drill.drillIdle->pitch)}},
+        {"at rest", Within(0, 2.9), {}, {Felt(40), running}},
+        {"pressed again", Anytime(), {Pressed(), Felt(80), running}},
+        {"through the bone", Anytime(), {Ticked(), Heard("whoosh"), Hidden("CompleteTrigger")}},
+        {"the completion scene", At(1), {Loaded("Level3")}},
+    };
+}
+
 TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
     Cutting game(62);
     Duplicate("CompleteTrigger");
+    const Storyboard film = DrillFilm(*SabertoothCutter::instance);
+    game.ForgetPerceived();
     game.Press(kThumb);
     game.Wait(0.2f);
     EXPECT_FALSE(SabertoothCutter::instance->onBoarding->IsActive());
@@ -76,6 +102,7 @@ TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
     for (const auto& piece : bone->GetAllInChildren<Body>()) EXPECT_FALSE(piece->isKinematic);
     EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 1, kTwoFrames);
     EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
 }
 
 // Any press moves it at once, and a stopped clock stops the drill too, so the test takes its glide back.
@@ -241,9 +268,32 @@ TEST(TreeFelling, TheBarIsFullAfterExactly250Contacts) {
     }
 }
 
+// The moose struggles fast from the start. Each press swings the axe; each swing that lands jolts heavy with the
+// axe's sound, shakes the camera and throws chips. The last lays the moose down with confetti, the axe goes, the task
+// is ticked and "Level3" follows 2 s later.
+Storyboard AxeFilm(int groups) {
+    Storyboard film = {{"the moose struggles", Anytime(), {Triggered("moose", "Hit"), SpeedOf("moose", 10)}}};
+    for (int group = 1; group <= groups; ++group) {
+        const std::string name = "swing " + std::to_string(group);
+        film.push_back({name, Anytime(), {Pressed(), BoolSet("Axe", "Cutting", true)}});
+        film.push_back(
+            {name + " lands",
+             Anytime(),
+             {Felt(100), Heard("axe_hit"), Played("Chips"), Tweened("Main Camera", "shake position").Valued(0.1f)}});
+    }
+    film.push_back(
+        {"cleared",
+         Within(0, 0.02),
+         {Triggered("moose", "Lay"), Played("Confetti"), Heard("confetti"), Itself(Hidden("Axe"), "Axe"), Ticked()}});
+    film.push_back({"the moose lies still", Within(0, 0.05), {SpeedOf("moose", 1)}});
+    film.push_back({"the completion scene", Within(1.95, 2), {Loaded("Level3")}});
+    return film;
+}
+
 TEST(Axe, EachTapCutsOneCaneAndTheLastEndsTheLevel) {
     Cutting game(23);
     const auto axe = FindFirst<BranchCutterManager>();
+    const Storyboard film = AxeFilm(static_cast<int>(axe->branchesArray.size()));
     EXPECT_EQ(axe->mooseAnim->speed, 10) << "it struggles";
     for (const auto& cane : axe->branchesArray) {
         game.Wait(1.5f);
@@ -258,6 +308,7 @@ TEST(Axe, EachTapCutsOneCaneAndTheLastEndsTheLevel) {
     EXPECT_EQ(axe->mooseAnim->speed, 1);
     EXPECT_EQ(axe->mooseAnim->CurrentState(), "Sleep") << "it lies down";
     EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 1.5, kTwoFrames);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
 }
 
 // Held, the saw flies to the branch and the camera leans after it; 3 s there fell the branch. Two branches on, the

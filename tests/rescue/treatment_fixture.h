@@ -53,6 +53,10 @@ inline playtest::Sign SpeedSet(std::string object, float speed) {
 inline playtest::Sign Itself(playtest::Sign sign, std::string path) {
     return sign.Where([=](const Journal::Entry& entry) { return entry.subject.ends_with(path); }, "itself");
 }
+// An animator's playback speed.
+inline playtest::Sign SpeedOf(std::string animator, float speed) {
+    return playtest::Sign{.kind = Journal::Kind::Motion, .subject = std::move(animator), .what = "speed"}.Valued(speed);
+}
 // A tween whose goal lies within `reach` of a point.
 inline playtest::Sign TweenedTo(std::string object, std::string label, Vec3 goal, float reach = 0.01f) {
     return playtest::Tweened(std::move(object), std::move(label))

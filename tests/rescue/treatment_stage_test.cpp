@@ -28,10 +28,6 @@ struct Case {
     int ticks;
 };
 
-Sign SpeedOf(std::string animator, float speed) {
-    return Sign{.kind = Journal::Kind::Motion, .subject = std::move(animator), .what = "speed"}.Valued(speed);
-}
-
 // A tool that the player drags onto the wound glides there in 0.6 s and clicks into place; a pull to the hint's side
 // then buzzes heavy every 0.2 s until the object pops out, with confetti and the tick, and "Level3" a second later.
 Storyboard PullFilm(int level, int variant) {
