@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
@@ -200,12 +201,41 @@ TEST(Chainsaw, DropsTheGoatOnItsFeetAndTicksOnceAfterwards) {
     EXPECT_EQ(CheckStoryboard(game.Perceived(), ChainsawFilm(saw->simpleDrill->pitch, saw->drilling->pitch)), "");
 }
 
+// Five seconds in, the saw, the bar and the hint come. A press swings the saw into its cutting pose in 0.2 s; into
+// the tree it raises dust and throws sparks while held; each piece it takes sounds, and leaving one it coughs. A
+// release swings it back and stops the sparks. When the bar is full the completion takes over, the bar goes, the tree
+// falls and the saw is silenced and put away.
+Storyboard FellingFilm(const TriggerDetection& blade) {
+    const Sign sparks = Itself(Shown("Carriage/Effect"), "Carriage/Effect");
+    return {
+        {"the scene", Anytime(), {Loaded(Scenes::Current())}},
+        {"the saw comes", At(5), {Itself(Shown("Chainsaw"), "Chainsaw"), Shown("Canvas/Bar"), Shown("Canvas/Hint")}},
+        {"pressed",
+         Anytime(),
+         {Pressed(), Tweened("Chainsaw", "move local").Valued(0.2f), Tweened("Chainsaw", "rotate local").Valued(0.2f)}},
+        {"into the tree", Anytime(), {Named(Shown("Effect"), "Effect"), sparks}},
+        {"a piece taken", Anytime(), {Heard("chainsaw_loop").Valued(blade.drillSound->pitch)}},
+        {"a piece left", Anytime(), {Heard(blade.drillOff->clip.Name())}},
+        {"let go", Anytime(), {Released()}},
+        {"the saw swings back",
+         Within(0, 0.02),
+         {Itself(Hidden("Carriage/Effect"), "Carriage/Effect"), Tweened("Chainsaw", "move local").Valued(0.2f)}},
+        {"pressed again", Anytime(), {Pressed()}},
+        {"sparks again", Anytime(), {sparks}},
+        {"the bar is full",
+         Anytime(),
+         {Ticked(), Enabled("Completion", "LevelThree"), Hidden("Canvas/Bar"), Shown(blade.completeCam->object->name),
+          Tweened("Tree", "rotate"), Silenced("chainsaw_loop"), Itself(Hidden("Chainsaw"), "Chainsaw")}},
+    };
+}
+
 TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
     for (const int level : {20, 26}) {
         SCOPED_TRACE(level);
         Cutting game(level);
         const auto blade = FindFirst<TriggerDetection>(Include::Hidden);
         const auto pieces = FindAllWithTag("TreePiece");
+        const Storyboard film = FellingFilm(*blade);
         const auto cut = [&] {
             return std::ranges::count_if(pieces, [](auto piece) { return !piece->template Get<Body>()->isKinematic; });
         };
@@ -247,6 +277,7 @@ TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
         EXPECT_GT((after - sideways) * (blade->right ? 1 : -1), 0);
         EXPECT_GT(Angle(blade->tree->Up(), kUp), 45);
         EXPECT_EQ(game.Ticks(), 1);
+        EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
     }
 }
 

@@ -57,6 +57,10 @@ inline playtest::Sign Itself(playtest::Sign sign, std::string path) {
 inline playtest::Sign SpeedOf(std::string animator, float speed) {
     return playtest::Sign{.kind = Journal::Kind::Motion, .subject = std::move(animator), .what = "speed"}.Valued(speed);
 }
+// Of the object at exactly this path.
+inline playtest::Sign Named(playtest::Sign sign, std::string path) {
+    return sign.Where([=](const Journal::Entry& entry) { return entry.subject == path; }, "at " + path);
+}
 // A tween whose goal lies within `reach` of a point.
 inline playtest::Sign TweenedTo(std::string object, std::string label, Vec3 goal, float reach = 0.01f) {
     return playtest::Tweened(std::move(object), std::move(label))
