@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/input/drag_to_move.h"
 #include "platform/physics/body.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/services/outside.h"
 #include "rescue/dressing/band_aid_manager.h"
@@ -191,8 +192,12 @@ TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
     game.Drag(kLow, kHigh);
     EXPECT_EQ(wound->BlendWeight(0), 100) << "the thread is still being laid";
     game.Await("the thread", [&] { return stitches->takeInputNow; });
+    const std::vector<Vec3>& thread = stitches->lineRenderer->points;
+    const Vec3 end = stitches->AllPoints.back()->Position();
+    EXPECT_GT(Distance(thread.back(), end), 0.01f) << "laid to four fifths of its last stretch";
     game.Drag(kHigh, kLow);
     EXPECT_EQ(wound->BlendWeight(0), 100);
+    EXPECT_LT(Distance(thread.back(), end), 1e-4f) << "the first finger movement draws it whole";
     game.Drag(kLow, kLow + Vec2{0, 130});
     EXPECT_NEAR(wound->BlendWeight(0), 50, 10);
     EXPECT_EQ(stitches->JointPoints.front()->LocalScale(), stitches->closedStitchScale);
