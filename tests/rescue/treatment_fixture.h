@@ -44,10 +44,10 @@ inline playtest::Sign Ticked() {
 inline playtest::Sign Confetti() {
     return playtest::Played("Effect/Particles");
 }
+// An animator's float "speed".
 inline playtest::Sign SpeedSet(std::string object, float speed) {
-    playtest::Sign sign{
-        .kind = Journal::Kind::Motion, .subject = std::move(object), .what = "float", .detail = "speed"};
-    return sign.Valued(speed);
+    const playtest::Sign sign{.kind = Journal::Kind::Motion, .subject = std::move(object), .what = "float"};
+    return sign.Where([](const Journal::Entry& entry) { return entry.detail == "speed"; }, "speed").Valued(speed);
 }
 // Of the object itself, where its children's names begin with its own.
 inline playtest::Sign Itself(playtest::Sign sign, std::string path) {

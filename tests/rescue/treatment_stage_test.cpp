@@ -44,11 +44,14 @@ Storyboard PullFilm(int level, int variant) {
                         {Hidden("Tweezer/Loose"), Disabled("Tweezer", "DragToMove"), Enabled("Tweezer", "Animator"),
                          TweenedTo("Tweezer", "rotate local", {363, -195, 151})}});
     }
-    film.push_back(
-        {"on the wound",
-         At(0.6),
-         {Heard("button"), Itself(Shown("TutorialHand"), "TutorialHand"), Itself(Hidden("Tutorial"), "Hints/Tutorial"),
-          Texted("TutorialHand", upwards ? "Pull up and hold" : "Pull left and hold")}});
+    std::vector<Sign> placed = {Heard("button"), Itself(Shown("TutorialHand"), "TutorialHand"),
+                                Itself(Hidden("Tutorial"), "Hints/Tutorial"),
+                                Texted("TutorialHand", upwards ? "Pull up and hold" : "Pull left and hold")};
+    // The stick's hand hint loses its first part, so that only the upward one shows when the pull is upwards.
+    if (level == 3) placed.push_back(Itself(Hidden("TutorialHand/Hint"), "TutorialHand/Hint"));
+    std::vector<Sign> unseen;
+    if (upwards) unseen.push_back(Texted("TutorialHand", "Pull left and hold"));
+    film.push_back({"on the wound", Within(0.55, 0.6), placed, unseen});
     film.push_back({"pulled", Anytime(), {Felt(100).Every(0.2, 3), Itself(Hidden("TutorialHand"), "TutorialHand")}});
     film.push_back(
         {"out", Anytime(), {Heard("nail_pop"), Enabled("Wound", "itwana"), Confetti(), Heard("confetti"), Ticked()}});
@@ -165,13 +168,19 @@ const Storyboard kHoof = {
     {"the completion scene", At(1), {Loaded("Level3")}},
 };
 
+// An animator's state shown at a normalised time, as a finger scrubs it.
+Sign Scrubbed(std::string animator, std::string state) {
+    const Sign sign{.kind = Journal::Kind::Motion, .subject = std::move(animator), .what = "play"};
+    return sign.Where([=](const Journal::Entry& entry) { return entry.detail == state && entry.value > 0; }, state);
+}
+
 // Each band-aid is peeled by a downward drag with a light buzz and the blade's sound; peeled, the tap hint; tapped on
 // the wound it sticks with a thud, and as it settles the camera is punched, chips fly and the task is ticked. The
 // second comes after the first, and confetti half a second after the second settles.
 Storyboard BandAidFilm() {
     Storyboard film;
     for (const std::string name : {"the first band-aid", "the second band-aid"}) {
-        film.push_back({name + " peeled", Anytime(), {Entered("Peeling", "Peel"), Heard("blade"), Felt(40)}});
+        film.push_back({name + " peeled", Anytime(), {Scrubbed("Peeling", "Peel"), Heard("blade"), Felt(40)}});
         film.push_back({name + ": the backing is off",
                         Anytime(),
                         {SpeedOf("Peeling", 1), Itself(Shown("Hints/Hint"), "Hints/Hint")}});
