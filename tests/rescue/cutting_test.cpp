@@ -359,8 +359,12 @@ Storyboard ClearingFilm(const ChainsawController& saw, const CuttingManager& cle
             {name + " falls", Anytime(), {Enabled(clearing.branches.at(branch - 1)->Path(), "MeshCollider")}});
         if (branch == 2) {
             film.push_back({"the controls rest", Within(0, 1.9), {}, {CameraAt(camera, saw.cameraPoint2->Position())}});
-            film.push_back(
-                {"the camera glides to its second view", Anytime(), {CameraAt(camera, saw.cameraPoint2->Position())}});
+            // It glides there at its own speed, from about the first viewpoint, rather than jumping.
+            const double glide =
+                Distance(saw.cameraPoint1->Position(), saw.cameraPoint2->Position()) / clearing.camSpeed;
+            film.push_back({"the camera glides to its second view",
+                            Within(0.1 + glide / 2, INFINITY),
+                            {CameraAt(camera, saw.cameraPoint2->Position())}});
         }
     }
     return film;

@@ -79,7 +79,8 @@ Storyboard BearTrapFilm(int variant) {
 const Storyboard kRing = {
     {"the cutter is taken over", Anytime(), {Disabled("ring", "BoxCollider"), Disabled("Cutter", "DragToMove")}},
     {"it sets to work", At(0.4), {BoolSet("BoltCutters", "Play", true)}},
-    {"buzzing", Within(0, 0.5), {Felt(40).Every(0.2, 3)}},
+    {"it arrives on the ring without a click", Within(0, 0.4), {}, {Heard("button")}},
+    {"buzzing", Within(0, 0.6), {Felt(40).Every(0.2, 3)}},
     {"the ring breaks",
      Anytime(),
      {Enabled("ring", "Animator"), Heard("ring_cutting"), Felt(100), Confetti(), Heard("confetti")}},
@@ -89,7 +90,7 @@ const Storyboard kRing = {
 
 // Each grab clicks and jolts, and buzzes heavy for 2.5 s while the tweezers hold still; each drop in the dish ticks.
 Storyboard TweezersFilm(int mites) {
-    Storyboard film;
+    Storyboard film = {{"pressed, the tweezers close", Anytime(), {Pressed(), BoolSet("Tweezers", "Down", true)}}};
     for (int mite = 1; mite <= mites; ++mite) {
         const std::string name = "mite " + std::to_string(mite);
         film.push_back({name + " grabbed", Anytime(), {Triggered("Tweezers", "Grab")}});
@@ -99,6 +100,9 @@ Storyboard TweezersFilm(int mites) {
         std::vector<Sign> free = {Enabled("Tweezers", "DragToMove")};
         if (mite == 1) free.push_back(Shown("Dish"));  // It stays on.
         film.push_back({name + ": the tweezers are free", At(2.5), free});
+        if (mite == 1) {
+            film.push_back({"let go, they open", Anytime(), {Released(), BoolSet("Tweezers", "Down", false)}});
+        }
         film.push_back({name + " dropped", Anytime(), {Triggered("Tweezers", "Drop")}});
         film.push_back({name + " in the dish", Within(0, 0.02), {Felt(100), Heard("button"), Ticked()}});
     }
@@ -142,6 +146,7 @@ const Storyboard kSprayAndBandage = {
 // Grinding buzzes heavy with the grinder's sound; the tartar off, a tick, the confetti sound and the cavity; the
 // filling buzzes too, and filled the tool goes with confetti.
 const Storyboard kTeeth = {
+    {"before the first touch", Within(0, 1), {}, {Enabled("AirStream", "VacuumParticles")}},
     {"grinding",
      Anytime(),
      {Pressed(), Enabled("AirStream", "VacuumParticles"), Heard("spray"), Heard("teeth_grinder"), Felt(100)}},
@@ -205,7 +210,9 @@ Storyboard BandAidFilm() {
 // Empty for a level whose film is held elsewhere.
 Storyboard FilmOf(int level, int variant) {
     switch (level) {
-        case 0: return kRing;
+        case 0:
+        case 46:
+        case 54: return kRing;
         case 1:
         case 3: return PullFilm(level, variant);
         case 2: return BearTrapFilm(variant);
