@@ -3,8 +3,14 @@
 #include "frontend/all_panel.h"
 #include "frontend/panels.h"
 #include "frontend/purse.h"
+#include "platform/scene/scene.h"
 
 namespace tolvo::frontend {
+namespace {
+
+constexpr int kGamePlayBuildIndex = 3;  // "GamePlay".
+
+}  // namespace
 
 void Bg2Controller::SetPriceItem(int price) {
     priceItem = price;
@@ -29,6 +35,8 @@ void Bg2Controller::CloseButton(bool isOtherBT) {
     } else {
         SetDim(panel, false);
     }
+    // On the puzzle's own board the shop stays without its dim layer once the confirmation has gone.
+    if (!isOtherBT && Scenes::CurrentBuildIndex() == kGamePlayBuildIndex) panel->Hide();
     SlideAway(object, kAbove);
 }
 

@@ -38,8 +38,7 @@ Routine TipController::Open() {
 }
 
 void TipController::Next() {
-    // A book on its way out has no next page.
-    if (!panel->IsActiveSelf()) return;
+    // On a book that is on its way out, this brings it back at the second page.
     if (++CaseNumber > kPages) return Hide();
     PlayClick();
     contents->SetLocalPosition(kShelved);

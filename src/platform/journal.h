@@ -21,7 +21,7 @@ enum class Kind { Sound, Haptic, Effect, Motion, Sight, Flow };
 
 // What each kind notes. `subject` says what it happened to, `what` what happened, `detail` which one of it.
 //   Sound   subject: the clip. what: "play", "stop", "end", "pause", "resume" or "pitch" (value: the pitch).
-//           detail: the path of the source's object.
+//           detail: the path of the source's object. All sound pausing and resuming notes each voice that sounds.
 //   Haptic  subject: "vibrator". what: "vibrate", value: the milliseconds.
 //   Effect  subject: the particle system's object. what: "play", "stop" or "emit" (value: the count).
 //   Motion  subject: the object. what: "trigger", "bool", "int", "float" (detail: the parameter, value: its value),

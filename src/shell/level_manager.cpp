@@ -88,6 +88,8 @@ void LevelManager::Update() {
     }
 }
 
+// A canvas that goes while its settings panel holds the game still, as when the playtest tool opens another scene,
+// gives back the time it took: the next scene would otherwise stand still. Any other hold on the clock is not its own.
 void LevelManager::OnDestroy() {
     if (paused) Time::SetScale(1);
 }

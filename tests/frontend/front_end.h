@@ -12,9 +12,33 @@
 #include "platform/storage/prefs.h"
 #include "playtest/board_player.h"
 #include "playtest/player.h"
+#include "playtest/storyboard.h"
 #include "turns/game_play_controller.h"
 
 namespace tolvo::frontend {
+
+using namespace playtest;
+
+// The front end's one click, for every button that makes it.
+inline Sign Clicked() {
+    return Heard("puzzle_click");
+}
+// A panel's slide to a world position, in so many seconds.
+inline Sign Slid(std::string object, Vec3 to, float seconds) {
+    return Tweened(std::move(object), "move")
+        .Where([=](const Entry& entry) { return Distance(entry.vector, to) < 0.01f; },
+               fmt::format("to ({}, {}, {})", to.x, to.y, to.z))
+        .Valued(seconds);
+}
+// A slide somewhere off the top (`up`) or the bottom of the screen.
+inline Sign SlidOff(std::string object, bool up, float seconds) {
+    return Tweened(std::move(object), "move")
+        .Where([=](const Entry& entry) { return up ? entry.vector.y > 5 : entry.vector.y < -5; }, up ? "up" : "down")
+        .Valued(seconds);
+}
+inline Sign Pictured(std::string object, const Sprite& sprite) {
+    return playtest::Pictured(std::move(object), sprite.Name());
+}
 
 class Visitor : public playtest::Player {
 public:

@@ -96,6 +96,14 @@ TEST(Leaderboard, OfflineItShowsTheDefaultRowsEvenAfterANewBest) {
     EXPECT_EQ(ScoresOf(player, "1"), kDefaultScores);
     EXPECT_EQ(Shown(&LeaderboardObjCtr::name), (Strings{"Banana", "Bamboo", "Clover", "Ginger", "Pip"}));
     EXPECT_FALSE(Prefs::Has("userID"));
+    const auto leaders = FindFirst<LeaderBoardController>();
+    Beat rows{"the stand-ins", Anytime(), {Clicked()}};
+    for (int row = 0; row < LeaderBoardController::numberLb; ++row) {
+        rows.seen.push_back(Texted("Leader/Text", leaders->defaultName[row]));
+        rows.seen.push_back(Texted("Leader/Text", kDefaultScores[row]));
+        rows.seen.push_back(Pictured("Leader/Image", leaders->defaultImage[row]));
+    }
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), {rows}), "");
 }
 
 TEST(Leaderboard, ANewBestIsMergedAndPostedOnce) {
@@ -104,6 +112,11 @@ TEST(Leaderboard, ANewBestIsMergedAndPostedOnce) {
     Visitor player({.leaderboardUrl = service.url, .playerName = "A&b=c|ScoScore_1:re_2:;9"});
     player.OpenMap();
     EXPECT_THAT(ScoresOf(player, "1"), ElementsAre("900", "700", "500", "300", "100"));
+    Prefs::SetInt("BestScore1", 600);
+    match3::Contance::NUMBER_LEVEL = 1;
+    player.OpenMap();
+    AwaitReplies(player);
+    EXPECT_THAT(service.posts, IsEmpty()) << "a best that is not new is not sent";
     ReturnWithBest(player, 1, 600);
     player.OpenMap();
     AwaitReplies(player);
@@ -140,8 +153,20 @@ TEST(Leaderboard, EachLevelShowsOnlyItsOwnTableWithNamesCutToFit) {
     player.HasWon(1);
     ScoresOf(player, "1");
     player.Taps({"Close"});
+    player.Mark("level 2");
     EXPECT_THAT(ScoresOf(player, "2"), ElementsAre("50", "0", "0", "0", "0"));
     EXPECT_EQ(Shown(&LeaderboardObjCtr::name).at(0), std::string(48, 'N'));
+    // The rows that the record leaves without a name take the stand-ins' names and pictures.
+    const auto leaders = FindFirst<LeaderBoardController>();
+    Storyboard table = {
+        {"level 2", Anytime(), {Marked("level 2")}},
+        {"its table", Anytime(), {Texted("Leader/Text", std::string(48, 'N')), Texted("Leader/Text", "50")}}};
+    for (int row = 1; row < LeaderBoardController::numberLb; ++row) {
+        table[1].seen.push_back(Texted("Leader/Text", leaders->defaultName[row]));
+        table[1].seen.push_back(Pictured("Leader/Image", leaders->defaultImage[row]));
+    }
+    table[1].absent.push_back(Pictured("Leader/Image", leaders->defaultImage[0]));
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), table), "");
 }
 
 TEST(Leaderboard, AnErrorOrAnOversizedReplyCountsAsNoConnection) {

@@ -8,6 +8,7 @@
 #include "frontend/click_item.h"
 #include "frontend/front_end.h"
 #include "frontend/home_controller.h"
+#include "frontend/panels.h"
 #include "frontend/size_scroll.h"
 #include "platform/animation/clip_player.h"
 #include "platform/services/outside.h"
@@ -135,15 +136,36 @@ TEST(LevelMap, ThePopupTellsEachModesGoalAndGoesAwayInAThirdOfASecond) {
                                             {3, "popsicle", "Find all the popsicles!"},
                                             {4, "boss_battle", "Splat the Boss!"}}) {
         SCOPED_TRACE(level);
+        player.ForgetPerceived();
         player.Taps({std::to_string(level).c_str()});
         EXPECT_TRUE(player.SeesText(goal));
         EXPECT_EQ(Contance::MODE, mode);
         const Ref<Object> popup = FindFirst<LevelPopup>()->object;
+        player.Mark("close");
         player.TapButton("Close");
         player.Wait(0.3f);
         EXPECT_TRUE(popup->IsActive());
         player.Wait(0.1f);
         EXPECT_FALSE(popup->IsActive());
+        // Each mode has its own icon in the popup; the dim layer stays, but no longer darkens.
+        const Ref<ClickItem> button = FindObject(std::to_string(level))->Get<ClickItem>();
+        const std::map<std::string, Sprite> icons{{"order_fulfillment", button->order_fulfillment},
+                                                  {"boss_battle", button->boss_battle},
+                                                  {"clear_juice", button->clear_juice},
+                                                  {"popsicle", button->popsicle}};
+        const Storyboard popupFilm = {
+            {"the tap",
+             Anytime(),
+             {Clicked(), Enabled("Canvas/Panel", "Image"), Pictured("LevelPopup/Panel/Disc/Image", icons.at(mode)),
+              Texted("LevelPopup/Panel/Text", goal), Slid("LevelPopup/Panel", kZero, 0.25f)}},
+            {"close", Anytime(), {Marked("close")}},
+            {"Close",
+             Anytime(),
+             {Clicked(), Disabled("Canvas/Panel", "Image"), Slid("LevelPopup/Panel", kAbove, 0.35f)},
+             {Hidden("Canvas/Panel")}},
+            {"gone", At(0.35), {Hidden("Canvas/LevelPopup")}},
+        };
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), popupFilm), "");
     }
 }
 
@@ -204,15 +226,36 @@ TEST(SideMenu, EachTabHasItsTitleAndHighlight) {
     Visitor player;
     player.OpenMap();
     const auto menu = FindFirst<AllPanel>();
-    for (const auto& [tab, title, highlight] : {std::tuple("Daily", "Daily Reward", 0),
-                                                {"getcoin", "Free Coins", 1},
-                                                {"shop", "Shop", 2},
-                                                {"setting", "Setting", 3}}) {
+    const Vec3 slidIn = menu->sidePPos->object->Position();
+    // The first tab slides the menu in over the dim layer; the others only change what it shows. Every tab clicks
+    // twice.
+    Storyboard film = {{"the map", Anytime(), {Loaded("MapLevel")}}};
+    std::string before = "FreeCoins";
+    for (const auto& [tab, title, highlight, page] : {std::tuple("Daily", "Daily Reward", 0, "DailyReward"),
+                                                      {"getcoin", "Free Coins", 1, "FreeCoins"},
+                                                      {"shop", "Shop", 2, "Shop"},
+                                                      {"setting", "Setting", 3, "Setting"}}) {
         SCOPED_TRACE(tab);
+        player.Mark(tab);
         player.Taps({tab});
         EXPECT_EQ(menu->title->text, title);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(menu->allButtongBg[i]->IsActive(), i == highlight) << i;
+        film.push_back({tab, Anytime(), {Marked(tab)}});
+        Beat shown{fmt::format("{} shown", tab),
+                   Within(0, 0.1),
+                   {Clicked().Every(0, 2), Shown(fmt::format("SideMenu/{}", page)),
+                    Texted("SideMenu/Ribbon/Text", title), Shown("SideMenu/Tabs/Plate")}};
+        if (highlight == 0) {
+            shown.seen.push_back(Enabled("Canvas/Panel", "Image"));
+            shown.seen.push_back(Slid("Canvas/SideMenu", slidIn, 0.25f));
+        } else {
+            shown.seen.push_back(Hidden(fmt::format("SideMenu/{}", before)));
+            shown.absent.push_back(Tweened("Canvas/SideMenu", "move"));
+        }
+        film.push_back(shown);
+        before = page;
     }
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), film), "");
 }
 
 TEST(BackKey, OnePressClosesWhatIsOpenAndAsksToQuit) {
@@ -222,9 +265,27 @@ TEST(BackKey, OnePressClosesWhatIsOpenAndAsksToQuit) {
         SCOPED_TRACE(way.empty() ? "nothing" : way.back());
         Visitor player;
         player.OpenMap();
+        const Vec3 slidOut = FindFirst<AllPanel>()->object->Position();
         for (const char* button : way) player.Taps({button});
+        player.Mark("back");
         player.Back();
+        player.Wait(0.6f);
+        player.Mark("no");
         player.Taps({"No"});
+        // What was open leaves as its own close would take it, and the quit popup drops in over the dim layer.
+        Beat closing{"closing", Within(0, 0.1), {Shown("Canvas/Quit"), Slid("Canvas/Quit", kZero, 0.25f)}};
+        const std::string last = way.empty() ? "" : way.back();
+        if (last == "1") closing.seen.push_back(Slid("LevelPopup/Panel", kAbove, 0.35f));
+        if (last == "Settings") closing.seen.push_back(Slid("Canvas/SideMenu", slidOut, 0.25f));
+        if (last == "Offer6") closing.seen.push_back(Slid("Canvas/Confirmation", kAbove, 0.25f));
+        const Storyboard quit = {
+            {"back", Anytime(), {Marked("back")}},
+            closing,
+            {"no", Anytime(), {Marked("no")}},
+            {"No", Within(0, 0.1), {Disabled("Canvas/Panel", "Image"), Slid("Canvas/Quit", kAbove, 0.25f)}},
+            {"gone", At(0.25), {Hidden("Canvas/Quit")}},
+        };
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), quit), "");
         EXPECT_FALSE(player.Reaches("Close"));
         EXPECT_TRUE(player.Reaches("1")) << "a dim layer was left";
         EXPECT_FALSE(Device::WantsToQuit());
@@ -267,14 +328,34 @@ TEST(Settings, AStoredOffHoldsAndEachSwitchHasItsOwnDefault) {
     EXPECT_TRUE(SoundController::sound->audioSource->mute);
 }
 
-TEST(Home, TheBackKeyClosesTheSettingsAndThenLeadsBackToTheCampaign) {
+TEST(Home, ItsMusicPlaysItsSwitchesAnswerAndTheBackKeyLeadsBackToTheCampaign) {
     Visitor player;
     player.Load("Home");
     player.Step();
     EXPECT_EQ(Time::TargetFrameRate(), 75);
     player.Taps({"Settings"});
+    player.Mark("music");
+    player.Taps({"MusicOn", "MusicOff"});
+    player.Mark("sound");
+    player.TapButton("SoundOn");
+    player.Wait(0.6f);
+    player.Mark("sound on");
+    player.Taps({"SoundOff"});
     player.Back();
     player.Wait(0.6f);
+    const std::string homeMusic = MusicController::music->musicClips.at(0).Name();
+    const Storyboard home = {
+        {"the home screen", Anytime(), {Loaded("Home"), Heard(homeMusic)}},
+        {"music off", Anytime(), {Marked("music"), Clicked(), Hidden("MusicOn"), Shown("MusicOff")}},
+        {"music on", Anytime(), {Clicked(), Hidden("MusicOff"), Shown("MusicOn")}},
+        // The tap's own click is heard; the effects fall silent, and the switch turns, a fifth of a second later.
+        {"sound", Anytime(), {Marked("sound")}},
+        {"sound off", Anytime(), {Clicked()}},
+        {"muted", At(0.2), {Hidden("SoundOn"), Shown("SoundOff")}},
+        {"sound on", Anytime(), {Marked("sound on"), Hidden("SoundOff"), Shown("SoundOn")}},
+        {"the back key", Anytime(), {Slid("Settings", kAbove, 0.25f)}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), home), "");
     EXPECT_FALSE(player.Reaches("MusicOn"));
     EXPECT_TRUE(player.Reaches("Play")) << "a dim layer was left";
     player.Back();

@@ -1,8 +1,10 @@
 // The booster shop, the lucky wheel and the daily reward.
 #include "frontend/add_coins.h"
+#include "frontend/all_panel.h"
 #include "frontend/buy_coins_controller.h"
 #include "frontend/daily_rewarded_controller.h"
 #include "frontend/front_end.h"
+#include "frontend/panels.h"
 #include "frontend/spins.h"
 #include "platform/audio/audio.h"
 #include "platform/render/particle_system.h"
@@ -23,13 +25,49 @@ TEST(Shop, ItRefusesWhatTheCoinsDoNotReachAndSellsTheRest) {
     Visitor player;
     Prefs::SetInt("coins", 25);
     player.OpenMap();
-    player.Taps({"Shop", "Offer6"});
+    player.Taps({"Shop"});
+    const Vec3 menuIn = FindFirst<AllPanel>()->object->Position();
+    player.Mark("offer 6");
+    player.Taps({"Offer6"});
     EXPECT_TRUE(player.SeesText("You don't have enough coins!"));
     EXPECT_FALSE(player.Reaches("Buy"));
-    player.Taps({"Close", "Offer3", "Buy"});
+    player.Mark("close");
+    player.Taps({"Close"});
+    player.Mark("offer 3");
+    player.Taps({"Offer3"});
+    player.Mark("buy");
+    player.Taps({"Buy"});
     EXPECT_EQ(Coins(), 15);
     EXPECT_EQ(Prefs::GetInt("numberitem3"), 1);
     EXPECT_TRUE(player.SeesText("Are you sure to buy a item?"));
+    // The menu makes way for the confirmation and keeps the map dimmed; closing the confirmation brings the shop
+    // tab back; a purchase leaves the confirmation up.
+    const Storyboard shop = {
+        {"offer 6", Anytime(), {Marked("offer 6")}},
+        {"too dear",
+         Within(0, 0.2),
+         {Clicked(), Tweened("Canvas/SideMenu", "move").Valued(0.25f), Shown("Canvas/Confirmation"),
+          Slid("Canvas/Confirmation", kZero, 0.25f), Texted("Confirmation", "You don't have enough coins!"),
+          Hidden("Confirmation/Buy")},
+         {Disabled("Canvas/Panel", "Image")}},
+        {"close", Anytime(), {Marked("close")}},
+        {"back to the shop",
+         Within(0, 0.2),
+         {Clicked(), Slid("Canvas/SideMenu", menuIn, 0.25f), Shown("SideMenu/Shop"),
+          Slid("Canvas/Confirmation", kAbove, 0.25f)}},
+        {"put away", At(0.25), {Hidden("Canvas/Confirmation")}},
+        {"offer 3", Anytime(), {Marked("offer 3")}},
+        {"affordable",
+         Within(0, 0.2),
+         {Clicked(), Slid("Canvas/Confirmation", kZero, 0.25f), Texted("Confirmation", "Are you sure to buy a item?"),
+          Shown("Confirmation/Buy"), Hidden("Confirmation/Free coins"), Hidden("Confirmation/Buy coins")}},
+        {"buy", Anytime(), {Marked("buy")}},
+        {"bought",
+         Within(0, 0.2),
+         {Clicked(), Texted("Confirmation", "15")},
+         {Tweened("Canvas/Confirmation", "move"), Hidden("Canvas/Confirmation")}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), shop), "");
     player.Taps({"Buy"});
     EXPECT_EQ(Coins(), 5);
     EXPECT_TRUE(player.SeesText("You don't have enough coins!"));
@@ -38,7 +76,14 @@ TEST(Shop, ItRefusesWhatTheCoinsDoNotReachAndSellsTheRest) {
     player.Taps({"Close", "Offer4", "Buy"});
     EXPECT_EQ(Holdings(), (std::array{1110, 5, 0, 2}));
     EXPECT_TRUE(player.SeesText("1,110"));
-    player.Taps({"Close", "getcoin"});
+    player.Taps({"Close"});
+    player.Mark("free coins");
+    player.Taps({"getcoin"});
+    EXPECT_EQ(
+        CheckStoryboard(player.Perceived(),
+                        {{"free coins", Anytime(), {Marked("free coins")}},
+                         {"its balance", Within(0, 0.2), {Shown("SideMenu/FreeCoins"), Texted("FreeCoins", "1,110")}}}),
+        "");
     EXPECT_EQ(player.FindButton("Rate the game")->text, "10");
     EXPECT_EQ(player.FindButton("Watch a video")->text, "2");
     player.Taps({"Rate the game", "Watch a video"});
@@ -141,12 +186,35 @@ TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
     Visitor player;
     Prefs::SetInt("totalStars", 30);
     player.OpenMap();
+    player.Mark("open");
     player.Taps({"Wheel"});
     const auto wheel = FindFirst<Spins>();
     const auto sparkLife = [&] { return wheel->spins_effect.at(0)->settings.lifetime.x; };
     int segment = 0;
+    // The wheel drops in; each spin lights the sparks and turns the wheel for ten seconds, then shows the prize.
+    // The cost's picture tells stars while fifteen are left, and coins after.
+    const std::string cost = wheel->spinsText->object->Path();
+    Storyboard film = {{"open", Anytime(), {Marked("open")}},
+                       {"the wheel",
+                        Within(0, 0.2),
+                        {Shown("LuckySpin/Dim"), Shown("LuckySpin/Spins"), Slid("LuckySpin/Spins", kZero, 0.25f),
+                         Pictured(cost, wheel->texts[0])}}};
     for (const auto& [left, lead] : {std::pair(15, 23), {0, 0}}) {
         SCOPED_TRACE(left);
+        const std::string spin = fmt::format("spin to {}", left);
+        player.Mark(spin);
+        film.push_back({spin, Anytime(), {Marked(spin)}});
+        film.push_back({"turning",
+                        Within(0, 0.2),
+                        {Shown("Spins/Sparks").Every(0, 2),
+                         Sign{.kind = Kind::Motion, .subject = "Spins/Wheel", .what = "tween"}.Valued(10)},
+                        {Shown("LuckySpin/Prize")}});
+        film.push_back({"the prize",
+                        At(10),
+                        {Hidden("Spins/Sparks").Every(0, 2), Shown("LuckySpin/Prize"),
+                         Texted("LuckySpin/Prize", "Check it out! You've received +")}});
+        if (left < 15) film.back().seen.push_back(Pictured(cost, wheel->texts[1]));
+        film.push_back({"claimed", Anytime(), {Hidden("LuckySpin/Prize")}});
         player.TapButton("Spin");
         EXPECT_EQ(Prefs::GetInt("totalStars"), left);
         EXPECT_EQ(FindFirst<SpinsBT>()->starsCount->text, std::to_string(left));
@@ -178,6 +246,7 @@ TEST(Wheel, EachSpinForStarsTakesFifteenFromWhatIsLeft) {
         player.TapButton("Claim");
     }
     EXPECT_EQ(Spins::stateSpins, Spins::Cost::Coins);
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), film), "");
 }
 
 TEST(Wheel, ItsButtonTurnsItsIconEverySevenSeconds) {
@@ -279,8 +348,21 @@ TEST_F(DailyCalendar, TheNextDayOpensAfterTwentyFourHoursAndNeverTwice) {
         }
     };
     expectLayout({"Today's Bonus", "Day 2", "Day 3", "Day 4", "Day 5"});
+    player.Mark("claim");
     Claim(1);
     player.Step();
+    // Today's day glows until it is claimed; the claim is heard, marks the day received and puts the badge away.
+    const auto path = [](const Ref<Object>& object) { return object->Path(); };
+    const Storyboard claim = {
+        {"today", Anytime(), {Texted(path(calendar->textReward[0]->object), "Today's Bonus"), Shown("RewardBadge")}},
+        {"claim", Anytime(), {Marked("claim")}},
+        {"received",
+         Within(0, 0.2),
+         {Heard("puzzle_reward"), Texted(path(calendar->textReward[0]->object), "Received"),
+          Shown(path(calendar->rewarded[0])), Hidden(path(calendar->starsEffect[0])), Hidden("RewardBadge"),
+          Texted("", "Time: 23h 59m 60s")}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), claim), "");
     expectLayout({"Received", "Day 2", "Day 3", "Day 4", "Day 5"});
     EXPECT_EQ(Prefs::GetString("PlayDate"), "2026-01-31T10:00:00");
     EXPECT_TRUE(player.SeesText("Time: 23h 59m 60s"));

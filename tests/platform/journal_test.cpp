@@ -59,6 +59,17 @@ TEST_F(Journaling, SoundsAreNotedWhenHeardWithTheirPitchAndWhenStoppedPausedOrEn
     EXPECT_NEAR(heard.front().time, 0.5, 0.02);
 }
 
+// As when a video takes the screen: each voice that sounds is noted once as it pauses and as it resumes.
+TEST_F(Journaling, AllSoundPausingIsNotedForEachVoiceThatSounds) {
+    const auto source = Create({}, "Source").Add<AudioSource>(Sound("level_up"));
+    source->Play();
+    Create({}, "Quiet").Add<AudioSource>(Sound("coin"));
+    Step();
+    for (const bool paused : {true, true, false}) Audio::SetPaused(paused);
+    EXPECT_EQ(Heard(), (Lines{"sound play level_up (Source)", "sound pause level_up (Source)",
+                              "sound resume level_up (Source)"}));
+}
+
 TEST_F(Journaling, VibrationsEffectsAnimationsAndTweensAreNotedAsTheyBegin) {
     Device::Vibrate(80);
     const auto sparks = Create({}, "Sparks").Add<ParticleSystem>();

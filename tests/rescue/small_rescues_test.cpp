@@ -14,6 +14,7 @@
 #include "rescue/fire/kangroo_movement.h"
 #include "rescue/penguin/peguin_level.h"
 #include "rescue/puma/puma_eye.h"
+#include "rescue/rescue_film.h"
 #include "rescue/ropes/crocodile_rope.h"
 #include "rescue/ropes/move.h"
 #include "rescue/ropes/pick_and_throw.h"
@@ -36,6 +37,25 @@ public:
     ~Rescue() { EXPECT_EQ(Failures(), std::vector<std::string>{}); }
 
     int Ticks() const { return shell::LevelManager::instance->TasksDone(); }
+};
+
+// The penguin: a tap casts the rod; the hook flies half a second later, bites, and the view comes back; reeling
+// brings the floe in, and the penguin runs home. The pulses of the reel are of the kind that vibrates nothing.
+const Storyboard kPenguinFilm = {
+    {"the floe", Anytime(), {Loaded("Ice Floe")}},
+    {"a tap", Anytime(), {Pressed()}},
+    {"the cast", Within(0, 0.02), {Heard("whoosh"), Triggered("FishingRod", "throw")}},
+    {"the hook flies",
+     At(0.5),
+     {Itself(Shown("HookView")), Tweened("Hook", "move").Valued(1), Tweened("Hook", "rotate").Valued(1)},
+     {AnyVibration()}},
+    {"it bites", At(0.8), {Itself(Shown("Floe/Effect"))}, {AnyVibration()}},
+    {"the view comes back", At(1.2), {Itself(Hidden("HookView"))}, {AnyVibration()}},
+    {"the floe in: the penguin runs",
+     Anytime(),
+     {BoolSet("Floe/penguin", "isRunning", true), Enabled("Floe/penguin", "NavAgent"), Itself(Shown("HomeView")),
+      Ticked()},
+     {AnyVibration()}},
 };
 
 TEST(Penguin, TheFloeMovesOnlyWhileHeldOnceTheHookHasBitten) {
@@ -78,7 +98,19 @@ TEST(Penguin, TheFloeMovesOnlyWhileHeldOnceTheHookHasBitten) {
     EXPECT_EQ(player.Ticks(), 1);
     EXPECT_TRUE(game->penguinCam->object->IsActive());
     player.Release();
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), kPenguinFilm), "");
 }
+
+// The meadowlark: once the pin is out the bird stirs a second later, rises, the camera turns to the sky three seconds
+// after that, and the level's end shows seven seconds after the pin came out.
+const Storyboard kMeadowlarkFilm = {
+    {"the bird", Anytime(), {Loaded("Level Medow Lark")}},
+    {"the pin is out", Anytime(), {Enabled("Pin/Model", "Animator")}},
+    {"the bird stirs", At(1), {Triggered("meadowlark", "ReSet")}, {CameraMoved("Main Camera")}},
+    {"it rises", Within(0, 2.9), {}, {CameraMoved("Main Camera")}},
+    {"the camera turns to the sky", Within(0, 0.2), {CameraMoved("Main Camera")}},
+    {"the level's end", At(3), {Itself(Shown("Completion")), Itself(Shown("Effect"))}},
+};
 
 TEST(Meadowlark, ThePinComesOutATenthOfAUnitASecondAndTheLevelEndsSevenSecondsLater) {
     Rescue player(40);
@@ -96,7 +128,21 @@ TEST(Meadowlark, ThePinComesOutATenthOfAUnitASecondAndTheLevelEndsSevenSecondsLa
     player.Await("the pin", [&] { return !game->canMove; });
     EXPECT_FALSE(player.WaitFor([&] { return game->levelManager->IsActive(); }, 6.9f));
     EXPECT_TRUE(player.WaitFor([&] { return game->levelManager->IsActive(); }, 0.2f));
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), kMeadowlarkFilm), "");
+    const float flight = Distance(game->birdResetPos->Position(), game->birdFlyPos->Position());
+    EXPECT_LT(Distance(game->object->Position(), game->birdFlyPos->Position()), 0.7f * flight) << "it flies off";
 }
+
+// The bear: the shard out, with the bear's cry and the thread's sound; the thread drawn for at least a second, then its
+// sound stops and the hint shows; the wound shut; the completion stage two and a half seconds later.
+const Storyboard kBearFilm = {
+    {"the bear", Anytime(), {Loaded("Bear Shard")}},
+    {"the shard is out", Anytime(), {Ticked()}},
+    {"the cry, and the thread begins", Within(0, 0.02), {Heard("call_short_faced_bear"), Heard("stitching")}},
+    {"the thread drawn, the hint", Within(1, 10), {Silenced("stitching"), Itself(Shown("Canvas/Hints/Hint"))}},
+    {"the wound shut", Anytime(), {Ticked(), Itself(Hidden("Bench/Stitches"))}},
+    {"the completion stage", At(2.5), {Loaded("Level3")}},
+};
 
 TEST(ShortFacedBear, TheShardCannotBePushedInAndTheWoundReopensUntilItIsShut) {
     Rescue player(55);
@@ -134,7 +180,16 @@ TEST(ShortFacedBear, TheShardCannotBePushedInAndTheWoundReopensUntilItIsShut) {
     EXPECT_FALSE(game->stitches->IsActive());
     player.Await("the completion stage", [] { return Scenes::Current() == "Level3"; });
     EXPECT_NEAR(Time::Now() - stitched, 2.5, 0.05);
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), kBearFilm), "");
 }
+
+// The puma: each dab shrinks the swelling over half a second; the twentieth heals it and the completion stage follows.
+const Storyboard kPumaFilm = {
+    {"the puma", Anytime(), {Loaded("Puma Eye")}},
+    {"twenty dabs", Anytime(), {Times(Tweened("EyeRightPoint/Swelling", "scale add").Valued(0.5f), 20)}},
+    {"healed", Anytime(), {Itself(Shown("Healed"))}},
+    {"the completion stage", Anytime(), {Loaded("Level3")}},
+};
 
 TEST(Puma, TheTwentiethTapEndsItAndNoLaterOneTicksAgain) {
     Rescue player(52);
@@ -152,6 +207,7 @@ TEST(Puma, TheTwentiethTapEndsItAndNoLaterOneTicksAgain) {
     for (int tap = 0; tap < 3; ++tap) player.Tap(kThumb);
     EXPECT_TRUE(player.WaitFor([] { return Scenes::Current() == "Level3"; }, 3));
     EXPECT_EQ(player.Ticks(), 1);
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), kPumaFilm), "");
 }
 
 TEST(Fire, BurstsOfWaterAddUpAndTheHoseStopsWhenItIsLetGo) {
@@ -187,39 +243,72 @@ TEST(Fire, BurstsOfWaterAddUpAndTheHoseStopsWhenItIsLetGo) {
     EXPECT_TRUE(burning->done);
 }
 
-TEST(Fire, TheKangaroosWanderUntilTheLastFireIsOutAndThenGoToSafety) {
-    Rescue player(27);
-    const auto kangaroos = FindAll<KangrooMovement>();
-    const auto places = [&] {
-        std::vector<Vec3> at;
-        for (const auto& kangaroo : kangaroos) at.push_back(kangaroo->object->Position());
-        return at;
+// The fire: the animals run in their pen, the fires go out each with a tick, and they stand at ease in safety. The
+// pulses of the hose are of the kind that vibrates nothing.
+Storyboard FireFilm(const std::string& animal) {
+    return {
+        {"the fire", Anytime(), {Loaded("Fire")}},
+        {"they run", Within(0, 0.05), {Times(FloatSet(animal, "Speed", 2), 3), Times(Entered(animal, "Run"), 3)}},
+        {"the fires go out", Anytime(), {Times(Ticked(), 3)}, {AnyVibration(), FloatSet(animal, "Speed", 1)}},
+        {"they stand at ease", Anytime(), {Times(FloatSet(animal, "Speed", 0), 3)}},
     };
-    // They never settle: over the last four of eight seconds each still covers ground.
-    player.Wait(4);
-    std::vector<float> covered(kangaroos.size());
-    for (auto before = places(); Time::SinceSceneLoad() < 8.5; before = places()) {
-        player.Wait(0.25f);
-        for (size_t i = 0; i < kangaroos.size(); ++i) covered[i] += Distance(places()[i], before[i]);
-    }
-    for (const float path : covered) EXPECT_GT(path, 2);
-
-    const auto fires = FindAll<FireGroup>();
-    for (const auto& fire : fires) {
-        EXPECT_TRUE(std::ranges::all_of(kangaroos, [](const auto& kangaroo) { return kangaroo->isTrapped; }));
-        fire->Extinguishing(true);
-        player.Wait(2.5f);
-    }
-    player.Wait(6);
-    const Vec3 safety = FindObject("Escape")->Position();
-    for (const auto& kangaroo : kangaroos) {
-        EXPECT_LT(Distance(kangaroo->object->Position() * Vec3(1, 0, 1), safety * Vec3(1, 0, 1)), 2);
-        EXPECT_EQ(kangaroo->anim->GetFloat("Speed"), 0) << "each stands at ease in its own place";
-    }
-    const auto settled = places();
-    player.Wait(2);
-    EXPECT_EQ(places(), settled);
 }
+
+TEST(Fire, TheKangaroosWanderUntilTheLastFireIsOutAndThenGoToSafety) {
+    for (const auto& [level, animal] : {std::pair{27, "kangaroo"}, {68, "panda"}}) {
+        Rescue player(level);
+        const auto kangaroos = FindAll<KangrooMovement>();
+        const auto places = [&] {
+            std::vector<Vec3> at;
+            for (const auto& kangaroo : kangaroos) at.push_back(kangaroo->object->Position());
+            return at;
+        };
+        // They never settle: over the last four of eight seconds each still covers ground.
+        player.Wait(4);
+        std::vector<float> covered(kangaroos.size());
+        for (auto before = places(); Time::SinceSceneLoad() < 8.5; before = places()) {
+            player.Wait(0.25f);
+            for (size_t i = 0; i < kangaroos.size(); ++i) covered[i] += Distance(places()[i], before[i]);
+        }
+        for (const float path : covered) EXPECT_GT(path, 2);
+
+        const auto fires = FindAll<FireGroup>();
+        for (const auto& fire : fires) {
+            EXPECT_TRUE(std::ranges::all_of(kangaroos, [](const auto& kangaroo) { return kangaroo->isTrapped; }));
+            fire->Extinguishing(true);
+            player.Wait(2.5f);
+        }
+        player.Wait(6);
+        const Vec3 safety = FindObject("Escape")->Position();
+        for (const auto& kangaroo : kangaroos) {
+            EXPECT_LT(Distance(kangaroo->object->Position() * Vec3(1, 0, 1), safety * Vec3(1, 0, 1)), 2);
+            EXPECT_EQ(kangaroo->anim->GetFloat("Speed"), 0) << "each stands at ease in its own place";
+        }
+        const auto settled = places();
+        player.Wait(2);
+        EXPECT_EQ(places(), settled);
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), FireFilm(animal)), "") << animal;
+    }
+}
+
+// The turtles: a tap flips one with its sound (and a pulse of the kind that vibrates nothing); one already flipped
+// does nothing; the last one ends the level.
+Beat Flips(std::string name) {
+    return {std::move(name),
+            Anytime(),
+            {Heard("turtle_flip"), Itself(Shown("Turtle/Upright/Walker/Flipped")), Exactly(Triggered("turtle", "Open")),
+             Exactly(BoolSet("turtle", "Walk", true))},
+            {AnyVibration()}};
+}
+const Storyboard kTurtlesFilm = {
+    {"the turtles", Anytime(), {Loaded("Turtles")}},
+    Flips("the first flips"),
+    {"tapped again, it does nothing", Within(0, 3), {}, {Heard("turtle_flip")}},
+    Flips("the second flips"),
+    Flips("the third flips"),
+    Flips("the fourth flips"),
+    {"the level's end", Anytime(), {Enabled("Completion", "LevelThree")}},
+};
 
 TEST(Turtles, EachFlipsOnceAndOnlyTheLastWinsTheLevel) {
     Rescue player(33);
@@ -236,6 +325,7 @@ TEST(Turtles, EachFlipsOnceAndOnlyTheLastWinsTheLevel) {
         player.Tap(player.Locate(turtles[turtle]->object));
     }
     EXPECT_TRUE(player.WaitFor([] { return Prefs::GetInt("level") == 34; }, 6));
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), kTurtlesFilm), "");
 }
 
 TEST(Crocodile, OnlyTheGlowingLogCanBeThrownAndDriftwoodIsCarriedAndDropped) {
@@ -308,6 +398,33 @@ void ThrowTheLogs(playtest::Player& player, Ref<RopeCutter> cutter) {
     }
 }
 
+// The crocodile: each log glows once it may be thrown, and a tap throws it with its sounds (and a pulse of the kind
+// that vibrates nothing); then the cutter comes, and each rope it touches is cut with a sound and opens 0.4 s later;
+// the last one lets the crocodile run.
+Storyboard CrocodileFilm() {
+    Storyboard film = {{"the crocodile", Anytime(), {Loaded("Crocodile")}}};
+    for (int log = 0; log < 3; ++log) {
+        film.push_back({"a log glows", Anytime(), {Enabled("Log", "Outline")}});
+        film.push_back({"a tap throws it",
+                        Anytime(),
+                        {Heard("rope_cut"), Heard("log_throw"), Disabled("Log", "Outline"), Ticked()},
+                        {AnyVibration()}});
+    }
+    film.push_back({"the cutter", Anytime(), {Itself(Shown("Cutter"))}});
+    for (int rope = 0; rope < 3; ++rope) {
+        Beat cut{"the blade touches a rope",
+                 Anytime(),
+                 {Heard("rope_cut"), Disabled("CuttingPoint", "BoxCollider"),
+                  Tweened("CuttingPoint", "value").Valued(0.5f)}};
+        if (rope == 2) {
+            for (Sign sign : {Triggered("Captive", "Run"), Enabled("Captive", "Animator")}) cut.seen.push_back(sign);
+        }
+        film.push_back(cut);
+        film.push_back({"it opens", At(0.4), {Itself(Shown("CutRope"))}});
+    }
+    return film;
+}
+
 TEST(Crocodile, EachRopeOpensOnceAndAMomentLaterAndTheLastLetsTheCrocodileGo) {
     Rescue player(34);
     const auto cutter = FindFirst<RopeCutter>(Include::Hidden);
@@ -356,6 +473,7 @@ TEST(Crocodile, EachRopeOpensOnceAndAMomentLaterAndTheLastLetsTheCrocodileGo) {
     player.Wait(2);
     EXPECT_LT(Distance(FindObject("Captive")->Position(), {1, 0, -1.7f}), 0.1f) << "it has run clear";
     EXPECT_TRUE(player.WaitFor([] { return Prefs::GetInt("level") == 35; }, 6));
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), CrocodileFilm()), "");
 }
 
 // The tool runs itself at ten pixels a frame: the whole track in a second, and only the way that it is set to go.
@@ -370,6 +488,8 @@ TEST(Crocodile, AShearsThatMovesItselfCrossesTheTrackInASecond) {
         player.Press(kThumb);
         player.Wait(0.95f);
         EXPECT_NEAR(cutter->movementMapping, inverted ? 9.5f : 0, 0.2f);
+        EXPECT_LT(Distance(cutter->bladeTrans->LocalPosition(), cutter->usingPos), 0.01f) << "the blade is at work";
+        EXPECT_LT(Angle(cutter->bladeTrans->LocalRotation(), Euler(cutter->usingRot)), 1);
         player.Wait(0.1f);
         const Ref<Object> goal = inverted ? cutter->targetPos : cutter->initPos;
         EXPECT_LT(Distance(cutter->object->Position(), goal->Position()), 1e-4f) << inverted;

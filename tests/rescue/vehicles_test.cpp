@@ -19,6 +19,7 @@
 #include "rescue/forklift/forklifter_controller.h"
 #include "rescue/forklift/forklifter_game_controller.h"
 #include "rescue/forklift/yard.h"
+#include "rescue/rescue_film.h"
 #include "rescue/trucks/vehicle_controllers.h"
 #include "shell/level_manager.h"
 #include "shell/small/movers.h"
@@ -34,6 +35,58 @@ using playtest::Push;
 constexpr int kDog = 35, kBird = 38, kHorse = 45, kElephant = 53, kHippo = 63, kWhale = 66;
 constexpr float kFrames = 0.05f;  // The tolerance of a time.
 constexpr Vec2 kAnywhere{150, 260};
+
+// The camera's recoil as the machine stops with a bump.
+Sign Bumped(std::string camera) {
+    return Tweened(std::move(camera), "punch position")
+        .Where(
+            [](const Entry& entry) {
+                return std::abs(entry.value - 0.25f) < 1e-3f && entry.vector == Vec3(0, 0, 0.3f);
+            },
+            "0.3 along z for a quarter second");
+}
+
+// The bucket truck: the flight to the truck, the boom into the first ring, the swap, the flight to the second bucket,
+// the bucket into the ring by the animal, and the fade to the animal freed.
+Storyboard BucketTruckFilm(bool dog) {
+    Storyboard film = {
+        {"the street", Anytime(), {Loaded("Bucket Truck")}},
+        {"the opening shot holds", Within(0, 1.9), {}, {CameraMoved("Main Camera")}},
+        {"the camera sets off for the truck", Within(0, 0.2), {CameraMoved("Main Camera")}},
+        {"it lands: the stick, and the park button",
+         Anytime(),
+         {Itself(Shown("Canvas/Controls")), Itself(Shown("LevelCanvas/Screen/Park"))}},
+        {"the motor, while the truck goes", Anytime(), {Heard("truck_loop")}},
+        {"the first bucket in its ring", Anytime(), {Hidden("Bucket 1")}},
+        {"the swap",
+         Within(0, 0.02),
+         {Ticked(), Shown("Bucket 2"), Disabled("Bucket Truck/Boom", "PartRotationScript"),
+          Disabled("Bucket Truck", "PartMovementScript"), Silenced("truck_loop"), Felt(kHeavy), Bumped("Main Camera")}},
+        {"confetti", At(0.4), {Played("Bucket 2/Particles"), Heard("confetti")}},
+        {"the camera sets off for the second bucket", At(0.6), {CameraMoved("Main Camera")}},
+        {"it lands: the stick, the ring by the animal, the park button",
+         Anytime(),
+         {Itself(Shown("Target")), Itself(Shown("LevelCanvas/Screen/Park"))}},
+        {"the bucket in that ring", Anytime(), {Itself(Hidden("Canvas/Controls"))}},
+        {"the bucket stops",
+         Within(0, 0.02),
+         {Ticked(), Disabled("Bucket 2", "PartMovementScript"), Silenced("truck_loop"), Felt(kHeavy),
+          Bumped("Main Camera"), BoolSet("Bucket 2/rescuer", "Celebrate", true)}},
+        {"the fade", At(2), {Enabled("Canvas/Fade", "Animator")}},
+    };
+    Beat reveal{"the reveal",
+                At(1),
+                {Entered("Bucket 2/rescuer", "PickUp"), BoolSet("Bucket 2/rescuer", "Celebrate", false), Ticked(),
+                 Triggered("Canvas/Fade", "Reverse"), Enabled("Completion", "LevelThree"), CameraMoved("Main Camera")}};
+    const std::string animal = dog ? "dog" : "parrot";
+    for (Sign sign : {Shown(animal), Hidden(animal)}) reveal.seen.push_back(sign);
+    if (!dog) {
+        for (Sign sign : {Enabled("parrot", "LookAt"), Shown("Loose Kite")}) reveal.seen.push_back(sign);
+    }
+    film.push_back(reveal);
+    film.push_back({"confetti again", At(0.4), {Played("Bucket 2/Particles"), Heard("confetti")}});
+    return film;
+}
 
 class Driver : public playtest::Player {
 public:
@@ -85,6 +138,11 @@ TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
     player.Press(OnStick(player, "Joystick", {1, 0}));
     player.Wait(0.5f);
     EXPECT_LT(game->wheels.front()->speed, -0.9f) << "they roll the way that the truck goes";
+    for (const auto& wheel : game->wheels) {
+        const Vec3 top = wheel->object->Up(), from = truck->Position();
+        player.Step();
+        EXPECT_GT(glm::dot(wheel->object->Up() - top, truck->Position() - from), 0) << "the tops roll ahead";
+    }
     player.Wait(3.5f);
     player.Release();
     EXPECT_NEAR(truck->Position().x, game->truckMovement->boundsX.x, 0.4f);
@@ -101,6 +159,7 @@ TEST(BucketTruck, TheTruckAndTheBoomStopAtTheirBoundsAndComeBack) {
 
 TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
     Driver player(kDog);
+    Prefs::SetInt("Once", 1);
     const auto game = FindFirst<GameControl>();
     // Up on the stick raises the boom, and then sends the bucket towards -z.
     const auto steer = [&](Ref<Object> bucket, float up, int ticks) {
@@ -136,6 +195,7 @@ TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
     player.Await("the bucket's controls", [&] { return game->bucketControl; });
     player.Move(OnStick(player, "Joystick", {}));
     player.Wait(1);
+    EXPECT_FALSE(shell::SoundManager::instance->actionAud->IsPlaying()) << "nothing moves, so the motor is off";
     const Vec3 before = game->bucket2->Position();
     player.Move(OnStick(player, "Joystick", {0.3f, 0.3f}));
     player.Wait(0.3f);
@@ -157,6 +217,7 @@ TEST(BucketTruck, TheSwapParksTheTruckAndTheStickIsDeadUntilTheCameraLands) {
     EXPECT_NEAR(Time::Now() - arrived, 3 + 1.5 + 1.5, kFrames);
     EXPECT_FALSE(game->dog->IsActive());
     EXPECT_TRUE(game->dogAnim->object->IsActive());
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), BucketTruckFilm(true)), "");
 }
 
 TEST(BucketTruck, ARingReportsOnlyABucketNearItsCentreAndThenGoes) {
@@ -181,11 +242,16 @@ TEST(BucketTruck, ARingReportsOnlyABucketNearItsCentreAndThenGoes) {
 
 TEST(BucketTruck, TheBirdIsFreedWhereTheBucketReachesIt) {
     Driver player(kBird);
+    Prefs::SetInt("Once", 1);
     const auto game = FindFirst<GameControl>();
     playtest::PlayUntil(player, [] { return shell::LevelManager::instance->panel_LC->IsActive(); });
     EXPECT_FALSE(game->birdStuck->IsActive());
     EXPECT_TRUE(game->birdFree->IsActive());
     EXPECT_EQ(player.Ticks(), 3);
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), BucketTruckFilm(false)), "");
+    // Freed, it turns from the people to the open sky.
+    const Vec3 sky = game->birdLookAt->target->Position() - game->birdFree->Position();
+    EXPECT_LT(Angle(game->birdFree->Forward(), Normalized(sky)), 1);
 }
 
 TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
@@ -197,6 +263,10 @@ TEST(Crane, TheJibAndTheHookStopAtTheirLimitsAndAnEmptyHookWinsNothing) {
     player.HoldStick({0, 1}, 3);
     EXPECT_EQ(crane->hook->LocalPosition().y, 2.67f);
     EXPECT_EQ(crane->trolley->LocalScale().y, 0.03f);
+    player.Press(OnStick(player, "Joystick", {-1, 0}));
+    player.Wait(0.5f);
+    EXPECT_TRUE(crane->craneAudio->IsPlaying()) << "turning alone runs the motor";
+    player.Release();
     player.HoldStick({-1, 0}, 3);
     EXPECT_NEAR(crane->body->LocalEulerAngles().y, 3, 0.01f);
     player.HoldStick({1, 0}, 6);
@@ -223,6 +293,38 @@ TEST(Crane, TheYawIsKeptWithinItsRange) {
     }
 }
 
+// The crane: the hook takes the animal (unless it hangs there from the start), and sets it down at the drop place.
+Storyboard CraneFilm(bool hooked, bool horse) {
+    Storyboard film = {{"the yard", Anytime(), {Loaded("Crane")}}};
+    if (!horse) film.push_back({"the elephant's objective goes", At(2), {Itself(Hidden("Canvas/Ribbon"))}});
+    if (!hooked) {
+        Beat taken{"the hook takes the animal",
+                   Within(0, 0.02),
+                   {Felt(kHeavy), Heard("button"), Hidden("Waiting Animal"), Itself(Shown("Guide"))}};
+        if (horse) taken.seen.push_back(Tweened("Main Camera", "move local"));
+        film.push_back({"the hook reaches it", Anytime(), {Itself(Shown("Crane/Jib/Hoist/Hook/Load"))}});
+        film.push_back(taken);
+    }
+    Beat dropped{"the animal is let go",
+                 Within(0, 0.02),
+                 {Felt(kHeavy), Itself(Hidden("Controls")), Disabled("Joystick Camera", "Camera"),
+                  Hidden("Guide/Image"), Heard("confetti"), Silenced("truck_loop")}};
+    if (!horse) {
+        for (Sign sign : {BoolSet("elephant", "elephantWin", true), Hidden("Shadow"), Hidden("elephant/Body/Girth")}) {
+            dropped.seen.push_back(sign);
+        }
+    }
+    film.push_back({"the drop place",
+                    Anytime(),
+                    {Itself(Hidden("Crane/Jib/Hoist/Hook/Load/Sling"))},
+                    hooked ? std::vector{Heard("button")} : std::vector<Sign>{}});
+    film.push_back(dropped);
+    film.push_back({"the tick, and the completion",
+                    At(0.1),
+                    {Ticked(), BoolSet("Load/", "complete", true), Enabled("Completion", "LevelThree")}});
+    return film;
+}
+
 TEST(Crane, OnlyTheHorseOfTheControlVariantStartsOnTheHook) {
     for (const auto& [level, variant, hooked] :
          {std::tuple{kHorse, 0, true}, {kHorse, 2, false}, {kElephant, 0, false}}) {
@@ -231,6 +333,10 @@ TEST(Crane, OnlyTheHorseOfTheControlVariantStartsOnTheHook) {
         EXPECT_EQ(FindFirst<PickAnimal>()->IsCarrying(), hooked) << level << " in variant " << variant;
         EXPECT_EQ(FindWithTag("pickables") == nullptr, hooked);
         EXPECT_FALSE(FindFirst<CraneLifter_DropObjectReplacer>()->repObj->IsActive()) << "the trap is put right later";
+        playtest::PlayUntil(player, [] { return PickAnimal::DropPlease; });
+        player.Wait(0.5f);
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), CraneFilm(hooked, level == kHorse)), "")
+            << level << " in variant " << variant;
     }
 }
 
@@ -267,6 +373,7 @@ TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
 
     player.Press(OnStick(player, "Joystick", {0, -1}));
     player.Await("the drop", [] { return PickAnimal::DropPlease; });
+    player.Mark("dropped");
     const double dropped = Time::Now();
     EXPECT_FALSE(FindFirst<PickAnimal>()->arrowObj->FindChild("Image")->IsActive());
     player.Await("the tick", [&] { return player.Ticks() == 1; });
@@ -277,6 +384,12 @@ TEST(Crane, ALoadSwungTooLowIsPulledClearAndThenDroppedOnTime) {
     EXPECT_NEAR(Time::Now() - dropped, 1.1 + 1.5, kFrames);
     EXPECT_EQ(player.Ticks(), 1);
     EXPECT_NEAR(FindFirst<PickAnimal>()->pickableObject->Position().y, 0.1f, 0.1f) << "it stands on the mat";
+    // The stick has been held down all along, but the crane takes no more of it.
+    const Storyboard stilled = {{"the drop", Anytime(), {Marked("dropped")}},
+                                {"the crane falls silent", Within(0, 0.05), {Silenced("truck_loop")}},
+                                {"and stays so", Within(0, 2), {}, {Heard("truck_loop")}}};
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), stilled), "");
+    EXPECT_FALSE(FindFirst<CraneLifter_Hook>()->isDroped) << "the hook stays on the crane";
 }
 
 TEST(Crane, ARestartInTheMiddleOfADodgeLeavesTheJibFree) {
@@ -330,9 +443,44 @@ TEST(RescueTruck, TheWheelsTurnByTheFrameEvenWhileTheClockIsStopped) {
     player.Release();
 }
 
+// The engine sound bent up towards its full pitch.
+Sign Revved() {
+    return Sign{.kind = Kind::Sound, .subject = "truck_loop", .what = "pitch"}.Where(
+        [](const Entry& entry) { return entry.value > 1.2f; }, "above 1.2");
+}
+
+// A rescue truck: the engine starts (the hippo's with its starting clip, the whale's two seconds in), revs while the
+// truck drives, and runs on after the finish, where the task is ticked and the level's end shows a second later.
+Storyboard TowFilm(bool whale) {
+    const std::string smoke = "Rescue Truck/Frame/Truck/Effect";
+    Storyboard film = {{"the scene", Anytime(), {Loaded("Rescue Truck")}}};
+    if (whale) {
+        film.push_back({"the wait", Within(0, 1.9), {}, {Heard("truck_loop")}});
+        film.push_back(
+            {"the engine starts", Within(0, 0.2), {Heard("truck_loop"), Itself(Shown(smoke))}, {Heard("whoosh")}});
+    } else {
+        film.push_back(
+            {"the engine starts", Within(0, 0.05), {Heard("whoosh"), Heard("truck_loop"), Itself(Shown(smoke))}});
+    }
+    Beat drive{"it revs as it drives", Anytime(), {Revved()}};
+    if (whale) drive.seen.push_back(Played("Bow/Particles"));
+    film.push_back(drive);
+    const std::vector<Sign> stopped = {Silenced("truck_loop"), Hidden(smoke)};
+    Beat finish{"the finish", Anytime(), {Ticked()}, stopped};
+    if (whale) finish.seen.push_back(Stopped("Bow/Particles"));
+    film.push_back(finish);
+    // Input has ended, so the engine stays at the pitch that it had.
+    const std::vector<Sign> runsOn = {Silenced("truck_loop"), Hidden(smoke),
+                                      Sign{.kind = Kind::Sound, .subject = "truck_loop", .what = "pitch"}};
+    film.push_back({"the level's end", At(1), {Itself(Shown("Cue"))}, runsOn});
+    film.push_back({"the engine runs on, smoking", Within(0, 2), {}, runsOn});
+    return film;
+}
+
 TEST(RescueTruck, ASecondTouchOfTheFinishCountsForNothing) {
     for (const int level : {kHippo, kWhale}) {
         Driver player(level);
+        Prefs::SetInt("Once", 1);
         player.Press(kAnywhere);
         player.Await("the finish", [&] { return player.Ticks() == 1; });
         Create({}, "Another")
@@ -343,6 +491,10 @@ TEST(RescueTruck, ASecondTouchOfTheFinishCountsForNothing) {
         player.Wait(3);
         EXPECT_EQ(player.Ticks(), 1);
         EXPECT_EQ(Prefs::GetInt("level"), level + 1);
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), TowFilm(level == kWhale)), "") << level;
+        const Storyboard noPark = {{"the scene", Anytime(), {Loaded("Rescue Truck")}},
+                                   {"no park button", Within(0, 8), {}, {Itself(Shown("LevelCanvas/Screen/Park"))}}};
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), noPark), "") << level;
     }
 }
 
@@ -379,6 +531,20 @@ TEST(Forklift, EveryLayoutIsWonOnceAndRaisesOnlyItsOwnCounter) {
     EXPECT_EQ(racks[0], racks[3]);
 }
 
+// The forklift: the hint two seconds in, gone at the first touch; the siren flashing; a light bump as the forks touch
+// the car; confetti at the goal.
+const Storyboard kForkliftFilm = {
+    {"the yard", Anytime(), {Loaded("Forklift")}},
+    {"the hint", At(2), {Itself(Shown("Canvas/Ribbon"))}},
+    {"the siren, a light every 0.3 s", Anytime(), {Shown("Forklift/Siren/Light").Every(0.3, 4)}},
+    {"the first touch", Anytime(), {Pressed()}},
+    {"the hint goes", Within(0, 0.02), {Itself(Hidden("Canvas/Ribbon"))}},
+    {"let go", Anytime(), {Released()}},
+    {"the seat springs back", Within(0, 0.05), {Tweened("Forklift/Seat", "rotate local").Valued(0.5f)}},
+    {"the forks touch the car", Anytime(), {Felt(kLight)}, {Heard("confetti")}},
+    {"the goal", Anytime(), {Itself(Shown("Goal Bay/Effect")), Heard("confetti")}},
+};
+
 TEST(Forklift, TheStarsWaitOnTheRouteAndTheForkliftPicksUpEveryOneOnItsWayToTheWin) {
     Yard player(0);
     const auto stars = [] { return std::ssize(FindAll<shell::PowerUp>()); };
@@ -388,6 +554,7 @@ TEST(Forklift, TheStarsWaitOnTheRouteAndTheForkliftPicksUpEveryOneOnItsWayToTheW
     EXPECT_EQ(stars(), 0);
     EXPECT_TRUE(player.game->confetti->IsActive());
     EXPECT_EQ(player.Counter(), 1);
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), kForkliftFilm), "");
 }
 
 TEST(Forklift, ACounterAtTheTopOfItsRangeStartsTheRoundAgain) {

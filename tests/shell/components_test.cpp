@@ -354,6 +354,23 @@ TEST_F(Components, TheFrameCounterEasesTowardsTheFrameRate) {
     EXPECT_NE(early, counter->textui->text);
 }
 
+// Night vision filters its camera's picture only while it is switched on, through its own material.
+TEST_F(Components, NightVisionTintsItsCameraOnlyWhileItIsOn) {
+    const auto vision = Make<NightVisionImageEffect>([](NightVisionImageEffect& vision) {
+        vision.object->Add<Camera>();
+        vision.SetEnabled(false);
+    });
+    EXPECT_FALSE(vision->object->Get<ImageFilter>());
+    for (const bool on : {true, false, true, false}) {
+        vision->SetEnabled(on);
+        const auto filter = vision->object->Get<ImageFilter>();
+        ASSERT_TRUE(filter);
+        EXPECT_EQ(filter->IsEnabled(), on);
+        EXPECT_EQ(filter->shader, vision->effectMaterial);
+    }
+    EXPECT_EQ(vision->object->GetAllInChildren<ImageFilter>().size(), 1);
+}
+
 TEST_F(Components, TheCutsceneCameraWatchesItsTargetForFourSeconds) {
     const auto cut = Make<CutsceneController>([](CutsceneController& cut) {
         cut._cam = Create({}, "Camera").Add<Camera>();

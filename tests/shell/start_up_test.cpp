@@ -3,12 +3,32 @@
 #include "shell/adds_manager.h"
 #include "shell/character_unlock_manager.h"
 #include "shell/developer_tools.h"
+#include "shell/films.h"
 #include "shell/level_leadger.h"
 #include "shell/loading_screen.h"
 #include "shell/practice_level.h"
 
 namespace tolvo::shell {
 namespace {
+
+// The start-up scene hands over to the first scene of the level in the variant's catalogue, whose canvas turns the
+// cross-promotion on and shows the level's objective and the world bar: at once, or 2.7 s on at a watch-tower level.
+Storyboard StartUpFilm(const StaticSceneFlow::AnimalObj& row, bool watchTower) {
+    using namespace playtest;
+    const Sign objective = Reads("Objectives/Text", row.objective);
+    Storyboard film = {{"the start-up scene", Anytime(), {Loaded("Tolvo Splash")}},
+                       {"the first level", Anytime(), {Loaded(row.levelName)}}};
+    if (!watchTower) {
+        film.push_back({"its canvas", Within(0, 0.02), {Shown("CrossPromo"), objective, Itself(Shown("WorldBar"))}});
+        return film;
+    }
+    film.push_back({"its canvas, the objective held back",
+                    Within(0, 0.02),
+                    {Shown("CrossPromo"), Itself(Hidden("Objectives"))},
+                    {Itself(Shown("WorldBar"))}});
+    film.push_back({"the objective", At(2.7), {Itself(Shown("Objectives")), objective, Itself(Shown("WorldBar"))}});
+    return film;
+}
 
 TEST(StartUp, AFreshInstallOpensTheFirstLevel) {
     PracticeGame game;
@@ -17,6 +37,7 @@ TEST(StartUp, AFreshInstallOpensTheFirstLevel) {
     EXPECT_TRUE(game.SeesText(scenes::CurrentLevelRow().objective));
     EXPECT_FALSE(game.FindButton("Park"));
     EXPECT_EQ(Time::TargetFrameRate(), 60);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), StartUpFilm(scenes::CurrentLevelRow(), false)), "");
 }
 
 // The predicates that the games ask, each true at its own level only; levels 5 and 64 have two, level 7 none.
@@ -49,6 +70,10 @@ TEST(StartUp, TheVariantSetsOneFlagAndPicksTheCatalogue) {
         EXPECT_EQ(LevelLeadger::instance->staticSceneFlow, StaticSceneFlow::Load(catalogue));
         EXPECT_EQ(Scenes::Current() == "Helicopter", variant == 1);
         EXPECT_EQ(LevelManager::instance->levelNo, variant == 1 ? 70 : 24);
+        game.Wait(3);
+        EXPECT_EQ(CheckStoryboard(game.Perceived(), StartUpFilm(StaticSceneFlow::Load(catalogue)->animals[24], true)),
+                  "")
+            << variant;
     }
 }
 

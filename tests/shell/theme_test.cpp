@@ -5,8 +5,10 @@
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "playtest/player.h"
+#include "shell/films.h"
 #include "shell/level_leadger.h"
 #include "shell/static_scene_flow.h"
+#include "shell/theme_handler.h"
 
 namespace tolvo::shell {
 namespace {
@@ -52,6 +54,14 @@ TEST(Theme, EveryAnimalOfTheLevelWearsItsCoatOrItsMagic) {
         const bool enchanted = level == 51 || level == 54;
         EXPECT_EQ(glow != kBlack, enchanted) << level;
         if (enchanted) glows.insert({glow.r, glow.g, glow.b});
+        // The scene opens in the environment of its level's row, which the theme turns on.
+        const Ref<Object>* root = ThemeHandler::instance->RootOf(row.env);
+        ASSERT_TRUE(root && *root) << level << " " << scene;
+        const Storyboard film = {
+            {"the scene", Anytime(), {playtest::Loaded(scene)}},
+            {"in its level's environment", Within(0, 0.02), {Itself(playtest::Shown((*root)->name))}},
+        };
+        EXPECT_EQ(CheckStoryboard(player.Perceived(), film), "") << level << " " << scene;
         EXPECT_THAT(Failures(), testing::IsEmpty());
     }
     EXPECT_EQ(glows.size(), 2);

@@ -166,7 +166,10 @@ void AudioSource::OnDisable() {
 namespace Audio {
 
 void SetPaused(bool paused) {
-    state.paused = paused;
+    if (std::exchange(state.paused, paused) == paused) return;
+    for (const Voice& voice : state.voices) {
+        if (voice.started && !voice.paused) NoteVoice(voice, paused ? "pause" : "resume");
+    }
 }
 
 bool IsPaused() {

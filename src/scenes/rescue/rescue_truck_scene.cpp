@@ -100,14 +100,11 @@ Dolly Direct(Node hud, const Tow& tow, Ref<TowTruck> truck, Creature animal, Nod
     }
     const auto hint = HoldHint(hud, tow.hint, {-120, -220}).Hidden();
     hud.Add<EachFrame>([=] { hint->SetActive(truck->canMove && !Input::Held()); });
-    Cue({}, kOpeningTime, [] { shell::LevelManager::instance->EnableSafariBtn(); })->Show();
 
     const Node hearts = Effect(animal, Fx::Hearts, 1.8f).At(kUp * animal.Body().Height()).Hidden();
     Once(IsHauledOut, [=] {
         ropes->Hide();
         girth->Hide();
-        truck->smoke->Hide();
-        truck->object->Get<AudioSource>()->Stop();
         hearts->Show();
         animal.WithMood(Mood::Happy).Play(joy);
     });

@@ -24,8 +24,9 @@ art::Widget<EnvironmentUI> WorldBar(Place place) {
     // Each fifth of the fill runs from one circle to the next, and the last to the new world.
     bar->fillBar = art::Bar(root, {kBarLength, 22}).At({kFirstCircleX + kBarLength / 2, 0});
     for (int slot = 0; slot < kLevelsPerWorld; ++slot) {
-        const auto circle =
-            art::Picture(root, bar->greyCircle, {52, 52}).At({kFirstCircleX + slot * kCircleSpacing, 0});
+        const auto circle = art::Picture(root, bar->greyCircle, {52, 52})
+                                .Named(fmt::format("Circle{}", slot + 1))
+                                .At({kFirstCircleX + slot * kCircleSpacing, 0});
         art::Label(circle, "", 25).Stretched({5, 4, 5, 2});
         bar->levelCircles.push_back(circle);
         bar->pointerPositions.push_back(circle);
