@@ -156,20 +156,20 @@ TEST(Drill, TakesNoNoticeOfAVisitToTheSettings) {
 // Held, the saw runs and throws sawdust; let go, it idles without any. At the level-up trigger it switches off, the
 // goat and the branch fall free, and 1.5 s later the task is ticked and the level's end shows a frame after.
 Storyboard ChainsawFilm(float idling, float running) {
-    const Sign sawdust = Itself(Shown("Chainsaw/Particles"), "Chainsaw/Particles");
+    const Sign sawdust = PathEnds(Shown("Chainsaw/Particles"), "Chainsaw/Particles");
     return {
         {"held", Anytime(), {Pressed()}},
         {"it saws", Within(0, 0.02), {sawdust, Heard("chainsaw_loop").Valued(running), Hidden("Canvas/Hint")}},
         {"let go", Anytime(), {Released()}},
         {"it idles",
          Within(0, 0.02),
-         {Itself(Hidden("Chainsaw/Particles"), "Chainsaw/Particles"), Heard("chainsaw_loop").Valued(idling)}},
+         {PathEnds(Hidden("Chainsaw/Particles"), "Chainsaw/Particles"), Heard("chainsaw_loop").Valued(idling)}},
         {"idling bare", Within(0, 0.9), {}, {sawdust, Heard("chainsaw_loop").Valued(running)}},
         {"held again", Anytime(), {Pressed()}},
         {"it saws again", Within(0, 0.02), {sawdust, Heard("chainsaw_loop").Valued(running)}},
         {"the branch parts", Anytime(), {Heard("whoosh"), Stopped("Chainsaw/Particles"), Shown("Shot"), Shown("Cue")}},
         {"freed", At(1.5), {Ticked(), Played("Effect/Particles"), Enabled("Goat", "Animator")}},
-        {"the level's end", Within(0, 0.02), {Itself(Shown("Cue"), "Cue")}},
+        {"the level's end", Within(0, 0.02), {PathEnds(Shown("Cue"), "Cue")}},
     };
 }
 
@@ -206,10 +206,10 @@ TEST(Chainsaw, DropsTheGoatOnItsFeetAndTicksOnceAfterwards) {
 // release swings it back and stops the sparks. When the bar is full the completion takes over, the bar goes, the tree
 // falls and the saw is silenced and put away.
 Storyboard FellingFilm(const TriggerDetection& blade) {
-    const Sign sparks = Itself(Shown("Carriage/Effect"), "Carriage/Effect");
+    const Sign sparks = PathEnds(Shown("Carriage/Effect"), "Carriage/Effect");
     return {
         {"the scene", Anytime(), {Loaded(Scenes::Current())}},
-        {"the saw comes", At(5), {Itself(Shown("Chainsaw"), "Chainsaw"), Shown("Canvas/Bar"), Shown("Canvas/Hint")}},
+        {"the saw comes", At(5), {PathEnds(Shown("Chainsaw"), "Chainsaw"), Shown("Canvas/Bar"), Shown("Canvas/Hint")}},
         {"pressed",
          Anytime(),
          {Pressed(), Tweened("Chainsaw", "move local").Valued(0.2f), Tweened("Chainsaw", "rotate local").Valued(0.2f)}},
@@ -219,13 +219,13 @@ Storyboard FellingFilm(const TriggerDetection& blade) {
         {"let go", Anytime(), {Released()}},
         {"the saw swings back",
          Within(0, 0.02),
-         {Itself(Hidden("Carriage/Effect"), "Carriage/Effect"), Tweened("Chainsaw", "move local").Valued(0.2f)}},
+         {PathEnds(Hidden("Carriage/Effect"), "Carriage/Effect"), Tweened("Chainsaw", "move local").Valued(0.2f)}},
         {"pressed again", Anytime(), {Pressed()}},
         {"sparks again", Anytime(), {sparks}},
         {"the bar is full",
          Anytime(),
          {Ticked(), Enabled("Completion", "LevelThree"), Hidden("Canvas/Bar"), Shown(blade.completeCam->object->name),
-          Tweened("Tree", "rotate"), Silenced("chainsaw_loop"), Itself(Hidden("Chainsaw"), "Chainsaw")}},
+          Tweened("Tree", "rotate"), Silenced("chainsaw_loop"), PathEnds(Hidden("Chainsaw"), "Chainsaw")}},
     };
 }
 
@@ -315,7 +315,7 @@ Storyboard AxeFilm(int groups) {
     film.push_back(
         {"cleared",
          Within(0, 0.02),
-         {Triggered("moose", "Lay"), Played("Confetti"), Heard("confetti"), Itself(Hidden("Axe"), "Axe"), Ticked()}});
+         {Triggered("moose", "Lay"), Played("Confetti"), Heard("confetti"), PathEnds(Hidden("Axe"), "Axe"), Ticked()}});
     film.push_back({"the moose lies still", Within(0, 0.05), {SpeedOf("moose", 1)}});
     film.push_back({"the completion scene", Within(1.95, 2), {Loaded("Level3")}});
     return film;

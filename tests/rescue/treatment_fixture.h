@@ -9,6 +9,7 @@
 #include "playtest/storyboard.h"
 #include "playtest/walkthrough.h"
 #include "playtest/walkthroughs/treatments.h"
+#include "rescue/rescue_film.h"
 #include "scenes/shell/level_stage.h"
 #include "shell/level_manager.h"
 
@@ -37,10 +38,7 @@ public:
     }
 };
 
-// Signs that every treatment's film shares.
-inline playtest::Sign Ticked() {
-    return playtest::Shown("TickHome/Tick");
-}
+// Signs that every treatment's film shares, besides the rescues' own.
 inline playtest::Sign Confetti() {
     return playtest::Played("Effect/Particles");
 }
@@ -49,8 +47,8 @@ inline playtest::Sign SpeedSet(std::string object, float speed) {
     const playtest::Sign sign{.kind = Journal::Kind::Motion, .subject = std::move(object), .what = "float"};
     return sign.Where([](const Journal::Entry& entry) { return entry.detail == "speed"; }, "speed").Valued(speed);
 }
-// Of the object itself, where its children's names begin with its own.
-inline playtest::Sign Itself(playtest::Sign sign, std::string path) {
+// Of the object whose path ends so, where its children's names begin with its own.
+inline playtest::Sign PathEnds(playtest::Sign sign, std::string path) {
     return sign.Where([=](const Journal::Entry& entry) { return entry.subject.ends_with(path); }, "itself");
 }
 // An animator's playback speed.

@@ -44,15 +44,15 @@ Storyboard PullFilm(int level, int variant) {
                         {Hidden("Tweezer/Loose"), Disabled("Tweezer", "DragToMove"), Enabled("Tweezer", "Animator"),
                          TweenedTo("Tweezer", "rotate local", {363, -195, 151})}});
     }
-    std::vector<Sign> placed = {Heard("button"), Itself(Shown("TutorialHand"), "TutorialHand"),
-                                Itself(Hidden("Tutorial"), "Hints/Tutorial"),
+    std::vector<Sign> placed = {Heard("button"), PathEnds(Shown("TutorialHand"), "TutorialHand"),
+                                PathEnds(Hidden("Tutorial"), "Hints/Tutorial"),
                                 Texted("TutorialHand", upwards ? "Pull up and hold" : "Pull left and hold")};
     // The stick's hand hint loses its first part, so that only the upward one shows when the pull is upwards.
-    if (level == 3) placed.push_back(Itself(Hidden("TutorialHand/Hint"), "TutorialHand/Hint"));
+    if (level == 3) placed.push_back(PathEnds(Hidden("TutorialHand/Hint"), "TutorialHand/Hint"));
     std::vector<Sign> unseen;
     if (upwards) unseen.push_back(Texted("TutorialHand", "Pull left and hold"));
     film.push_back({"on the wound", Within(0.55, 0.6), placed, unseen});
-    film.push_back({"pulled", Anytime(), {Felt(100).Every(0.2, 3), Itself(Hidden("TutorialHand"), "TutorialHand")}});
+    film.push_back({"pulled", Anytime(), {Felt(100).Every(0.2, 3), PathEnds(Hidden("TutorialHand"), "TutorialHand")}});
     film.push_back(
         {"out", Anytime(), {Heard("nail_pop"), Enabled("Wound", "itwana"), Confetti(), Heard("confetti"), Ticked()}});
     film.push_back({"the completion scene", At(1), {Loaded("Level3")}});
@@ -118,12 +118,12 @@ Storyboard SurgeryFilm(int mites, Vec3 tipped) {
         {"cutting", Anytime(), {Pressed(), Heard("blade").Every(0.2, 3), Felt(40).Every(0.2, 3)}},
         {"cut open",
          Anytime(),
-         {Silenced("blade"), Itself(Hidden("Blade"), "Bench/Blade"), Hidden("CutMarker"),
-          Itself(Shown("Pipe"), "Front/Pipe"), Ticked()}},
+         {Silenced("blade"), PathEnds(Hidden("Blade"), "Bench/Blade"), Hidden("CutMarker"),
+          PathEnds(Shown("Pipe"), "Front/Pipe"), Ticked()}},
         {"sucking", Anytime(), {Heard("suction"), TweenedTo("Pipe/Pipe", "rotate local", tipped)}},
         {"every mite in", Anytime(), {Heard("mite_suck").Every(0, mites)}},
-        {"sucked clean", Anytime(), {Itself(Hidden("Pipe"), "Front/Pipe"), Shown("Stitching")}},
-        {"the stitching hint", At(3), {Itself(Shown("Instructions/Hint"), "Instructions/Hint")}},
+        {"sucked clean", Anytime(), {PathEnds(Hidden("Pipe"), "Front/Pipe"), Shown("Stitching")}},
+        {"the stitching hint", At(3), {PathEnds(Shown("Instructions/Hint"), "Instructions/Hint")}},
         {"stitched", Anytime(), {Confetti(), Heard("confetti")}},
         {"the completion scene", At(1), {Loaded("Level3")}},
     };
@@ -135,11 +135,11 @@ const Storyboard kSprayAndBandage = {
     {"spraying", Anytime(), {Felt(100).Every(0, 5)}},
     {"the wound has shrunk",
      Anytime(),
-     {Ticked(), Itself(Shown("Winding"), "Limb/Winding"), Hidden("SprayCan"), Tweened("Main Camera", "move by")}},
+     {Ticked(), PathEnds(Shown("Winding"), "Limb/Winding"), Hidden("SprayCan"), Tweened("Main Camera", "move by")}},
     {"the bandage step",
      Within(1.2, INFINITY),
      {Pressed(), Heard("bandage_roll"), SpeedOf("Winding", 1), Felt(100).Every(0.2, 3)}},
-    {"bandaged", Anytime(), {Itself(Hidden("Winding"), "Limb/Winding"), Confetti(), Heard("confetti")}},
+    {"bandaged", Anytime(), {PathEnds(Hidden("Winding"), "Limb/Winding"), Confetti(), Heard("confetti")}},
     {"the completion scene", At(1), {Loaded("Level3")}},
 };
 
@@ -152,7 +152,7 @@ const Storyboard kTeeth = {
      {Pressed(), Enabled("AirStream", "VacuumParticles"), Heard("spray"), Heard("teeth_grinder"), Felt(100)}},
     {"the tartar is off", Anytime(), {Ticked(), Heard("confetti"), Shown("Cavity/Filling")}},
     {"filling", Anytime(), {Heard("teeth_grinder"), Felt(100)}},
-    {"filled", Anytime(), {Ticked(), Itself(Hidden("Grinder"), "Grinder"), Confetti(), Heard("confetti")}},
+    {"filled", Anytime(), {Ticked(), PathEnds(Hidden("Grinder"), "Grinder"), Confetti(), Heard("confetti")}},
     {"the completion scene", At(1), {Loaded("Level3")}},
 };
 
@@ -163,8 +163,8 @@ const Storyboard kHoof = {
     {"a piece knocked off", Anytime(), {Felt(100), Played("Pick/Particles")}},
     {"clean",
      Anytime(),
-     {Itself(Hidden("Pick"), "Front/Pick"), Itself(Shown("Horseshoe"), "Horseshoe"), Shown("PlacementHint"),
-      Itself(Played("Particles"), "Front/Particles"), Heard("nail_pop"), Texted("Hints/Hint", "Drag to Place"),
+     {PathEnds(Hidden("Pick"), "Front/Pick"), PathEnds(Shown("Horseshoe"), "Horseshoe"), Shown("PlacementHint"),
+      PathEnds(Played("Particles"), "Front/Particles"), Heard("nail_pop"), Texted("Hints/Hint", "Drag to Place"),
       Ticked()}},
     {"the shoe slides in", Within(1.5, 5), {Enabled("Horseshoe", "HorseShoeHandler")}},
     {"fitted", Anytime(), {Enabled("Horseshoe", "Animator")}},
@@ -188,11 +188,11 @@ Storyboard BandAidFilm() {
         film.push_back({name + " peeled", Anytime(), {Scrubbed("Peeling", "Peel"), Heard("blade"), Felt(40)}});
         film.push_back({name + ": the backing is off",
                         Anytime(),
-                        {SpeedOf("Peeling", 1), Itself(Shown("Hints/Hint"), "Hints/Hint")}});
+                        {SpeedOf("Peeling", 1), PathEnds(Shown("Hints/Hint"), "Hints/Hint")}});
         film.push_back(
             {name + " stuck on",
              Anytime(),
-             {BoolSet("Plaster", "On", true), Itself(Hidden("Hints/Hint"), "Hints/Hint"), Heard("body_hit")}});
+             {BoolSet("Plaster", "On", true), PathEnds(Hidden("Hints/Hint"), "Hints/Hint"), Heard("body_hit")}});
         film.push_back(
             {name + " settled",
              Anytime(),
@@ -200,7 +200,7 @@ Storyboard BandAidFilm() {
                   .Where([](const Journal::Entry& entry) { return entry.subject == "Particles"; }, "the impact"),
               Tweened("Main Camera", "punch position"), Ticked()}});
         if (film.size() == 4)
-            film.push_back({"the second comes", Within(0, 1.5), {Itself(Shown("BandAid"), "BandAid")}});
+            film.push_back({"the second comes", Within(0, 1.5), {PathEnds(Shown("BandAid"), "BandAid")}});
     }
     film.push_back({"celebrated", At(0.5), {Confetti(), Heard("confetti")}});
     film.push_back({"the completion scene", Anytime(), {Loaded("Level3")}});

@@ -143,7 +143,9 @@ const Storyboard kGiraffePanel = {
     {"let go", Anytime(), {Released(), SpeedSet("Tyre", 0), Tweened("Main Camera", "field")}},
     {"the view widens", Within(0.4, 0.5), {Viewing("Main Camera", 105)}},
     {"held again", Anytime(), {Pressed(), Viewing("Main Camera", 85)}},
-    {"rescued", Anytime(), {Itself(Hidden("GiraffePanel"), "GiraffePanel"), Disabled("GiraffePanel", "GiraffeRescue")}},
+    {"rescued",
+     Anytime(),
+     {PathEnds(Hidden("GiraffePanel"), "GiraffePanel"), Disabled("GiraffePanel", "GiraffeRescue")}},
     {"the view closes in for good", Within(0.4, 0.5), {Viewing("Main Camera", 60)}, {Viewing("Main Camera", 105)}},
 };
 
