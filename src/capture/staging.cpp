@@ -1,7 +1,6 @@
 #include "capture/staging.h"
 
 #include "platform/animation/animator.h"
-#include "platform/input/pointer.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
@@ -34,10 +33,6 @@ Routine LookThenZoomOut(Ref<Camera> camera, float fromView, float duration, std:
 
 void ZoomTo(const Ref<Camera>& camera, float view, float seconds) {
     tween::To(camera, &Camera::fieldOfView, view, seconds).Eased(Ease::OutQuad);
-}
-
-bool TouchIsForTheGun() {
-    return !Pointer::Selected() && Time::Delta() > 0;
 }
 
 void OfferParkButton() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/scene/object.h"
+#include "shell/touches.h"
 
 namespace tolvo {
 class Animator;
@@ -23,7 +24,9 @@ Routine LookThenZoomOut(Ref<Camera> camera, float fromView, float duration, std:
 // Eases a camera to a field of view.
 void ZoomTo(const Ref<Camera>& camera, float view, float seconds);
 // False for a touch that began on a button, and while the settings have stopped time.
-bool TouchIsForTheGun();
+inline bool TouchIsForTheGun() {
+    return shell::TouchIsForTheGame();
+}
 // Does nothing without a level canvas.
 void OfferParkButton();
 

@@ -4,9 +4,11 @@
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/graphics.h"
 #include "playtest/player.h"
 #include "rescue/axe/branch_cutter_manager.h"
@@ -16,10 +18,13 @@
 #include "rescue/drill/sabertooth_cutter.h"
 #include "rescue/felling/chain_saw_machine.h"
 #include "rescue/felling/trigger_detection.h"
+#include "rescue/treatment_fixture.h"
 #include "shell/level_manager.h"
 
 namespace tolvo::rescue {
 namespace {
+
+using namespace playtest;
 
 constexpr Vec2 kThumb{400, 280};
 constexpr double kTwoFrames = 2.1 / 60;
@@ -52,9 +57,35 @@ void Duplicate(std::string_view triggerName) {
     first->Children().back()->SetParent({});
 }
 
+// Pressed, the drill takes its working pose in 0.3 s and runs with a medium jolt, then buzzes lightly every 0.25 s
+// while held, each loose piece throwing sparks; let go, it idles with another jolt. Through the bone it switches off,
+// the task is ticked and "Level3" follows a second later.
+Storyboard DrillFilm(const SabertoothCutter& drill) {
+    const Sign sparks =
+        Played("Particles").Where([](const Journal::Entry& entry) { return entry.subject == "Particles"; }, "sparks");
+    const Sign running = Heard("drill_loop").Valued(drill.drillRunning->pitch);
+    return {
+        {"pressed", Anytime(), {Pressed()}},
+        {"it runs",
+         Within(0, 0.02),
+         {Hidden("Canvas/Hint"), running, Felt(80), Tweened("Drill", "move local").Valued(0.3f),
+          Tweened("Drill", "rotate").Valued(0.3f)}},
+        {"held", Anytime(), {Felt(40).Every(0.25, 4)}},
+        {"a piece knocked loose", Anytime(), {sparks}},
+        {"let go", Anytime(), {Released()}},
+        {"it idles", Within(0, 0.02), {Felt(80), Heard("drill_loop").Valued(drill.drillIdle->pitch)}},
+        {"at rest", Within(0, 2.9), {}, {Felt(40), running}},
+        {"pressed again", Anytime(), {Pressed(), Felt(80), running}},
+        {"through the bone", Anytime(), {Ticked(), Heard("whoosh"), Hidden("CompleteTrigger")}},
+        {"the completion scene", At(1), {Loaded("Level3")}},
+    };
+}
+
 TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
     Cutting game(62);
     Duplicate("CompleteTrigger");
+    const Storyboard film = DrillFilm(*SabertoothCutter::instance);
+    game.ForgetPerceived();
     game.Press(kThumb);
     game.Wait(0.2f);
     EXPECT_FALSE(SabertoothCutter::instance->onBoarding->IsActive());
@@ -72,15 +103,17 @@ TEST(Drill, KeepsItsDepthBetweenPressesAndFinishesOnce) {
     for (const auto& piece : bone->GetAllInChildren<Body>()) EXPECT_FALSE(piece->isKinematic);
     EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 1, kTwoFrames);
     EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
 }
 
-// Any press moves it at once, so a release that finds it where it started needs a stopped clock.
+// Any press moves it at once, and a stopped clock stops the drill too, so the test takes its glide back.
 TEST(Drill, AReleaseBeforeItMovesTurnsItAsideAndAFingerFromBeforeLowersItAtOnce) {
     Cutting game(62);
     const auto drill = SabertoothCutter::instance;
-    Time::SetScale(0);
-    game.Tap(kThumb);
-    Time::SetScale(1);
+    game.Press(kThumb);
+    tween::Cancel(drill->object);
+    drill->object->SetPosition(drill->startPos);
+    game.Release();
     game.Wait(0.5f);
     EXPECT_LT(Angle(drill->object->Rotation(), Euler(-90, 0, 0)), 0.1f);
 
@@ -94,12 +127,59 @@ TEST(Drill, AReleaseBeforeItMovesTurnsItAsideAndAFingerFromBeforeLowersItAtOnce)
     game.Release();
 }
 
+// The level's buttons take their own taps: the drill neither switches on nor moves for them.
+TEST(Drill, TakesNoNoticeOfAVisitToTheSettings) {
+    Cutting game(62);
+    const auto drill = SabertoothCutter::instance;
+    game.Wait(1);
+    const Vec3 start = drill->object->Position();
+    game.ForgetPerceived();
+    game.TapButton("Settings");
+    game.Tap({20, 20});
+    game.TapButton("Close");
+    game.Wait(0.5f);
+    Player::Mark("visited");
+    const Storyboard untouched = {
+        {"a visit to the settings",
+         Anytime(),
+         {Marked("visited")},
+         {Felt(80), Felt(40), Heard("drill_loop"), Tweened("Drill", "move local"), Hidden("Canvas/Hint")}},
+    };
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), untouched), "");
+    EXPECT_TRUE(drill->onBoarding->IsActive());
+    EXPECT_EQ(drill->object->Position(), start);
+    game.Press(kThumb);
+    EXPECT_FALSE(drill->onBoarding->IsActive()) << "a touch of the scene works it";
+    game.Release();
+}
+
+// Held, the saw runs and throws sawdust; let go, it idles without any. At the level-up trigger it switches off, the
+// goat and the branch fall free, and 1.5 s later the task is ticked and the level's end shows a frame after.
+Storyboard ChainsawFilm(float idling, float running) {
+    const Sign sawdust = PathEnds(Shown("Chainsaw/Particles"), "Chainsaw/Particles");
+    return {
+        {"held", Anytime(), {Pressed()}},
+        {"it saws", Within(0, 0.02), {sawdust, Heard("chainsaw_loop").Valued(running), Hidden("Canvas/Hint")}},
+        {"let go", Anytime(), {Released()}},
+        {"it idles",
+         Within(0, 0.02),
+         {PathEnds(Hidden("Chainsaw/Particles"), "Chainsaw/Particles"), Heard("chainsaw_loop").Valued(idling)}},
+        {"idling bare", Within(0, 0.9), {}, {sawdust, Heard("chainsaw_loop").Valued(running)}},
+        {"held again", Anytime(), {Pressed()}},
+        {"it saws again", Within(0, 0.02), {sawdust, Heard("chainsaw_loop").Valued(running)}},
+        {"the branch parts", Anytime(), {Heard("whoosh"), Stopped("Chainsaw/Particles"), Shown("Shot"), Shown("Cue")}},
+        {"freed", At(1.5), {Ticked(), Played("Effect/Particles"), Enabled("Goat", "Animator")}},
+        {"the level's end", Within(0, 0.02), {PathEnds(Shown("Cue"), "Cue")}},
+    };
+}
+
 TEST(Chainsaw, DropsTheGoatOnItsFeetAndTicksOnceAfterwards) {
     Cutting game(57);
     Duplicate("Level Up Trigger");
     const auto saw = ChainSawCutter::instance;
     const float top = saw->object->Position().y;
     const Quat stuck = saw->goat->Rotation();
+    game.ForgetPerceived();
     game.Hold(kThumb, 1);
     const Vec3 paused = saw->object->Position();
     EXPECT_NEAR(top - paused.y, 0.1f, 0.003f);
@@ -118,6 +198,35 @@ TEST(Chainsaw, DropsTheGoatOnItsFeetAndTicksOnceAfterwards) {
     game.Wait(2);
     EXPECT_EQ(game.Ticks(), 1);
     EXPECT_EQ(Prefs::GetInt("level"), 58);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), ChainsawFilm(saw->simpleDrill->pitch, saw->drilling->pitch)), "");
+}
+
+// Five seconds in, the saw, the bar and the hint come. A press swings the saw into its cutting pose in 0.2 s; into
+// the tree it raises dust and throws sparks while held; each piece it takes sounds, and leaving one it coughs. A
+// release swings it back and stops the sparks. When the bar is full the completion takes over, the bar goes, the tree
+// falls and the saw is silenced and put away.
+Storyboard FellingFilm(const TriggerDetection& blade) {
+    const Sign sparks = PathEnds(Shown("Carriage/Effect"), "Carriage/Effect");
+    return {
+        {"the scene", Anytime(), {Loaded(Scenes::Current())}},
+        {"the saw comes", At(5), {PathEnds(Shown("Chainsaw"), "Chainsaw"), Shown("Canvas/Bar"), Shown("Canvas/Hint")}},
+        {"pressed",
+         Anytime(),
+         {Pressed(), Tweened("Chainsaw", "move local").Valued(0.2f), Tweened("Chainsaw", "rotate local").Valued(0.2f)}},
+        {"into the tree", Anytime(), {Named(Shown("Effect"), "Effect"), sparks}},
+        {"a piece taken", Anytime(), {Heard("chainsaw_loop").Valued(blade.drillSound->pitch)}},
+        {"a piece left", Anytime(), {Heard(blade.drillOff->clip.Name())}},
+        {"let go", Anytime(), {Released()}},
+        {"the saw swings back",
+         Within(0, 0.02),
+         {PathEnds(Hidden("Carriage/Effect"), "Carriage/Effect"), Tweened("Chainsaw", "move local").Valued(0.2f)}},
+        {"pressed again", Anytime(), {Pressed()}},
+        {"sparks again", Anytime(), {sparks}},
+        {"the bar is full",
+         Anytime(),
+         {Ticked(), Enabled("Completion", "LevelThree"), Hidden("Canvas/Bar"), Shown(blade.completeCam->object->name),
+          Tweened("Tree", "rotate"), Silenced("chainsaw_loop"), PathEnds(Hidden("Chainsaw"), "Chainsaw")}},
+    };
 }
 
 TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
@@ -126,6 +235,7 @@ TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
         Cutting game(level);
         const auto blade = FindFirst<TriggerDetection>(Include::Hidden);
         const auto pieces = FindAllWithTag("TreePiece");
+        const Storyboard film = FellingFilm(*blade);
         const auto cut = [&] {
             return std::ranges::count_if(pieces, [](auto piece) { return !piece->template Get<Body>()->isKinematic; });
         };
@@ -167,6 +277,7 @@ TEST(TreeFelling, TheSawComesAtFiveSecondsAndTheTreeFallsAtThe250thPiece) {
         EXPECT_GT((after - sideways) * (blade->right ? 1 : -1), 0);
         EXPECT_GT(Angle(blade->tree->Up(), kUp), 45);
         EXPECT_EQ(game.Ticks(), 1);
+        EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
     }
 }
 
@@ -188,9 +299,32 @@ TEST(TreeFelling, TheBarIsFullAfterExactly250Contacts) {
     }
 }
 
+// The moose struggles fast from the start. Each press swings the axe; each swing that lands jolts heavy with the
+// axe's sound, shakes the camera and throws chips. The last lays the moose down with confetti, the axe goes, the task
+// is ticked and "Level3" follows 2 s later.
+Storyboard AxeFilm(int groups) {
+    Storyboard film = {{"the moose struggles", Anytime(), {Triggered("moose", "Hit"), SpeedOf("moose", 10)}}};
+    for (int group = 1; group <= groups; ++group) {
+        const std::string name = "swing " + std::to_string(group);
+        film.push_back({name, Anytime(), {Pressed(), BoolSet("Axe", "Cutting", true)}});
+        film.push_back(
+            {name + " lands",
+             Anytime(),
+             {Felt(100), Heard("axe_hit"), Played("Chips"), Tweened("Main Camera", "shake position").Valued(0.1f)}});
+    }
+    film.push_back(
+        {"cleared",
+         Within(0, 0.02),
+         {Triggered("moose", "Lay"), Played("Confetti"), Heard("confetti"), PathEnds(Hidden("Axe"), "Axe"), Ticked()}});
+    film.push_back({"the moose lies still", Within(0, 0.05), {SpeedOf("moose", 1)}});
+    film.push_back({"the completion scene", Within(1.95, 2), {Loaded("Level3")}});
+    return film;
+}
+
 TEST(Axe, EachTapCutsOneCaneAndTheLastEndsTheLevel) {
     Cutting game(23);
     const auto axe = FindFirst<BranchCutterManager>();
+    const Storyboard film = AxeFilm(static_cast<int>(axe->branchesArray.size()));
     EXPECT_EQ(axe->mooseAnim->speed, 10) << "it struggles";
     for (const auto& cane : axe->branchesArray) {
         game.Wait(1.5f);
@@ -205,12 +339,43 @@ TEST(Axe, EachTapCutsOneCaneAndTheLastEndsTheLevel) {
     EXPECT_EQ(axe->mooseAnim->speed, 1);
     EXPECT_EQ(axe->mooseAnim->CurrentState(), "Sleep") << "it lies down";
     EXPECT_NEAR(game.SecondsUntil(Cutting::IsInCompletionStage), 1.5, kTwoFrames);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
+}
+
+// Held, the saw flies to the branch and the camera leans after it; 3 s there fell the branch. Two branches on, the
+// controls rest for 2 s and the camera glides to its second view, from which it leans twice as far after the saw.
+Storyboard ClearingFilm(const ChainsawController& saw, const CuttingManager& clearing) {
+    const std::string camera = saw.cameraTransform->name;
+    const auto leaning = [&](int branch) {
+        const bool second = branch >= ChainsawController::kFirstBranchOfSecondView;
+        const Vec3 from = (second ? saw.cameraPoint2 : saw.cameraPoint1)->Position();
+        return MoveTowards(from, saw.points.at(branch)->Position(), (second ? 2 : 1) * saw.camMoveDistance);
+    };
+    Storyboard film;
+    for (int branch = 1; branch <= std::ssize(clearing.branches); ++branch) {
+        const std::string name = "branch " + std::to_string(branch);
+        film.push_back({name + ": the camera leans after the saw", Anytime(), {CameraAt(camera, leaning(branch))}});
+        film.push_back(
+            {name + " falls", Anytime(), {Enabled(clearing.branches.at(branch - 1)->Path(), "MeshCollider")}});
+        if (branch == 2) {
+            film.push_back({"the controls rest", Within(0, 1.9), {}, {CameraAt(camera, saw.cameraPoint2->Position())}});
+            // It glides there at its own speed, from about the first viewpoint, rather than jumping.
+            const double glide =
+                Distance(saw.cameraPoint1->Position(), saw.cameraPoint2->Position()) / clearing.camSpeed;
+            film.push_back({"the camera glides to its second view",
+                            Within(0.1 + glide / 2, INFINITY),
+                            {CameraAt(camera, saw.cameraPoint2->Position())}});
+        }
+    }
+    return film;
 }
 
 TEST(ChainsawClearing, AddsUpTimeAtABranchMovesTheCameraAndEnds) {
     Cutting game(51);
     const auto clearing = CuttingManager::instance;
     const auto saw = clearing->chainsawController;
+    const Storyboard film = ClearingFilm(*saw, *clearing);
+    game.ForgetPerceived();
     const auto reachBranch = [&] {
         game.Press(kThumb);
         game.Await("the saw to arrive", [&] { return saw->IsCutting(); });
@@ -242,6 +407,7 @@ TEST(ChainsawClearing, AddsUpTimeAtABranchMovesTheCameraAndEnds) {
     game.Hold(kThumb, 2);
     EXPECT_EQ(game.Ticks(), 1);
     EXPECT_EQ(Prefs::GetInt("level"), 52);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
 }
 
 TEST(CuttingRescues, AFingerThatKeepsLiftingStillWins) {

@@ -6,8 +6,10 @@
 #include "platform/services/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/time.h"
+#include "playtest/storyboard.h"
 #include "playtest/walkthrough.h"
 #include "playtest/walkthroughs/treatments.h"
+#include "rescue/rescue_film.h"
 #include "scenes/shell/level_stage.h"
 #include "shell/level_manager.h"
 
@@ -35,5 +37,43 @@ public:
         return Time::Now() - start;
     }
 };
+
+// Signs that every treatment's film shares, besides the rescues' own.
+inline playtest::Sign Confetti() {
+    return playtest::Played("Effect/Particles");
+}
+// An animator's float "speed".
+inline playtest::Sign SpeedSet(std::string object, float speed) {
+    const playtest::Sign sign{.kind = Journal::Kind::Motion, .subject = std::move(object), .what = "float"};
+    return sign.Where([](const Journal::Entry& entry) { return entry.detail == "speed"; }, "speed").Valued(speed);
+}
+// Of the object whose path ends so, where its children's names begin with its own.
+inline playtest::Sign PathEnds(playtest::Sign sign, std::string path) {
+    return sign.Where([=](const Journal::Entry& entry) { return entry.subject.ends_with(path); }, "itself");
+}
+// An animator's playback speed.
+inline playtest::Sign SpeedOf(std::string animator, float speed) {
+    return playtest::Sign{.kind = Journal::Kind::Motion, .subject = std::move(animator), .what = "speed"}.Valued(speed);
+}
+// Of the object at exactly this path.
+inline playtest::Sign Named(playtest::Sign sign, std::string path) {
+    return sign.Where([=](const Journal::Entry& entry) { return entry.subject == path; }, "at " + path);
+}
+// A tween whose goal lies within `reach` of a point.
+inline playtest::Sign TweenedTo(std::string object, std::string label, Vec3 goal, float reach = 0.01f) {
+    return playtest::Tweened(std::move(object), std::move(label))
+        .Where([=](const Journal::Entry& entry) { return Distance(entry.vector, goal) <= reach; }, "to its goal");
+}
+// The camera within `reach` of a point.
+inline playtest::Sign CameraAt(std::string camera, Vec3 point, float reach = 0.01f) {
+    return playtest::CameraMoved(std::move(camera))
+        .Where([=](const Journal::Entry& entry) { return Distance(entry.vector, point) <= reach; }, "at its aim");
+}
+// The camera's field of view, within a tenth of a degree.
+inline playtest::Sign Viewing(std::string camera, float fieldOfView) {
+    return playtest::CameraMoved(std::move(camera))
+        .Where([=](const Journal::Entry& entry) { return std::abs(entry.value - fieldOfView) < 0.1f; },
+               "a view of " + std::to_string(fieldOfView));
+}
 
 }  // namespace tolvo::rescue

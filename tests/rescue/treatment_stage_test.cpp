@@ -4,6 +4,8 @@
 #include "platform/ui/element.h"
 #include "rescue/dressing/band_aid_manager.h"
 #include "rescue/hoof/horse_shoe.h"
+#include "rescue/mites/mites_remover.h"
+#include "rescue/mites/nozzle.h"
 #include "rescue/tools/bolt_cutter.h"
 #include "rescue/tools/syring.h"
 #include "rescue/treatment/level_two.h"
@@ -26,14 +28,219 @@ struct Case {
     int ticks;
 };
 
+// A tool that the player drags onto the wound glides there in 0.6 s and clicks into place; a pull to the hint's side
+// then buzzes heavy every 0.2 s until the object pops out, with confetti and the tick, and "Level3" a second later.
+Storyboard PullFilm(int level, int variant) {
+    const bool upwards = variant == 0 && level == 3;
+    Storyboard film;
+    if (level == 3) {
+        film.push_back({"the hint", Anytime(), {Texted("Tutorial/Hint", "Remove the Stick")}});
+        film.push_back({"the pliers are taken over",
+                        Anytime(),
+                        {Disabled("Pliers", "DragToMove"), Enabled("Pliers", "Animator")}});
+    } else {
+        film.push_back({"the tweezers are taken over",
+                        Anytime(),
+                        {Hidden("Tweezer/Loose"), Disabled("Tweezer", "DragToMove"), Enabled("Tweezer", "Animator"),
+                         TweenedTo("Tweezer", "rotate local", {363, -195, 151})}});
+    }
+    std::vector<Sign> placed = {Heard("button"), PathEnds(Shown("TutorialHand"), "TutorialHand"),
+                                PathEnds(Hidden("Tutorial"), "Hints/Tutorial"),
+                                Texted("TutorialHand", upwards ? "Pull up and hold" : "Pull left and hold")};
+    // The stick's hand hint loses its first part, so that only the upward one shows when the pull is upwards.
+    if (level == 3) placed.push_back(PathEnds(Hidden("TutorialHand/Hint"), "TutorialHand/Hint"));
+    std::vector<Sign> unseen;
+    if (upwards) unseen.push_back(Texted("TutorialHand", "Pull left and hold"));
+    film.push_back({"on the wound", Within(0.55, 0.6), placed, unseen});
+    film.push_back({"pulled", Anytime(), {Felt(100).Every(0.2, 3), PathEnds(Hidden("TutorialHand"), "TutorialHand")}});
+    film.push_back(
+        {"out", Anytime(), {Heard("nail_pop"), Enabled("Wound", "itwana"), Confetti(), Heard("confetti"), Ticked()}});
+    film.push_back({"the completion scene", At(1), {Loaded("Level3")}});
+    return film;
+}
+
+// Shut from the start; the first pull opens it with a heavy jolt that comes back every 1.3 s (the 0.2 s countdown
+// loses one frame a tenth of a second); the paw comes out a second later, the open trap drops a second after that.
+Storyboard BearTrapFilm(int variant) {
+    return {
+        {"shut",
+         Anytime(),
+         {Entered("Trap", "Close"),
+          Texted("Hints/Hint", variant == 0 ? "Drag down to open the trap" : "Drag left to open the trap")}},
+        {"pulled open", Anytime(), {Felt(100).Every(1.3, 3), Heard("trap_unlock"), Triggered("Trap", "Open")}},
+        {"the paw comes out", At(1), {Triggered("Paw", "Move"), Confetti(), Heard("confetti")}},
+        {"the open trap drops", At(1), {Disabled("Trap", "Animator")}},
+        {"ticked", At(0.3), {Ticked()}},
+        {"the completion scene", At(1), {Loaded("Level3")}},
+    };
+}
+
+// The cutter glides onto the ring and sets to work 0.4 s later with a light buzz; its cut breaks the ring.
+const Storyboard kRing = {
+    {"the cutter is taken over", Anytime(), {Disabled("ring", "BoxCollider"), Disabled("Cutter", "DragToMove")}},
+    {"it sets to work", At(0.4), {BoolSet("BoltCutters", "Play", true)}},
+    {"it arrives on the ring without a click", Within(0, 0.4), {}, {Heard("button")}},
+    {"buzzing", Within(0, 0.6), {Felt(40).Every(0.2, 3)}},
+    {"the ring breaks",
+     Anytime(),
+     {Enabled("ring", "Animator"), Heard("ring_cutting"), Felt(100), Confetti(), Heard("confetti")}},
+    {"ticked", At(1), {Ticked()}},
+    {"the completion scene", At(1), {Loaded("Level3")}},
+};
+
+// Each grab clicks and jolts, and buzzes heavy for 2.5 s while the tweezers hold still; each drop in the dish ticks.
+Storyboard TweezersFilm(int mites) {
+    Storyboard film = {{"pressed, the tweezers close", Anytime(), {Pressed(), BoolSet("Tweezers", "Down", true)}}};
+    for (int mite = 1; mite <= mites; ++mite) {
+        const std::string name = "mite " + std::to_string(mite);
+        film.push_back({name + " grabbed", Anytime(), {Triggered("Tweezers", "Grab")}});
+        film.push_back({name + ": a click and a jolt, then a buzz while held",
+                        Within(0, 2.45),
+                        {Heard("button"), Felt(100), Disabled("Tweezers", "DragToMove"), Felt(100).Every(0.2, 10)}});
+        std::vector<Sign> free = {Enabled("Tweezers", "DragToMove")};
+        if (mite == 1) free.push_back(Shown("Dish"));  // It stays on.
+        film.push_back({name + ": the tweezers are free", At(2.5), free});
+        if (mite == 1) {
+            film.push_back({"let go, they open", Anytime(), {Released(), BoolSet("Tweezers", "Down", false)}});
+        }
+        film.push_back({name + " dropped", Anytime(), {Triggered("Tweezers", "Drop")}});
+        film.push_back({name + " in the dish", Within(0, 0.02), {Felt(100), Heard("button"), Ticked()}});
+    }
+    film.push_back({"done", At(1), {Confetti(), Heard("confetti")}});
+    film.push_back({"the completion scene", At(1.5), {Loaded("Level3")}});
+    return film;
+}
+
+// The blade buzzes while a finger is down; cut open, the nozzle takes over; sucked clean, the stitching, whose hint
+// comes 3 s later; stitched, confetti and "Level3" a second later.
+Storyboard SurgeryFilm(int mites, Vec3 tipped) {
+    return {
+        {"cutting", Anytime(), {Pressed(), Heard("blade").Every(0.2, 3), Felt(40).Every(0.2, 3)}},
+        {"cut open",
+         Anytime(),
+         {Silenced("blade"), PathEnds(Hidden("Blade"), "Bench/Blade"), Hidden("CutMarker"),
+          PathEnds(Shown("Pipe"), "Front/Pipe"), Ticked()}},
+        {"sucking", Anytime(), {Heard("suction"), TweenedTo("Pipe/Pipe", "rotate local", tipped)}},
+        {"every mite in", Anytime(), {Heard("mite_suck").Every(0, mites)}},
+        {"sucked clean", Anytime(), {PathEnds(Hidden("Pipe"), "Front/Pipe"), Shown("Stitching")}},
+        {"the stitching hint", At(3), {PathEnds(Shown("Instructions/Hint"), "Instructions/Hint")}},
+        {"stitched", Anytime(), {Confetti(), Heard("confetti")}},
+        {"the completion scene", At(1), {Loaded("Level3")}},
+    };
+}
+
+// Sprayed, the wound shrinks with a heavy buzz at each touch of the spray; shrunk, the can goes, the camera moves in
+// and the bandage comes; 1.2 s later holding rolls it on, which ends the level.
+const Storyboard kSprayAndBandage = {
+    {"spraying", Anytime(), {Felt(100).Every(0, 5)}},
+    {"the wound has shrunk",
+     Anytime(),
+     {Ticked(), PathEnds(Shown("Winding"), "Limb/Winding"), Hidden("SprayCan"), Tweened("Main Camera", "move by")}},
+    {"the bandage step",
+     Within(1.2, INFINITY),
+     {Pressed(), Heard("bandage_roll"), SpeedOf("Winding", 1), Felt(100).Every(0.2, 3)}},
+    {"bandaged", Anytime(), {PathEnds(Hidden("Winding"), "Limb/Winding"), Confetti(), Heard("confetti")}},
+    {"the completion scene", At(1), {Loaded("Level3")}},
+};
+
+// Grinding buzzes heavy with the grinder's sound; the tartar off, a tick, the confetti sound and the cavity; the
+// filling buzzes too, and filled the tool goes with confetti.
+const Storyboard kTeeth = {
+    {"before the first touch", Within(0, 1), {}, {Enabled("AirStream", "VacuumParticles")}},
+    {"grinding",
+     Anytime(),
+     {Pressed(), Enabled("AirStream", "VacuumParticles"), Heard("spray"), Heard("teeth_grinder"), Felt(100)}},
+    {"the tartar is off", Anytime(), {Ticked(), Heard("confetti"), Shown("Cavity/Filling")}},
+    {"filling", Anytime(), {Heard("teeth_grinder"), Felt(100)}},
+    {"filled", Anytime(), {Ticked(), PathEnds(Hidden("Grinder"), "Grinder"), Confetti(), Heard("confetti")}},
+    {"the completion scene", At(1), {Loaded("Level3")}},
+};
+
+// Scraping sounds while the finger is down; each piece off is a heavy jolt and a spray of drops. Clean, the pick
+// gives way to the shoe with a dust burst and a pop; fitted, the camera is punched with a thud, then confetti.
+const Storyboard kHoof = {
+    {"scraping", Anytime(), {Pressed(), Enabled("Pick", "AudioSource")}},
+    {"a piece knocked off", Anytime(), {Felt(100), Played("Pick/Particles")}},
+    {"clean",
+     Anytime(),
+     {PathEnds(Hidden("Pick"), "Front/Pick"), PathEnds(Shown("Horseshoe"), "Horseshoe"), Shown("PlacementHint"),
+      PathEnds(Played("Particles"), "Front/Particles"), Heard("nail_pop"), Texted("Hints/Hint", "Drag to Place"),
+      Ticked()}},
+    {"the shoe slides in", Within(1.5, 5), {Enabled("Horseshoe", "HorseShoeHandler")}},
+    {"fitted", Anytime(), {Enabled("Horseshoe", "Animator")}},
+    {"pressed home", At(0.5), {Tweened("Main Camera", "punch position"), Heard("body_hit"), Felt(100), Ticked()}},
+    {"celebrated", At(1), {Heard("confetti")}},
+    {"the completion scene", At(1), {Loaded("Level3")}},
+};
+
+// An animator's state shown at a normalised time, as a finger scrubs it.
+Sign Scrubbed(std::string animator, std::string state) {
+    const Sign sign{.kind = Journal::Kind::Motion, .subject = std::move(animator), .what = "play"};
+    return sign.Where([=](const Journal::Entry& entry) { return entry.detail == state && entry.value > 0; }, state);
+}
+
+// Each band-aid is peeled by a downward drag with a light buzz and the blade's sound; peeled, the tap hint; tapped on
+// the wound it sticks with a thud, and as it settles the camera is punched, chips fly and the task is ticked. The
+// second comes after the first, and confetti half a second after the second settles.
+Storyboard BandAidFilm() {
+    Storyboard film;
+    for (const std::string name : {"the first band-aid", "the second band-aid"}) {
+        film.push_back({name + " peeled", Anytime(), {Scrubbed("Peeling", "Peel"), Heard("blade"), Felt(40)}});
+        film.push_back({name + ": the backing is off",
+                        Anytime(),
+                        {SpeedOf("Peeling", 1), PathEnds(Shown("Hints/Hint"), "Hints/Hint")}});
+        film.push_back(
+            {name + " stuck on",
+             Anytime(),
+             {BoolSet("Plaster", "On", true), PathEnds(Hidden("Hints/Hint"), "Hints/Hint"), Heard("body_hit")}});
+        film.push_back(
+            {name + " settled",
+             Anytime(),
+             {Played("Particles")
+                  .Where([](const Journal::Entry& entry) { return entry.subject == "Particles"; }, "the impact"),
+              Tweened("Main Camera", "punch position"), Ticked()}});
+        if (film.size() == 4)
+            film.push_back({"the second comes", Within(0, 1.5), {PathEnds(Shown("BandAid"), "BandAid")}});
+    }
+    film.push_back({"celebrated", At(0.5), {Confetti(), Heard("confetti")}});
+    film.push_back({"the completion scene", Anytime(), {Loaded("Level3")}});
+    return film;
+}
+
+// Empty for a level whose film is held elsewhere.
+Storyboard FilmOf(int level, int variant) {
+    switch (level) {
+        case 0:
+        case 46:
+        case 54: return kRing;
+        case 1:
+        case 3: return PullFilm(level, variant);
+        case 2: return BearTrapFilm(variant);
+        case 11: return kSprayAndBandage;
+        case 12: return kHoof;
+        case 13: return kTeeth;
+        case 14: return TweezersFilm(FindFirst<MitesRemover>()->noOfMites);
+        case 30: return BandAidFilm();
+        case 24: {
+            const Ref<Pipe> pipe = FindFirst<Pipe>(Include::Hidden);
+            return SurgeryFilm(pipe->noOfMites, pipe->pressedPos);
+        }
+        default: return {};
+    }
+}
+
 class EveryTreatment : public testing::TestWithParam<Case> {};
 
 TEST_P(EveryTreatment, IsFinishedThroughThePointerWithItsTicks) {
     for (const int variant : {0, 2}) {
         SCOPED_TRACE(variant);
         Treatment game(GetParam().level, variant);
+        const Storyboard film = FilmOf(GetParam().level, variant);
         game.PlayOut();
         EXPECT_EQ(game.Ticks(), GetParam().ticks);
+        if (!film.empty()) {
+            EXPECT_EQ(CheckStoryboard(game.Perceived(), film), "");
+        }
     }
 }
 
@@ -291,8 +498,31 @@ TEST(Ring, ACutLeftBeforeItsLastTwentiethLeavesTheRingWhole) {
     EXPECT_EQ(game.Ticks(), 0);
 }
 
+// Dropped on the wound it glides into place; it injects while held, and the injection stops with the finger.
+const Storyboard kSyringe = {
+    {"dropped on the wound", Anytime(), {Released(), Enabled("Syring", "Syring")}},
+    {"a press while it glides", Anytime(), {Pressed()}},
+    {"the press starts nothing", Within(0, 0.3), {}, {Heard("injection"), Felt(100)}},
+    {"held through the arrival",
+     Anytime(),
+     {SpeedSet("Syring", 1), SpeedSet("Wound", 1), Heard("injection"), Felt(100)}},
+    {"let go", Anytime(), {Released()}},
+    {"everything stops with the finger",
+     Within(0, 0.02),
+     {SpeedSet("Syring", 0), SpeedSet("Wound", 0), Silenced("injection")}},
+    {"still while let go", Within(0, 4.5), {}, {Felt(100), Heard("injection"), SpeedSet("Syring", 1)}},
+    {"held again", Anytime(), {Pressed(), SpeedSet("Syring", 1), Heard("injection"), Felt(100).Every(0.2, 3)}},
+    {"let go again", Anytime(), {Released(), SpeedSet("Syring", 0)}},
+    {"still again", Within(0, 4.5), {}, {Felt(100), Heard("injection")}},
+    {"held to the end", Anytime(), {Pressed(), Heard("injection")}},
+    {"done", Anytime(), {Confetti(), Heard("confetti"), Disabled("Syring", "Syring")}},
+    {"ticked", At(1), {Ticked()}},
+    {"the completion scene", At(1), {Loaded("Level3")}},
+};
+
 TEST(Syringe, InjectsOnlyWhileHeldOnceInPlace) {
     Treatment game(4);
+    game.ForgetPerceived();
     const auto syringe = FindFirst<Syring>();
     BringTool(game, syringe->object, FindObject("Wound"));
     game.Release();
@@ -309,6 +539,8 @@ TEST(Syringe, InjectsOnlyWhileHeldOnceInPlace) {
     EXPECT_TRUE(syringe->IsEnabled());
     game.Hold({270, 400}, 1);
     EXPECT_FALSE(syringe->IsEnabled());
+    game.Await("the completion scene", Treatment::IsOver);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), kSyringe), "");
 }
 
 }  // namespace

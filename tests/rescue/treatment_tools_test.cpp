@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "platform/audio/audio.h"
 #include "platform/input/drag_to_move.h"
 #include "platform/physics/body.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/services/outside.h"
 #include "rescue/dressing/band_aid_manager.h"
 #include "rescue/dressing/bandage_manager.h"
@@ -77,9 +81,30 @@ TEST(Tools, VibrateOncePerPeriodWithTheirOwnStrengthAndSound) {
     }
 }
 
+// Each tap swings the hammer down in 0.1 s and back in another; each blow that lands sounds, throws chips and is felt
+// as a medium jolt. The sixth breaks the trap apart with a crash, ticks the task and leaves a second later.
+Storyboard HammerBlows(Vec3 rest) {
+    Storyboard blows;
+    for (int blow = 1; blow <= 6; ++blow) {
+        const std::string name = "blow " + std::to_string(blow);
+        blows.push_back({name, Anytime(), {Pressed(), TweenedTo("Hammer", "rotate", {58.355f, -107.387f, -12.763f})}});
+        blows.push_back({name + " lands, and the hammer swings back",
+                         Within(0, 0.2),
+                         {Heard("axe_hit"), Played("Effect"), Felt(80), TweenedTo("Hammer", "rotate", rest)}});
+    }
+    blows.push_back({"the trap breaks",
+                     Anytime(),
+                     {Hidden("Stocks"), Enabled("Pieces/Piece", "BoxCollider"), Silenced("axe_hit"), Heard("tree_fall"),
+                      Ticked()}});
+    blows.push_back({"the completion scene", At(1), {Loaded("Level3")}});
+    return blows;
+}
+
 TEST(Hammer, CracksAtTheFourthBlowAndBreaksAtTheSixth) {
     Treatment game(41);
     const auto hammer = FindFirst<HammerController>();
+    const Vec3 rest = hammer->object->EulerAngles();
+    game.ForgetPerceived();
     for (int blow = 1; blow <= 6; ++blow) {
         game.Tap(kLow);
         game.Wait(0.25f);
@@ -89,6 +114,7 @@ TEST(Hammer, CracksAtTheFourthBlowAndBreaksAtTheSixth) {
     game.Tap(kLow);
     game.Await("the end", Treatment::IsOver);
     EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), HammerBlows(rest)), "");
 }
 
 float DegreesApart(Quat a, Quat b) {
@@ -108,9 +134,25 @@ TEST(Hammer, SwingsDownInATenthOfASecondAndBackInAnother) {
     EXPECT_LT(DegreesApart(hammer->Rotation(), rest), 0.5f);
 }
 
+// Held, the view closes in to 85 in half a second and the rescue plays at half speed, at full speed while dragged
+// up fast; let go, it stops and the view widens back to 105. At the end the view closes in to 60.
+const Storyboard kGiraffePanel = {
+    {"held", Anytime(), {Pressed(), SpeedSet("Tyre", 0.5f), Tweened("Main Camera", "field")}},
+    {"the view closes in", Within(0.4, 0.5), {Viewing("Main Camera", 85)}},
+    {"dragged up fast", Anytime(), {SpeedSet("Tyre", 1)}},
+    {"let go", Anytime(), {Released(), SpeedSet("Tyre", 0), Tweened("Main Camera", "field")}},
+    {"the view widens", Within(0.4, 0.5), {Viewing("Main Camera", 105)}},
+    {"held again", Anytime(), {Pressed(), Viewing("Main Camera", 85)}},
+    {"rescued",
+     Anytime(),
+     {PathEnds(Hidden("GiraffePanel"), "GiraffePanel"), Disabled("GiraffePanel", "GiraffeRescue")}},
+    {"the view closes in for good", Within(0.4, 0.5), {Viewing("Main Camera", 60)}, {Viewing("Main Camera", 105)}},
+};
+
 TEST(Tyre, MovesAtHalfSpeedWhenHeldAndFullSpeedWhenDraggedUp) {
     Treatment game(28);
     const auto panel = FindFirst<GiraffeRescue>();
+    game.ForgetPerceived();
     game.Press(kLow);
     game.Wait(1);
     EXPECT_NEAR(panel->animator->NormalizedTime() * panel->animator->GetState("Rescue").clip.length, 0.5f, 0.03f);
@@ -127,6 +169,10 @@ TEST(Tyre, MovesAtHalfSpeedWhenHeldAndFullSpeedWhenDraggedUp) {
     game.Wait(1);
     EXPECT_EQ(panel->animator->NormalizedTime(), reached);
     EXPECT_EQ(panel->cam->fieldOfView, 105);
+    game.Press(kLow);
+    game.Await("the rescue", [&] { return !panel->IsEnabled(); });
+    game.Wait(1);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), kGiraffePanel), "");
 }
 
 TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
@@ -148,8 +194,12 @@ TEST(Surgery, CutsOnlyDownwardsAndStitchesOnlyUpwards) {
     game.Drag(kLow, kHigh);
     EXPECT_EQ(wound->BlendWeight(0), 100) << "the thread is still being laid";
     game.Await("the thread", [&] { return stitches->takeInputNow; });
+    const std::vector<Vec3>& thread = stitches->lineRenderer->points;
+    const Vec3 end = stitches->AllPoints.back()->Position();
+    EXPECT_GT(Distance(thread.back(), end), 0.01f) << "laid to four fifths of its last stretch";
     game.Drag(kHigh, kLow);
     EXPECT_EQ(wound->BlendWeight(0), 100);
+    EXPECT_LT(Distance(thread.back(), end), 1e-4f) << "the first finger movement draws it whole";
     game.Drag(kLow, kLow + Vec2{0, 130});
     EXPECT_NEAR(wound->BlendWeight(0), 50, 10);
     EXPECT_EQ(stitches->JointPoints.front()->LocalScale(), stitches->closedStitchScale);
@@ -199,24 +249,65 @@ TEST(Surgery, TheCutEndsAtNinetyNineHundredthsOpen) {
     }
 }
 
+// Every mite that touches the nozzle is sucked in with a sound and a heavy jolt, flying into the nozzle's throat as
+// it shrinks; the last one ends the game at once, and the completion scene follows 2 s later.
 TEST(Suction, MovingOnAfterTheLastMiteAddsNoTick) {
     Treatment game(8);
     const auto pipe = FindFirst<SucktionPipe>();
+    const int mites = pipe->noOfMites;
+    std::map<double, Vec3> throat;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] { throat[Time::Now()] = pipe->enteringPoint->Position(); });
+    // The goal is where the throat was in the frame of the contact, a frame or two before the tween begins.
+    const auto intoTheThroat = [&](const Journal::Entry& entry) {
+        float nearest = INFINITY;
+        for (auto frame = throat.lower_bound(entry.time - 0.05); frame != throat.upper_bound(entry.time + 1e-6);
+             ++frame)
+            nearest = std::min(nearest, Distance(entry.vector, frame->second));
+        return nearest < 0.01f;
+    };
+    const Storyboard sucking = {
+        {"a mite touches the nozzle", Anytime(), {Heard("mite_suck"), Felt(100), Disabled("Mite", "Collider")}},
+        {"it flies into the nozzle as it shrinks",
+         Within(0, 0.02),
+         {Tweened("Mite", "move").Where(intoTheThroat, "into the throat"), TweenedTo("Mite", "scale", kZero, 1e-4f)}},
+        {"each of the others", Anytime(), {Heard("mite_suck").Every(0, mites - 1)}},
+        {"the last one is in",
+         Anytime(),
+         {Confetti(), Heard("confetti"), Silenced("suction"), Disabled("AirStream", "VacuumParticles"),
+          Disabled("Marker", "SpriteRenderer"), TweenedTo("Pipe", "rotate local", pipe->staticPos)}},
+        {"ticked", Within(0, 0.02), {Ticked()}},
+        {"the completion scene", At(2), {Loaded("Level3")}},
+    };
     Create(pipe->object->Parent(), "Pebble").At({0, -0.9f, 0}).Add<SphereCollider>(0.1f);
+    game.ForgetPerceived();
     SuckUpMites(game);
     BringTool(game, pipe->object, FindObject("Pebble"));
     game.Await("the end", Treatment::IsOver);
     EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), sucking), "");
 }
 
+// The stream, the sound and the marker run only while the screen is held, and the nozzle tips over and back in 0.2 s.
 TEST(Suction, TheStreamRunsIntoTheNozzleOnlyWhileHeld) {
     Treatment game(8);
     const auto stream = FindFirst<VacuumParticles>();
+    const auto pipe = FindFirst<SucktionPipe>();
     const std::vector<Particle>& air = stream->object->Get<ParticleSystem>()->particles;
+    const Storyboard holding = {
+        {"held",
+         Anytime(),
+         {Pressed(), Enabled("AirStream", "VacuumParticles"), Heard("suction"), Enabled("Marker", "SpriteRenderer")}},
+        {"the nozzle tips over", Within(0, 0.02), {TweenedTo("Pipe", "rotate local", pipe->pressedPos)}},
+        {"let go", Anytime(), {Released()}},
+        {"all three stop and the nozzle tips back",
+         Within(0, 0.02),
+         {Disabled("AirStream", "VacuumParticles"), Silenced("suction"), Disabled("Marker", "SpriteRenderer"),
+          TweenedTo("Pipe", "rotate local", pipe->staticPos)}},
+    };
     EXPECT_TRUE(air.empty());
+    game.ForgetPerceived();
     game.Press(kLow);
     game.Wait(0.21f);
-    const auto pipe = FindFirst<SucktionPipe>();
     EXPECT_LT(DegreesApart(pipe->pipeTrans->LocalRotation(), Euler(pipe->pressedPos)), 0.5f)
         << "the nozzle tips over in 0.2 s";
     game.Wait(0.8f);
@@ -227,6 +318,9 @@ TEST(Suction, TheStreamRunsIntoTheNozzleOnlyWhileHeld) {
     }
     game.Release();
     EXPECT_TRUE(air.empty());
+    game.Wait(0.3f);
+    EXPECT_LT(DegreesApart(pipe->pipeTrans->LocalRotation(), Euler(pipe->staticPos)), 0.5f) << "and back";
+    EXPECT_EQ(CheckStoryboard(game.Perceived(), holding), "");
 }
 
 TEST(Tweezers, LeaveEveryMiteInTheDish) {
@@ -317,6 +411,7 @@ TEST(Teeth, WithTwentyFivePiecesTheSixthDropsTheRest) {
     const Ref<Object> tartar = dentist->teethPiecesParentTrans;
     const int atFirst = tartar->ChildCount();
     dentist->noOfPieces = 25;
+    ASSERT_FALSE(dentist->grinder->Child(0)->Get<MeshRenderer>()->material.texture == dentist->toolTexture);
     // Off the tartar the drops burst at 140 a second, and die down by three times the frame's share each frame.
     const Ref<ParticleSystem> drops = Grinder::Instance->drops;
     float burst = 0;
@@ -328,6 +423,8 @@ TEST(Teeth, WithTwentyFivePiecesTheSixthDropsTheRest) {
     EXPECT_NEAR(burst, 140 * (1 - 3.f / 60), 0.01f);
     EXPECT_EQ(atFirst - tartar->ChildCount(), 6);
     EXPECT_EQ(game.Ticks(), 1);
+    EXPECT_TRUE(dentist->grinder->Child(0)->Get<MeshRenderer>()->material.texture == dentist->toolTexture)
+        << "the tool now looks like the filler";
     for (const Ref<Object>& piece : tartar->Children()) EXPECT_FALSE(piece->Get<Body>()->isKinematic);
 }
 
@@ -363,6 +460,19 @@ TEST(Hoof, ThePickLeansAtMostThirtyDegreesAndTheShoeWaitsBeforeItSlidesIn) {
     EXPECT_EQ(farrier->horseShoe->Position(), waiting);
     game.Wait(0.2f);
     EXPECT_NE(farrier->horseShoe->Position(), waiting);
+}
+
+// A knocked-off piece is flung up and to the left, away from the hoof.
+TEST(Hoof, AScrapedPieceFliesUpAndToTheLeft) {
+    Treatment game(12);
+    const Ref<HorseCleaningManager> farrier = HorseCleaningManager::instance;
+    const Ref<Object> piece = farrier->piecesParent->Child(0);
+    const Ref<Body> body = piece->Get<Body>();
+    DirtCleaner::Instance->OnTriggerEnter(piece->Get<Collider>());
+    game.Step();
+    ASSERT_FALSE(body->isKinematic);
+    EXPECT_LT(Degrees(std::acos(glm::dot(glm::normalize(body->velocity), glm::normalize(kUp - kRight)))), 5)
+        << body->velocity.x << ", " << body->velocity.y << ", " << body->velocity.z;
 }
 
 TEST(Hoof, TheHintGrowsByATenthAndBackOverTwentySeconds) {

@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/time/time.h"
+#include "shell/touches.h"
 
 namespace tolvo::rescue {
 namespace {
@@ -23,6 +24,8 @@ void SabertoothCutter::Start() {
 }
 
 void SabertoothCutter::Update() {
+    // A tap on the level's buttons is not a touch of the drill.
+    if (!shell::TouchIsForTheGame()) return;
     if (Input::Pressed()) SwitchOn();
     if (Input::Released()) SwitchOff();
     if (!Input::Held()) return;
