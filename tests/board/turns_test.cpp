@@ -46,7 +46,8 @@ TEST(Hint, TheMoveRocksAfterTenIdleSecondsUntilASwap) {
     // The two pieces of the move lean towards each other and back, 0.4 s each way, until a phase opens.
     const Storyboard film = {
         {"idle", Anytime(), {Marked("idle")}},
-        {"the hint", Then(10), {Times(Tween(kPiece, "move local", 0.4f), 2)}},
+        // Ten seconds from the board's start, which on the first board of a run is the end of its intro.
+        {"the hint", Within(8, 10), {Times(Tween(kPiece, "move local", 0.4f), 2)}},
         {"they lean back", Then(0.4), {Times(Leg(kPiece, "move local"), 2)}},
         {"and again", Then(0.4), {Times(Leg(kPiece, "move local"), 2)}},
         {"the swap", Anytime(), {Marked("the swap")}},
@@ -206,6 +207,19 @@ TEST(Loop, APieceThatLandsBeforePlayBeginsOpensAPhaseButAsksForNoDrop) {
         EXPECT_TRUE(Board().isProcessing);
         EXPECT_EQ(Driver().dropFlag, state == GameManager::GameState::PLAYING);
     }
+}
+
+// A piece that finishes clearing while only the diagonal slide is due still asks for a fall; otherwise the slide
+// and a look that finds nothing would end the turn with its cell empty and the piece above it hanging.
+TEST(Loop, APieceThatClearsWhileOnlyTheSlideIsDueIsStillFilledIn) {
+    TestBoard board(". . . . . . . . . / " + std::string(kThreeReds));
+    Board().StartProcessingPhase(false);
+    Driver().dropDiagonalFlag = true;
+    Driver().SetExecutionDelay(0.3f);
+    TestBoard::Cell({0, 0})->Damage(false);
+    board.Settle();
+    EXPECT_EQ(board.Word({0, 1}), "_");
+    EXPECT_NE(board.Word({0, 0}), "_");
 }
 
 TEST(Reshuffle, MakesAMoveAndLeavesSpecialsAndBlockersWhereTheyAre) {
