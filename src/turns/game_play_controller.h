@@ -141,7 +141,6 @@ private:
     bool isWinEffect = false;
     bool isSpendingMoves = false;
     bool isWinShown = false;
-    bool isLoseShown = false;
 };
 
 // The live board's driver, hub and effects. They throw when there is no board.
