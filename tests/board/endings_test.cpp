@@ -28,6 +28,9 @@ const Storyboard kSwap = {
     {"the fall", Then(0.3), {Tweened(kPiece, "move local")}},
 };
 
+// Nothing stills her animations once she is on.
+const Storyboard kGirlKeepsMoving = {{"the whole game", Anytime(), {}, {Disabled("Girl", "Skeleton2D")}}};
+
 // The celebration of a win, from the verdict: confetti and the win music at once, the goal line gone two frames
 // later, and the girl, who jumps two seconds on and dances 2.2 seconds after her jump.
 Storyboard Celebration(Storyboard between = {}) {
@@ -131,17 +134,32 @@ TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
         {"the next", Then(0.5), {Heard("puzzle_line"), Times(Tweened("Effects/Beam", "scale"), 2)}},
     });
     EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), kGirlKeepsMoving), "");
 }
 
 TEST(Ending, WithNothingLeftToFireTheWinIsRecordedAndItsDialogComesASecondAndAHalfLater) {
-    TestBoard board("r r . r # b b . b", Level(1, 3));
-    board.Swap({3, 0}, {2, 0});
-    board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
-    EXPECT_EQ(Prefs::GetInt("hlevel"), 57);
-    const double verdict = Time::Now();
-    EXPECT_NEAR(SecondsUntil(
-                    board, "the dialog", [] { return Shows(&PopupGame::dialogWin); }, verdict),
-                1.5, kFrame);
+    // The highest level won only grows.
+    for (const int highest : {12, 60}) {
+        TestBoard board("r r . r # b b . b", Level(1, 3));
+        Prefs::SetInt("hlevel", highest);
+        board.Swap({3, 0}, {2, 0});
+        board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
+        const double verdict = Time::Now();
+        EXPECT_NEAR(SecondsUntil(
+                        board, "the dialog", [] { return Shows(&PopupGame::dialogWin); }, verdict),
+                    1.5, kFrame);
+        EXPECT_EQ(Prefs::GetInt("hlevel"), std::max(highest, 57));
+    }
+}
+
+// A special fired at the end tells the pieces around its cell, as a cleared piece does: the sugar above the row
+// breaker, which no ray of it reaches, loses a layer.
+TEST(Ending, ASpecialFiredAtTheEndTellsItsNeighbours) {
+    TestBoard board("S3 # # # # # / -b # r r . r", Level(1, 3));
+    board.Swap({5, 0}, {4, 0});
+    board.player.Await("the end", HasBoardEnded);
+    EXPECT_TRUE(Shows(&PopupGame::dialogWin));
+    EXPECT_EQ(board.Word({0, 1}), "S2");
 }
 
 TEST(Ending, SpareMovesGoOneAFrameFiveSecondsAfterTheVerdictIntoTheModesBonus) {
@@ -184,6 +202,7 @@ TEST(Ending, SpareMovesGoOneAFrameFiveSecondsAfterTheVerdictIntoTheModesBonus) {
             {"the next", Then(0.5), {Tween(kPiece, "scale", 0.3f, Vec3(0))}},
         };
         EXPECT_EQ(CheckStoryboard(board.player.Perceived(), Celebration()), "");
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), kGirlKeepsMoving), "");
         EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film, verdict - 1), "");
     }
 }
