@@ -104,6 +104,19 @@ TEST(Loop, ColourFloorsAddASecondWaitBeforeEachLookForMatches) {
     EXPECT_NEAR(ends[1] - ends[0], 0.3 + 0.15, 0.01);
 }
 
+// The pass at the end of a turn waits for what it set going: a yogurt spreads in 0.3 s, and the look for matches that
+// ends the turn comes 0.15 s after that.
+TEST(Loop, TheEndOfATurnWaitsForTheYogurtItLetSpread) {
+    TestBoard board(". . . . # . . . j / " + std::string(kThreeReds));
+    board.Swap({3, 0}, {2, 0});
+    board.player.Await("the pass", [] { return !Board().canRunFinishTurn; });
+    const double pass = Time::Now();
+    EXPECT_NEAR(SecondsUntil(
+                    board, "the turn's end", [] { return !Board().isProcessing; }, pass),
+                0.3 + 0.15, kFrame);
+    EXPECT_EQ(board.Word({8, 0}), "j");
+}
+
 TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
     // The row breaker's beam and the column breaker's miss each other over the holes, and the blues keep a move.
     TestBoard board("r r . r # -b # # / . . . . # . # |b / b b . b # . . #", Level(1, 3));

@@ -150,13 +150,20 @@ TEST(Reshuffle, ThePiecesLeaveTogetherAndTheBoardGoesOnAFifthOfASecondAfterTheBo
     // The bottle slides in and opens, takes the eight pieces, closes, shakes, opens and pours them back, closes and
     // slides away; the cap tilts as it opens and back as it closes.
     const Vec3 open{1.5f, 0.5f, 0}, tilted{0, 0, -60};
+    // The cap closes as the last piece lands in the bottle.
+    double firstIn = 1e9, lastIn = 0;
+    for (const Entry& entry : board.player.Perceived()) {
+        if (entry.subject.find(kPiece) == entry.subject.npos || entry.detail != "path" || entry.value >= 1) continue;
+        firstIn = std::min(firstIn, entry.time);
+        lastIn = std::max(lastIn, entry.time + entry.value);
+    }
     const Storyboard film = {
         {"no move", Anytime(), {Marked("no move")}},
         {"the bottle comes", Within(0, 0.02), {Tween("Blender/Base", "move", 0.5f)}},
         {"its cap opens", Then(0.5), {Tween("Base/Lid", "path", 0.2f, open)}},
         {"and tilts", Then(0.1), {Tween("Base/Lid", "rotate local", 0.1f, tilted)}},
         {"the pieces fly in, 0.005 s apart", Within(0.1, 0.1 + 0.005 * 8), {Times(Tweened(kPiece, "path"), 8)}},
-        {"the cap closes", Anytime(), {Tween("Base/Lid", "path", 0.2f)}},
+        {"the cap closes", Then(lastIn - firstIn), {Tween("Base/Lid", "path", 0.2f)}},
         {"and turns back", Then(0.1), {Tween("Base/Lid", "rotate local", 0.1f, Vec3(0))}},
         {"the bottle shakes",
          Then(0.1),
