@@ -146,6 +146,15 @@ TEST(Specials, EveryPairHasItsCombination) {
     }
 }
 
+// Two magic pieces hit every other piece once, without telling its neighbours: the three-layer sugar beside a
+// one-layer sugar that breaks loses one layer, not two.
+TEST(Specials, TwoMagicPiecesHitEachPieceOnceWithoutTellingItsNeighbours) {
+    TestBoard board("# # # r r . r / @ @ # # # # # / # S1 S3 # # # #");
+    board.Swap({0, 1}, {1, 1});
+    board.Settle();
+    EXPECT_THAT(board.Picture(), testing::EndsWith("# _ S2 # # # #"));
+}
+
 TEST(Specials, MagicWithALineBreakerMakesBreakersOfItsColour) {
     for (const char* magic : {"@", "U"}) {
         TestBoard board(Field("-r", magic));
