@@ -28,7 +28,8 @@ enum class Kind { Sound, Haptic, Effect, Motion, Sight, Flow };
 //           "state" or "play" (detail: the state of an animator), "clip" or "stop clip" (a clip player),
 //           "animation" (detail: the clip, value: the track, of a jointed cut-out), "speed" (value),
 //           "tween" (detail: "move", "scale", "rotate", "spin", "jump", "path", "punch", "shake" or "value";
-//           value: seconds, vector: the goal, where there is one), "camera" (vector: its position, value: its
+//           value: seconds, vector: the goal, where there is one), "tween leg" (the same, as each further leg of a
+//           looped or ping-pong tween begins), "camera" (vector: its position, value: its
 //           field of view) and "camera turn" (vector: its Euler angles).
 //   Sight   subject: the object. what: "show" or "hide" (its own flag), "enable" or "disable" (detail: the
 //           component's type), "sprite" (detail: the picture's name; also when first seen), "color" (vector:

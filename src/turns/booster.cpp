@@ -71,24 +71,7 @@ void Booster::OnPointerHold(const PointerEvent& event) {
 // The cell is the one under the finger as it lifts, wherever it was last held.
 void Booster::OnPointerUp(const PointerEvent& event) {
     OnPointerHold(event);
-    const bool missedTheBoard = isSelected && !selectedGrid;
     OnRelease();
-    if (missedTheBoard) ShowDragHint();
-}
-
-void Booster::ShowDragHint() {
-    if (!dragHint || !hintTarget) return;
-    const Cells& cells = Board().gridList;
-    Vec3 middle{};
-    for (const Ref<Grid>& cell : cells) middle += cell->object->Position() / static_cast<float>(cells.size());
-    Ref<Grid> target;
-    for (const Ref<Grid>& cell : cells) {
-        const auto distance = [&](Ref<Grid> to) { return glm::distance(to->object->Position(), middle); };
-        if (TileOn(cell) && (!target || distance(cell) < distance(target))) target = cell;
-    }
-    if (!target) return;
-    hintTarget->SetPosition(target->object->Position());
-    dragHint->Show();
 }
 
 Ref<Grid> Booster::GetCurrentGrid() const {

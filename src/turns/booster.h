@@ -31,9 +31,6 @@ public:
     Ref<ui::Text> shopCount;  // Where the booster shop shows this stock, if the board has one.
     Ref<Object> hand;
     Template tutorialSprite;  // A likeness of `itemSprite`.
-    // Shown when the booster is let go away from the board, to say that it is dragged: the hint aims at `hintTarget`,
-    // which is put on a cell near the middle. Either may be left empty.
-    Ref<Object> dragHint, hintTarget;
 
 private:
     void OnCreate() override;
@@ -44,7 +41,6 @@ private:
     Ref<Grid> CellUnder(Vec2 screenPoint) const;
     void SetButtonEnabled(bool enabled);
     void Spend();
-    void ShowDragHint();
     Routine HandleInstruct(Ref<Object> obj, Vec3 source, Ref<Grid> grid);
 };
 

@@ -76,7 +76,7 @@ Routine GamePlayController::Lose() {
     if (!isShowBuyMove && !noAnyMove) {
         isShowBuyMove = true;
         popupGame->BeforeLose();
-    } else if (!popupGame->dialogBuyMove->IsActive() && !std::exchange(isLoseShown, true)) {
+    } else if (!popupGame->dialogBuyMove->IsActive()) {
         soundLose();
         co_await Seconds(kLoseDialogDelay);
         popupGame->Lose();

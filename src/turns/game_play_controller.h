@@ -80,8 +80,9 @@ public:
     // Never shortens the loop's wait.
     void SetExecutionDelay(float time, float extra = GameConstants::TIME_BREAK_ANIMATION);
 
-    // Both ask for a drop even in the middle of one, which has not seen the gap that they may have made. A landing asks
-    // for none before play has begun: the intro's end asks for the first.
+    // Both ask for a drop even in the middle of one, which has not seen the gap that they may have made: a slide that
+    // is already due fills no cell that the piece above could fall into, and the turn would end with the gap still
+    // there. A landing asks for none before play has begun: the intro's end asks for the first.
     void OnTileCleared() { Resume(); }
     void OnTileFinishedMoving();
     void BossDropBlocker();
@@ -140,7 +141,6 @@ private:
     bool isWinEffect = false;
     bool isSpendingMoves = false;
     bool isWinShown = false;
-    bool isLoseShown = false;
 };
 
 // The live board's driver, hub and effects. They throw when there is no board.

@@ -104,11 +104,9 @@ void MapController::EndTurn() {
     isProcessing = false;
     StartRoutine(Driver().CheckStateGame());
     Driver().BossDropBlocker();
-    // A piece that is still clearing opens another phase, and the board is not worth judging before that ends.
-    const auto isClearing = [](Ref<Tile> tile) { return tile && tile->isOnClearingProcess; };
     if (HasMove()) {
         Driver().noAnyMove = false;
-    } else if (!Driver().noAnyMove && std::ranges::none_of(gridList, isClearing, TileOn)) {
+    } else if (!Driver().noAnyMove) {
         NoMoreMove();
     }
     processingGrids.clear();

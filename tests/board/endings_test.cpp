@@ -1,4 +1,5 @@
 // How long the board waits between its steps, and how a level ends, second by second.
+#include "board/board_films.h"
 #include "board/board_fixture.h"
 #include "levels/popup_game.h"
 #include "platform/audio/audio.h"
@@ -7,12 +8,45 @@
 namespace tolvo::match3 {
 namespace {
 
+using namespace films;
 using playtest::HasBoardEnded;
 
 // Swapping 3_0 with 2_0 clears three reds; the rest keeps a move on the board.
 constexpr char kThreeReds[] = "r r . r # b b . b";
 // Two frames.
 constexpr double kFrame = 0.035;
+constexpr double kOneFrame = 1.0 / 60;
+
+// A swap that matches three reds and leaves six pieces to fall: the pieces trade places, the reds burst and fly to
+// the customer, and the board lets the rest fall three tenths of a second later.
+const Storyboard kSwap = {
+    {"the swap", Anytime(), {Heard("puzzle_swap"), Times(Tween(kPiece, "move local", 0.19f), 2)}},
+    {"the match",
+     Then(0.19),
+     {Texted("Moves/Text", "9"), Heard("puzzle_eat"), Times(Tween("Effects/Splash", "scale", 0.3f, {1.1f, 1.1f, 1}), 3),
+      Times(Tween("Effects/Splash", "fade", 0.3f), 3), Times(Tweened("Effects/Flyer", "path"), 3)}},
+    {"the fall", Then(0.3), {Tweened(kPiece, "move local")}},
+};
+
+// Nothing stills her animations once she is on.
+const Storyboard kGirlKeepsMoving = {{"the whole game", Anytime(), {}, {Disabled("Girl", "Skeleton2D")}}};
+
+// The celebration of a win, from the verdict: confetti and the win music at once, the goal line gone two frames
+// later, and the girl, who jumps two seconds on and dances 2.2 seconds after her jump.
+Storyboard Celebration(Storyboard between = {}) {
+    Storyboard film = {
+        {"the verdict", Anytime(), {Heard("music_win"), Shown("Confetti"), Played("Confetti")}},
+        {"the goal line goes", Then(2 * kOneFrame), {Hidden("GoalLine")}},
+    };
+    double since = 2 * kOneFrame;
+    for (Beat& beat : between) {
+        since += beat.when.from;
+        film.push_back(std::move(beat));
+    }
+    film.push_back({"the girl jumps", Then(2 - since), {Shown("Girl"), Animated("Girl", "jump")}});
+    film.push_back({"she dances", Then(2.2), {Animated("Girl", "dance")}});
+    return film;
+}
 
 std::string Level(int moves, int reds, const std::string& more = "") {
     return fmt::format(R"({{"limit": [{{"value": {}}}]{},
@@ -45,6 +79,10 @@ TEST(Loop, TheFirstFallWaitsThreeTenthsAndALaterAskNeverCutsAWaitShort) {
         board.player.Step();
         if (time > 0) Driver().SetExecutionDelay(time, extra);
         EXPECT_NEAR(SecondsUntil(board, "the fall", SomethingFalls, matched), fall, kFrame) << time << " + " << extra;
+        if (time == 0) {
+            board.Settle();
+            EXPECT_EQ(CheckStoryboard(board.player.Perceived(), kSwap), "");
+        }
     }
 }
 
@@ -64,6 +102,19 @@ TEST(Loop, ColourFloorsAddASecondWaitBeforeEachLookForMatches) {
     }
     EXPECT_NEAR(ends[0], 0.3, kFrame);
     EXPECT_NEAR(ends[1] - ends[0], 0.3 + 0.15, 0.01);
+}
+
+// The pass at the end of a turn waits for what it set going: a yogurt spreads in 0.3 s, and the look for matches that
+// ends the turn comes 0.15 s after that.
+TEST(Loop, TheEndOfATurnWaitsForTheYogurtItLetSpread) {
+    TestBoard board(". . . . # . . . j / " + std::string(kThreeReds));
+    board.Swap({3, 0}, {2, 0});
+    board.player.Await("the pass", [] { return !Board().canRunFinishTurn; });
+    const double pass = Time::Now();
+    EXPECT_NEAR(SecondsUntil(
+                    board, "the turn's end", [] { return !Board().isProcessing; }, pass),
+                0.3 + 0.15, kFrame);
+    EXPECT_EQ(board.Word({8, 0}), "j");
 }
 
 TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
@@ -87,17 +138,41 @@ TEST(Ending, ALastMoveWinFiresWhatIsLeftHalfASecondApartBeforeItsDialog) {
     EXPECT_FALSE(Shows(&PopupGame::dialogWin));
 
     board.player.Await("the dialog", [] { return Shows(&PopupGame::dialogWin); });
+    board.player.Wait(3);
+    // The column breaker is the first in the board's order.
+    const Storyboard film = Celebration({
+        {"the first special left",
+         Then(0.5 - 2 * kOneFrame),
+         {Heard("puzzle_line"), Times(Tweened("Effects/Beam", "scale"), 2)}},
+        {"the next", Then(0.5), {Heard("puzzle_line"), Times(Tweened("Effects/Beam", "scale"), 2)}},
+    });
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), kGirlKeepsMoving), "");
 }
 
 TEST(Ending, WithNothingLeftToFireTheWinIsRecordedAndItsDialogComesASecondAndAHalfLater) {
-    TestBoard board("r r . r # b b . b", Level(1, 3));
-    board.Swap({3, 0}, {2, 0});
-    board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
-    EXPECT_EQ(Prefs::GetInt("hlevel"), 57);
-    const double verdict = Time::Now();
-    EXPECT_NEAR(SecondsUntil(
-                    board, "the dialog", [] { return Shows(&PopupGame::dialogWin); }, verdict),
-                1.5, kFrame);
+    // The highest level won only grows.
+    for (const int highest : {12, 60}) {
+        TestBoard board("r r . r # b b . b", Level(1, 3));
+        Prefs::SetInt("hlevel", highest);
+        board.Swap({3, 0}, {2, 0});
+        board.player.Await("the verdict", [] { return Prefs::GetString("Level57") == "Finish"; });
+        const double verdict = Time::Now();
+        EXPECT_NEAR(SecondsUntil(
+                        board, "the dialog", [] { return Shows(&PopupGame::dialogWin); }, verdict),
+                    1.5, kFrame);
+        EXPECT_EQ(Prefs::GetInt("hlevel"), std::max(highest, 57));
+    }
+}
+
+// A special fired at the end tells the pieces around its cell, as a cleared piece does: the sugar above the row
+// breaker, which no ray of it reaches, loses a layer.
+TEST(Ending, ASpecialFiredAtTheEndTellsItsNeighbours) {
+    TestBoard board("S3 # # # # # / -b # r r . r", Level(1, 3));
+    board.Swap({5, 0}, {4, 0});
+    board.player.Await("the end", HasBoardEnded);
+    EXPECT_TRUE(Shows(&PopupGame::dialogWin));
+    EXPECT_EQ(board.Word({0, 1}), "S2");
 }
 
 TEST(Ending, SpareMovesGoOneAFrameFiveSecondsAfterTheVerdictIntoTheModesBonus) {
@@ -127,6 +202,21 @@ TEST(Ending, SpareMovesGoOneAFrameFiveSecondsAfterTheVerdictIntoTheModesBonus) {
         };
         board.player.Wait(0.3f);
         EXPECT_EQ(std::ranges::count_if(Board().gridList, isBonus, TileOn), 3);
+
+        // Five seconds after the verdict a move a frame, and 0.35 s after the last the first special left fires,
+        // half a second into the pass over the board.
+        board.player.Wait(2);
+        const Storyboard film = {
+            {"the verdict", Anytime(), {Heard("music_win")}},
+            {"the first bonus", Then(5), {Texted("Moves/Text", "2")}},
+            {"the next", Then(kOneFrame), {Texted("Moves/Text", "1")}},
+            {"the last", Then(kOneFrame), {Texted("Moves/Text", "0")}},
+            {"the first special fires", Then(0.35 + 0.5), {Tween(kPiece, "scale", 0.3f, Vec3(0))}},
+            {"the next", Then(0.5), {Tween(kPiece, "scale", 0.3f, Vec3(0))}},
+        };
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), Celebration()), "");
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), kGirlKeepsMoving), "");
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film, verdict - 1), "");
     }
 }
 
@@ -160,6 +250,7 @@ TEST(Ending, ALossIsJudgedAfterHalfASecondOffersMovesOnceAndLosesHalfASecondAfte
     // The blues serve nobody, so nothing is in flight when the check decides.
     TestBoard board("b b . b # r r . r", Level(1, 99));
     board.Play({3, 0}, {2, 0});
+    Player::Mark("the turn's end");
     const double turnEnd = Time::Now();
     EXPECT_NEAR(SecondsUntil(
                     board, "the offer", [] { return Shows(&PopupGame::dialogBuyMove); }, turnEnd),
@@ -173,6 +264,15 @@ TEST(Ending, ALossIsJudgedAfterHalfASecondOffersMovesOnceAndLosesHalfASecondAfte
                     board, "the dialog", [] { return Shows(&PopupGame::dialogLose); }, closed),
                 0.65 + 0.55 + 0.5, kFrame);
     EXPECT_FALSE(Shows(&PopupGame::dialogBuyMove));
+
+    const Storyboard film = {
+        {"the turn's end", Anytime(), {Marked("the turn's end")}},
+        {"more moves are offered", Then(0.55), {Shown("Panel/BuyMoves")}, {Heard("music_lose"), Shown("Panel/Lose")}},
+        {"the offer is closed", Anytime(), {Released()}, {Shown("Panel/Lose")}},
+        {"the lose music", Then(0.65 + 0.55), {Silenced("music_board"), Heard("music_lose")}, {Shown("Panel/Lose")}},
+        {"the lose dialog", Then(0.5), {Shown("Panel/Lose")}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 }  // namespace

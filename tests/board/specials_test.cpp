@@ -1,4 +1,5 @@
 // What the specials clear, alone and in pairs.
+#include "board/board_films.h"
 #include "board/board_fixture.h"
 #include "board/sugar_color.h"
 #include "platform/audio/audio.h"
@@ -8,6 +9,8 @@
 namespace tolvo::match3 {
 namespace {
 
+using namespace films;
+
 // Seven by seven, with the two words side by side at 3_3 and 4_3, and four reds far from them and from each other.
 std::string Field(const std::string& left, const std::string& right) {
     return "r . . . . . . / . . . . . r . / . . . . . . . / . . . " + left + " " + right +
@@ -15,20 +18,69 @@ std::string Field(const std::string& left, const std::string& right) {
 }
 
 TEST(Specials, EachBlastHasItsShape) {
-    const std::tuple<const char*, const char*, const char*> blasts[] = {
-        {"-b", "....... / ....... / ....... / XXXXXXX / ....... / ....... / .......", "puzzle_line"},
-        {"|b", "...X... / ...X... / ...X... / ...X... / ...X... / ...X... / ...X...", "puzzle_line"},
-        {"*b", "....... / ...X... / ..XXX.. / .XXXXX. / ..XXX.. / ...X... / .......", "puzzle_bomb"},
-        {"xb", "X.....X / .X...X. / ..X.X.. / ...X... / ..X.X.. / .X...X. / X.....X", "puzzle_line"},
+    // From the middle of seven cells every ray reaches three, so a beam is four cells long and grows for 0.28 s:
+    // to 0.3 a cell along a row, 0.35 a cell when turned.
+    const Sign row = Tween("Effects/Beam", "scale", 4 * 0.07f, {4 * 0.3f, 1, 1});
+    const Sign turned = Tween("Effects/Beam", "scale", 4 * 0.07f, {4 * 0.35f, 1, 1});
+    const std::tuple<const char*, const char*, const char*, std::vector<Sign>> blasts[] = {
+        {"-b", "....... / ....... / ....... / XXXXXXX / ....... / ....... / .......", "puzzle_line", {Times(row, 2)}},
+        {"|b",
+         "...X... / ...X... / ...X... / ...X... / ...X... / ...X... / ...X...",
+         "puzzle_line",
+         {Times(turned, 2)}},
+        {"*b",
+         "....... / ...X... / ..XXX.. / .XXXXX. / ..XXX.. / ...X... / .......",
+         "puzzle_bomb",
+         {Played("Effects/Blast")}},
+        {"xb",
+         "X.....X / .X...X. / ..X.X.. / ...X... / ..X.X.. / .X...X. / X.....X",
+         "puzzle_line",
+         {Times(turned, 4)}},
     };
-    for (const auto& [special, cleared, sound] : blasts) {
+    for (const auto& [special, cleared, sound, shown] : blasts) {
         TestBoard board(Field(special, "@"));
         Audio::TakeStarted();
+        board.player.ForgetPerceived();
         board.Hammer({3, 3});
         EXPECT_EQ(board.Clearing(), cleared) << special;
         EXPECT_THAT(Audio::TakeStarted(), testing::Contains(sound)) << special;
         EXPECT_EQ(Contance::SCORE, 115 + 15 * std::ranges::count(std::string(cleared), 'X'));
+        board.player.Wait(0.1f);
+        std::vector<Sign> blast = shown;
+        blast.push_back(Heard(sound));
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), {{"the blast", Anytime(), blast}}), "") << special;
     }
+}
+
+// The board's first settle looks for matches as a cascade does: the special goes to the first cell of the shape
+// unless another makes more of it, never to a special that is already there, and a breaker lies across its line.
+TEST(Specials, ACascadeMakesItsSpecialWhereTheShapeIsBestButNeverOnAnOldOne) {
+    struct Case {
+        const char* picture;
+        At cell;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"r . . . / r . . . / r . . . / r . . .", {0, 0}, "-r"},
+        {". . . . / r r r r", {0, 0}, "|r"},
+        {"r r r r r", {0, 0}, "@"},
+        // The corner of the L is a row breaker, so the bomb is made at the foot of its upright.
+        {"r r -r . / . . r . / . . r .", {2, 0}, "*r"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.picture);
+        TestBoard board(test.picture);
+        EXPECT_EQ(board.Word(test.cell), test.word);
+    }
+    // A bomb, once drawn, breathes: out to 1.05 in half a second and back, for as long as it lies there.
+    const Storyboard film = {
+        {"the bomb breathes", Anytime(), {Tween(kPicture, "scale", 0.5f, {1.05f, 1.05f, 1})}},
+        {"in", Then(0.5), {Leg(kPicture, "scale")}},
+        {"and out", Then(0.5), {Leg(kPicture, "scale")}},
+    };
+    TestBoard board(cases[3].picture);
+    board.player.Wait(1.2f);
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 TEST(Specials, ABlastCrossesHolesAndSetsOffWhatItStrikes) {
@@ -82,7 +134,25 @@ TEST(Specials, EveryPairHasItsCombination) {
         EXPECT_EQ(board.Clearing(), pair.cleared);
         EXPECT_EQ(Driver().gameInterceptorCount, 0);
         EXPECT_EQ(GameManager::MOVE, 9);
+        if (pair.seconds > 0) {
+            // The pieces it takes turn round in half a second before they go, and the magic shrinks away as it
+            // turns until it fires itself.
+            const Storyboard film = {{"the combination",
+                                      Anytime(),
+                                      {Tween(kPiece, "spin", 0.5f), Tween(kPiece, "spin", pair.seconds),
+                                       Tween(kPiece, "scale", pair.seconds, Vec3(0))}}};
+            EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
+        }
     }
+}
+
+// Two magic pieces hit every other piece once, without telling its neighbours: the three-layer sugar beside a
+// one-layer sugar that breaks loses one layer, not two.
+TEST(Specials, TwoMagicPiecesHitEachPieceOnceWithoutTellingItsNeighbours) {
+    TestBoard board("# # # r r . r / @ @ # # # # # / # S1 S3 # # # #");
+    board.Swap({0, 1}, {1, 1});
+    board.Settle();
+    EXPECT_THAT(board.Picture(), testing::EndsWith("# _ S2 # # # #"));
 }
 
 TEST(Specials, MagicWithALineBreakerMakesBreakersOfItsColour) {
@@ -129,6 +199,25 @@ TEST(Specials, ARocketFliesFourTenthsOfASecondForEachUnitOfItsWay) {
         EXPECT_NEAR(std::abs(DeltaAngle(0, target->object->LocalEulerAngles().z)), 180, 20);
         board.player.Wait(0.12f);
         EXPECT_NEAR(DeltaAngle(0, target->object->LocalEulerAngles().z), 0, 0.5f);
+        board.player.Wait(1);
+
+        // The rocket grows out of the square with its sound, flies, shrinks 0.15 s before it lands, leaves a puff
+        // of smoke, and the piece it lands on turns once round 0.1 s after its arrival.
+        float flight = 0;
+        for (const Entry& entry : board.player.Perceived()) {
+            if (entry.subject.find("Effects/Rocket") != entry.subject.npos && entry.detail == "move")
+                flight = entry.value;
+        }
+        const Storyboard film = {
+            {"the launch",
+             Anytime(),
+             {Heard("puzzle_rocket"), Tween("Effects/Rocket", "scale", 0.1f, {0.8f, 0.8f, 1}),
+              Tweened("Effects/Rocket", "move")}},
+            {"it shrinks", Then(flight - 0.15), {Tween("Effects/Rocket", "scale", 0.2f, {0, 0, 1})}},
+            {"the smoke puffs", Then(0.2), {Tween("Effects/Smoke", "scale", 0.35f, {0.55f, 0.55f, 1})}},
+            {"the piece turns", Then(0.15 - 0.2 + 0.1), {Tween(kPiece, "spin", 0.2f)}},
+        };
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
     }
     EXPECT_NEAR(flights[1] - flights[0], 0.4 * (targets[1] - targets[0]), 0.02);
 }

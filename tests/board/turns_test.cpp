@@ -1,4 +1,5 @@
 // Hints, reshuffles, pauses and how a level ends.
+#include "board/board_films.h"
 #include "board/board_fixture.h"
 #include "board/sound_controller.h"
 #include "levels/custom_level_manager.h"
@@ -11,6 +12,7 @@
 namespace tolvo::match3 {
 namespace {
 
+using namespace films;
 using playtest::HasBoardEnded;
 using playtest::Player;
 
@@ -29,13 +31,29 @@ bool Shows(Ref<Object> PopupGame::*dialog) {
 
 TEST(Hint, TheMoveRocksAfterTenIdleSecondsUntilASwap) {
     TestBoard board(kThreeReds);
+    Player::Mark("idle");
     board.player.Wait(8);
     EXPECT_FALSE(tween::IsTweening(board.Piece({3, 0})->object));
     board.player.Wait(2.2f);
     EXPECT_LT(board.Piece({3, 0})->object->LocalPosition().x, 0);
     EXPECT_GT(board.Piece({2, 0})->object->LocalPosition().x, 0);
+    board.player.Wait(0.7f);
+    Player::Mark("the swap");
     board.Play({8, 0}, {7, 0});
     EXPECT_EQ(board.Piece({3, 0})->object->LocalPosition(), kZero);
+    board.player.Wait(1);
+
+    // The two pieces of the move lean towards each other and back, 0.4 s each way, until a phase opens.
+    const Storyboard film = {
+        {"idle", Anytime(), {Marked("idle")}},
+        // Ten seconds from the board's start, which on the first board of a run is the end of its intro.
+        {"the hint", Within(8, 10), {Times(Tween(kPiece, "move local", 0.4f), 2)}},
+        {"they lean back", Then(0.4), {Times(Leg(kPiece, "move local"), 2)}},
+        {"and again", Then(0.4), {Times(Leg(kPiece, "move local"), 2)}},
+        {"the swap", Anytime(), {Marked("the swap")}},
+        {"the hint is gone", Within(0.2, 1.5), {Heard("puzzle_eat")}, {Leg(kPiece, "move local")}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 TEST(Hint, EachPieceLeansATenthOfTheWayTowardsTheOther) {
@@ -56,10 +74,25 @@ TEST(Intro, PiecesComeInAThirdOfASecondLaterOnOrderBoardsThanOnOthers) {
     std::vector<double> ends;
     for (const char* mode : {"order_fulfillment", "popsicle"}) {
         TestBoard board(kThreeReds, fmt::format(R"({{"mode": "{}"}})", mode));
+        board.player.ForgetPerceived();
         board.player.Load("GamePlay");
         board.player.Await("the intro's end",
                            [] { return GamePlayController::gamePlayController && Board().isProcessing; });
         ends.push_back(Time::SinceSceneLoad());
+
+        // Each of the eight pieces grows in half a second and turns twice round, 0.45 s a turn, as the board
+        // slides in for half a second; then it bounces to the side and back, 0.2 s each way.
+        const Storyboard intro = {
+            {"the board opens", Anytime(), {Loaded("GamePlay")}},
+            {"the pieces grow and turn",
+             Then(std::string_view(mode) == "order_fulfillment" ? 0.5 : 1.0 / 6),
+             {Times(Tween(kPiece, "scale", 0.5f, Vec3(1)), 8), Times(Tween(kPiece, "spin", 0.45f), 8)}},
+            {"the board slides in", Within(0, 0.02), {Tween("Match3/Board", "move", 0.5f)}},
+            {"the pieces turn again", Then(0.45), {Times(Leg(kPiece, "spin"), 8)}},
+            {"the board bounces", Then(0.5 - 0.45), {Tween("Match3/Board", "move", 0.2f, {0.3f, 0, 0})}},
+            {"and back", Then(0.2), {Leg("Match3/Board", "move")}},
+        };
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), intro), "") << mode;
     }
     EXPECT_NEAR(ends[0] - ends[1], 0.5 - 1.0 / 6, 0.02);
 }
@@ -98,6 +131,7 @@ TEST(Reshuffle, ThePiecesLeaveTogetherAndTheBoardGoesOnAFifthOfASecondAfterTheBo
     }
     const double asked = Time::Now();
     Audio::TakeStarted();
+    Player::Mark("no move");
     Board().NoMoreMove();
     double gone = -1;
     while (Driver().gameInterceptorCount > 0 && Time::Now() < asked + 10) {
@@ -112,6 +146,43 @@ TEST(Reshuffle, ThePiecesLeaveTogetherAndTheBoardGoesOnAFifthOfASecondAfterTheBo
     const auto [first, last] = std::ranges::minmax(pieces | std::views::transform(&Piece::left));
     EXPECT_NEAR(first, 0.7, 0.04);
     EXPECT_NEAR(last - first, 0.005 * (pieces.size() - 1), 0.02);
+
+    // The bottle slides in and opens, takes the eight pieces, closes, shakes, opens and pours them back, closes and
+    // slides away; the cap tilts as it opens and back as it closes.
+    const Vec3 open{1.5f, 0.5f, 0}, tilted{0, 0, -60};
+    // The cap closes as the last piece lands in the bottle.
+    double firstIn = 1e9, lastIn = 0;
+    for (const Entry& entry : board.player.Perceived()) {
+        if (entry.subject.find(kPiece) == entry.subject.npos || entry.detail != "path" || entry.value >= 1) continue;
+        firstIn = std::min(firstIn, entry.time);
+        lastIn = std::max(lastIn, entry.time + entry.value);
+    }
+    const Storyboard film = {
+        {"no move", Anytime(), {Marked("no move")}},
+        {"the bottle comes", Within(0, 0.02), {Tween("Blender/Base", "move", 0.5f)}},
+        {"its cap opens", Then(0.5), {Tween("Base/Lid", "path", 0.2f, open)}},
+        {"and tilts", Then(0.1), {Tween("Base/Lid", "rotate local", 0.1f, tilted)}},
+        {"the pieces fly in, 0.005 s apart", Within(0.1, 0.1 + 0.005 * 8), {Times(Tweened(kPiece, "path"), 8)}},
+        {"the cap closes", Then(lastIn - firstIn), {Tween("Base/Lid", "path", 0.2f)}},
+        {"and turns back", Then(0.1), {Tween("Base/Lid", "rotate local", 0.1f, Vec3(0))}},
+        {"the bottle shakes",
+         Then(0.1),
+         {Heard("puzzle_blend"), Tween("Blender/Base", "rotate local", 0.2f, {0, 0, -30})}},
+        {"it rattles", Then(0.2), {Tween("Blender/Base", "rotate local", 0.1f, {0, 0, 30})}},
+        {"back", Then(0.1), {Leg("Blender/Base", "rotate local")}},
+        {"and again", Then(0.1), {Leg("Blender/Base", "rotate local")}},
+        {"it settles", Then(0.1), {Tween("Blender/Base", "rotate local", 0.2f, Vec3(0))}},
+        {"its cap opens again", Then(0.5), {Tween("Base/Lid", "path", 0.2f, open)}},
+        {"and tilts", Then(0.1), {Tween("Base/Lid", "rotate local", 0.1f, tilted)}},
+        {"the pieces fly back",
+         Then(0.1),
+         {Times(Tween(kPiece, "path", 1), 8), Tween("Blender/Base", "move by", 0.1f)}},
+        {"the bottle bounces back", Then(0.1), {Leg("Blender/Base", "move by")}},
+        {"the cap closes again", Then(0.9), {Tween("Base/Lid", "path", 0.2f)}},
+        {"and turns back", Then(0.1), {Tween("Base/Lid", "rotate local", 0.1f, Vec3(0))}},
+        {"the bottle leaves", Then(0.1), {Tween("Blender/Base", "move", 0.5f)}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 }
 
 TEST(Loop, ATurnAskedForInsideAnOpenPhaseGetsNoEndOfTurnPass) {
@@ -143,6 +214,19 @@ TEST(Loop, APieceThatLandsBeforePlayBeginsOpensAPhaseButAsksForNoDrop) {
         EXPECT_TRUE(Board().isProcessing);
         EXPECT_EQ(Driver().dropFlag, state == GameManager::GameState::PLAYING);
     }
+}
+
+// A piece that finishes clearing while only the diagonal slide is due still asks for a fall; otherwise the slide
+// and a look that finds nothing would end the turn with its cell empty and the piece above it hanging.
+TEST(Loop, APieceThatClearsWhileOnlyTheSlideIsDueIsStillFilledIn) {
+    TestBoard board(". . . . . . . . . / " + std::string(kThreeReds));
+    Board().StartProcessingPhase(false);
+    Driver().dropDiagonalFlag = true;
+    Driver().SetExecutionDelay(0.3f);
+    TestBoard::Cell({0, 0})->Damage(false);
+    board.Settle();
+    EXPECT_EQ(board.Word({0, 1}), "_");
+    EXPECT_NE(board.Word({0, 0}), "_");
 }
 
 TEST(Reshuffle, MakesAMoveAndLeavesSpecialsAndBlockersWhereTheyAre) {

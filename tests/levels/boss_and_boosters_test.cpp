@@ -1,3 +1,4 @@
+#include "board/board_films.h"
 #include "levels/popup_game.h"
 #include "levels/six_moves.h"
 #include "platform/render/sprite_renderer.h"
@@ -200,6 +201,7 @@ Vec2 BoosterAt(TestBoard& board, const char* name) {
 }
 
 TEST(Boosters, EachStrikesItsCellsForOneOfItsStockAndNoMoveHalfWayThroughItsCharactersBlow) {
+    using namespace films;
     struct Use {
         const char *name, *stock, *struck;
         double hit, resume;
@@ -230,6 +232,25 @@ TEST(Boosters, EachStrikesItsCellsForOneOfItsStockAndNoMoveHalfWayThroughItsChar
         EXPECT_NEAR(Time::Now() - dropped, use.resume, kFrame);
         EXPECT_EQ(booster->itemSprite->LocalPosition(), kZero);
         EXPECT_EQ(GameManager::MOVE, 10);
+        board.player.Wait(1);
+
+        // The character plays its blow from the drop; half way through it the cell is struck, and the line
+        // boosters' beams run along their line.
+        constexpr char kCharacter[] = "BoosterSlot/Sprite/Character";
+        const float blow = 2 * use.hit;
+        std::vector<Sign> struck = {Heard("puzzle_eat"), Tween("Effects/Splash", "scale", 0.3f, {1.1f, 1.1f, 1})};
+        if (use.hit > 0.25) struck.push_back(Times(Tweened("Effects/Beam", "scale"), 2));
+        std::vector<Sign> letGo = {Released(), Animated(kCharacter, "animation")};
+        if (use.hit == 0.5) {
+            letGo.push_back(
+                Tween("BoosterSlot/Sprite", "move", blow - 0.1f)
+                    .Where([](const Entry& entry) { return std::abs(entry.vector.x - 2.55f) < 0.01f; }, "to x 2.55"));
+        }
+        const Storyboard film = {
+            {"the drop", Anytime(), letGo},
+            {"the blow lands", Then(use.hit), struck},
+        };
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
     }
 }
 
@@ -294,27 +315,39 @@ TEST(Boosters, ARefusedDropOrAMereTapOnlyReturnsTheSprite) {
     EXPECT_EQ(Prefs::GetInt("numberitem3"), 2) << "the cell of the last drop is forgotten";
 }
 
-TEST(Boosters, AnEmptyOneLetsATapThroughToItsButtonAndAFullOneShowsHowToDragIt) {
-    constexpr char kHint[] = "Drag the hammer onto a fruit";
+// Let go over no cell, a full one goes back to its place at once, and nothing else happens.
+TEST(Boosters, AnEmptyOneLetsATapThroughToItsButtonAndAFullOneLetGoOffTheBoardOnlyGoesBack) {
+    using namespace films;
     TestBoard board(kBoosterBoard);
     int clicks = 0;
-    const auto button = FindObject("Hammer")->Get<ui::Button>();
+    const auto hammer = FindObject("Hammer")->Get<Booster>();
+    const auto button = hammer->object->Get<ui::Button>();
     button->onClick.Clear();
     button->onClick.Add([&] { ++clicks; });
     board.player.Tap(BoosterAt(board, "Hammer"));
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(board.player.SeesText(kHint));
 
     Prefs::SetInt("numberitem3", 1);
-    board.player.Tap(BoosterAt(board, "Hammer"));
+    board.player.Step();
+    Player::Mark("picked up");
+    board.player.Press(BoosterAt(board, "Hammer"));
+    board.player.Move(BoosterAt(board, "Hammer") + Vec2(0, 60));
+    EXPECT_NE(hammer->itemSprite->LocalPosition(), kZero) << "it follows the finger";
+    board.player.Release();
+    EXPECT_EQ(hammer->itemSprite->LocalPosition(), kZero);
+    board.player.Wait(1);
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(board.player.SeesText(kHint));
-    board.player.Tap(board.Point({0, 2}));
-    EXPECT_FALSE(board.player.SeesText(kHint));
+    EXPECT_EQ(Prefs::GetInt("numberitem3"), 1);
+    EXPECT_TRUE(Driver().IsIdle());
+    const Storyboard film = {
+        {"picked up", Anytime(), {Marked("picked up")}},
+        {"let go off the board", Anytime(), {Released()}, {AnythingShown(), Tweened("", "move")}},
+        {"nothing follows", Then(1), {}, {AnythingShown(), Tweened("", "move"), Tweened("", "move local")}},
+    };
+    EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");
 
-    // Dropped where it belongs, it needs no hint.
+    // Dropped where it belongs, it is spent.
     board.player.Drag(BoosterAt(board, "Hammer"), board.Point({1, 1}));
-    EXPECT_FALSE(board.player.SeesText(kHint));
     EXPECT_EQ(Prefs::GetInt("numberitem3"), 0);
 }
 

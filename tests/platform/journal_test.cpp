@@ -98,6 +98,24 @@ TEST_F(Journaling, VibrationsEffectsAnimationsAndTweensAreNotedAsTheyBegin) {
     EXPECT_EQ(scale.vector, Vec3(1.3f));
 }
 
+TEST_F(Journaling, EachFurtherLegOfALoopedTweenIsNotedAsItBegins) {
+    const auto box = Create({}, "Box");
+    tween::RotateTo(box, {0, 0, 30}, 0.1f).PingPong(3);
+    tween::ScaleTo(box, Vec3(2), 0.25f);
+    engine.Run(0.5f);
+    std::vector<std::pair<std::string, double>> tweens;
+    for (const Journal::Entry& entry : heard) {
+        if (entry.kind == Journal::Kind::Motion) tweens.emplace_back(entry.what + " " + entry.detail, entry.time);
+    }
+    ASSERT_EQ(tweens.size(), 4);
+    EXPECT_EQ(tweens[0].first, "tween rotate");
+    EXPECT_EQ(tweens[1].first, "tween scale");
+    for (const int leg : {1, 2}) {
+        EXPECT_EQ(tweens[leg + 1].first, "tween leg rotate");
+        EXPECT_NEAR(tweens[leg + 1].second - tweens[0].second, 0.1 * leg, 0.02);
+    }
+}
+
 TEST_F(Journaling, ObjectsPicturesTextsAndCamerasAreNotedWhenTheyChange) {
     const auto panel = Create({}, "Panel");
     const auto icon = Create(panel, "Icon").Add<ui::Image>(Sprite("icons/coin"));

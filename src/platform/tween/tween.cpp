@@ -31,6 +31,7 @@ struct Tween::State {
     bool paused = false;
     bool begun = false;
     bool ended = false;
+    int legsNoted = 1;
     const char* label = nullptr;
     Vec3 goal{};
 
@@ -64,6 +65,14 @@ void Begin(State& state) {
     if (state.IsAlive() && state.begin) state.apply = state.begin();
 }
 
+// Each leg of a looped tween after its first, as it begins.
+void NoteLegs(State& state, int begun) {
+    if (!state.label || !state.owner) return;
+    for (; state.legsNoted < begun; ++state.legsNoted) {
+        Journal::Note(Journal::Kind::Motion, *state.owner, "tween leg", state.label, state.seconds, state.goal);
+    }
+}
+
 void Show(const State& state, int leg, float t) {
     const bool back = state.loop == Loop::PingPong && leg % 2 == 1;
     float progress = Eased(state.ease, back ? 1 - t : t);
@@ -92,10 +101,12 @@ void AdvanceOne(const std::shared_ptr<State>& handle) {
     const int legs = std::max(state.legs, 1);
     const double length = static_cast<double>(state.seconds) * legs;
     if (state.seconds <= 0 || (state.legs != kForever && Scheduler::IsDue(length, time))) {
+        if (state.seconds > 0) NoteLegs(state, legs);
         Show(state, legs - 1, 1);
         Scheduler::FireThisFrame(time - length, state.sequence, [handle] { Complete(*handle); });
     } else {
         const double leg = std::floor(time / state.seconds);
+        NoteLegs(state, static_cast<int>(leg) + 1);
         Show(state, static_cast<int>(leg), static_cast<float>(time / state.seconds - leg));
     }
     if (state.onUpdate) state.onUpdate();

@@ -81,22 +81,7 @@ struct BoosterLook {
     float seconds;
     float x;
     Sprite reach;  // A badge that shows which cells it strikes.
-    const char* hint;
 };
-
-// From the booster to the cell that the booster puts it on, until the next touch.
-Node AddDragHint(const Wiring& board, Ref<Booster> booster, const char* line) {
-    const Node panel = art::Layer(board.hud, "DragHint").Hidden();
-    booster->hintTarget = board.root.Child("HintTarget");
-    const auto hint = art::DragHint(panel, line, booster->itemSprite, booster->hintTarget);
-    hint.part->style.size = 24;
-    const auto plate = hint->FindChild("Line")->Get<ui::Element>();
-    plate->Pin(ui::kCenter, {0, 132}, plate->Size());
-    plate->object->Get<ui::Image>()->color = theme::kInk;
-    panel.Add<HidesOnPress>();
-    Lift(panel, kOverlayOrder);
-    return panel;
-}
 
 void AddBooster(const Wiring& board, const BoosterLook& look) {
     const auto button = art::Button(board.hud, "", theme::kYellow, {86, 86}).Named(look.name);
@@ -120,7 +105,6 @@ void AddBooster(const Wiring& board, const BoosterLook& look) {
     booster->skeleton = booster->itemSprite->GetInChildren<Skeleton2D>(Include::Hidden);
     booster->hand = Cutout(slot, "Hand", Sprite("ui/hand"), "UI", kOverlayOrder)->object;
     booster->hand->Hide();
-    booster->dragHint = AddDragHint(board, booster, look.hint);
 }
 
 Sprite Arrows(float turn) {
@@ -146,11 +130,10 @@ void AddBoosters(const Wiring& board) {
     using Type = Booster::BoosterType;
     using namespace ComboController;
     AddBooster(board, {"Hammer", Type::BREAKER, Tool::Mallet, breakerAniamationTime, -1.12f,
-                       Drawing("effect/blast", kYellow), "Drag the hammer onto a fruit"});
-    AddBooster(board, {"ColumnBooster", Type::COLUMN_BREAKER, Tool::Rocket, columnBreakerAniamationTime, 0.06f,
-                       Arrows(90), "Drag the rocket to clear a column"});
-    AddBooster(board, {"RowBooster", Type::ROW_BREAKER, Tool::Skateboard, rowBreakerlAniamationTime, 1.24f, Arrows(0),
-                       "Drag the skateboard to clear a row"});
+                       Drawing("effect/blast", kYellow)});
+    AddBooster(board,
+               {"ColumnBooster", Type::COLUMN_BREAKER, Tool::Rocket, columnBreakerAniamationTime, 0.06f, Arrows(90)});
+    AddBooster(board, {"RowBooster", Type::ROW_BREAKER, Tool::Skateboard, rowBreakerlAniamationTime, 1.24f, Arrows(0)});
 }
 
 void AddCelebration(const Wiring& board) {
