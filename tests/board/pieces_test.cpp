@@ -5,6 +5,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/time.h"
+#include "playtest/storyboard.h"
 #include "scenes/stagecraft.h"
 
 namespace tolvo::match3 {
@@ -112,7 +113,22 @@ TEST(Pieces, ACowSmilesForASecond) {
 
 TEST(Pieces, ACageBreaksAtOneHitAndSparesThePieceAndItsCell) {
     TestBoard board("[r r . r # @ b", R"({"layers": {"8": {"0_0": {"type": "ice", "data": 1}}}})");
+    // The crumbling cage lasts as long as its animation.
+    std::optional<double> broke, gone;
+    float lasts = 0;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] {
+        const Ref<Object> crumble = FindObject("Crumble");
+        if (!broke && crumble) {
+            broke = Time::Now();
+            lasts = crumble->GetInChildren<Skeleton2D>()->Duration("animation");
+        }
+        if (broke && !gone && !crumble) gone = Time::Now();
+    });
     board.Play({3, 0}, {2, 0});
+    board.player.Wait(lasts + 0.1f);
+    ASSERT_TRUE(broke && gone);
+    EXPECT_GT(lasts, 0.1f);
+    EXPECT_NEAR(*gone - *broke, lasts, 0.03);
     EXPECT_EQ(board.Word({0, 0}), "r");
     EXPECT_TRUE(board.Piece({0, 0})->isSwappable);
     EXPECT_EQ(board.Cell({0, 0})->gridData.gridDynamicType, GridDynamicType::ICE_GRID);
@@ -247,12 +263,74 @@ TEST(Pieces, RerollingTheStartBoardDoesNotHealAColourSugar) {
     EXPECT_EQ(board.Word({0, 5}), "D5");
 }
 
-TEST(Pieces, AnIceCubeThatChipsTheLastIceFreesThePopsicle) {
-    TestBoard board("I r r . r", R"({"mode": "popsicle", "layers": {"8": {"0_0": {"type": "ice", "data": 1}},
-        "4": {"0_0": {"type": "popsicle", "data": "set_1x1"}}}})");
-    board.Swap({4, 0}, {3, 0});
-    board.player.Await(
-        "the win", [] { return Contance::GAME_WIN; }, 2);
+// What a player sees and hears of a swap. In the first film, on a popsicle level, a line clears beside an ice cube that
+// stands on the last ice, and breaks a cage; in the second every red, the caged one too, turns into a line breaker.
+TEST(Pieces, ASwapIsSeenAndHeardAsItClearsChipsFreesLandsAndRecolours) {
+    using namespace playtest;
+    const auto stretched = [](const Entry& entry) {
+        return std::abs(entry.vector.x - 1.1f) < 1e-3f && std::abs(entry.vector.y - 0.9f) < 1e-3f;
+    };
+    const auto halved = [](const Entry& entry) { return std::abs(entry.vector.x - 0.5f) < 1e-3f; };
+    const Beat laid{"the board is laid, the cage drawn over its piece",
+                    Anytime(),
+                    {Enabled("Piece/Enhance", "SpriteRenderer"), Pictured("Piece/Enhance", "piece/cage")}};
+    const Beat swapped{"a piece is dragged onto its neighbour", Anytime(), {Pressed(), Heard("puzzle_swap")}};
+    struct Film {
+        const char *name, *picture, *level;
+        match3::At from, to;
+        Storyboard storyboard;
+    };
+    const Film films[] = {
+        {"a line beside an ice cube",
+         "b # r # # # / r [r . I @ b",
+         R"({"mode": "popsicle", "layers": {"8": {"3_0": {"type": "ice", "data": 1}},
+            "4": {"3_0": {"type": "popsicle", "data": "set_1x1"}}, "18": {"0_1": {"type": "spawner"}},
+            "19": {"0_0": {"color": "red"}}}})",
+         {2, 1},
+         {2, 0},
+         {
+             laid,
+             swapped,
+             {"the pieces meet: the line clears, the cage breaks, a layer of ice chips under the cube",
+              playtest::At(0.19),
+              {Heard("puzzle_eat"), Played("Splash"), Tweened("Piece", "scale").Valued(0.3f),
+               Animated("Crumble", "animation"), Disabled("Piece/Enhance", "SpriteRenderer"), Heard("puzzle_ice"),
+               Played("Shards"), Tweened("Piece", "scale").Valued(0.1f).Where(halved, "to half its size")}},
+             {"a fifth of a second on, the cube has become a red piece and the freed popsicle takes off",
+              playtest::At(0.2),
+              {Heard("puzzle_eat"), Pictured("Piece/Main", "fruit/red"), Heard("puzzle_popsicle")}},
+             {"a new piece drops out of the spawner", Anytime(), {Heard("puzzle_drop")}},
+             {"and lands a tenth of a second later",
+              playtest::At(0.1),
+              {Tweened("Piece", "scale").Where(stretched, "stretched")}},
+             {"the piece that fell onto the red floor turns red, twinkling",
+              Anytime(),
+              {Pictured("Piece/Main", "fruit/red"), Pictured("Twinkle", "effect/sparkle"),
+               Tweened("Twinkle", "scale by").Valued(0.15f)}},
+         }},
+        {"a rainbow and a row breaker",
+         "@ -r . . / . . [r . / r . . r",
+         "{}",
+         {0, 2},
+         {1, 2},
+         {
+             laid,
+             swapped,
+             {"the reds take their new shape, and the caged one sheds its cage",
+              playtest::At(0.19 + 0.2),
+              {Heard("puzzle_eat"), Pictured("Piece/Main", "special/arrows"),
+               Disabled("Piece/Enhance", "SpriteRenderer")},
+              {Animated("Crumble", "animation")}},
+         }},
+    };
+    for (const Film& film : films) {
+        SCOPED_TRACE(film.name);
+        TestBoard board(film.picture, film.level);
+        board.Drag(film.from, film.to);
+        board.player.Wait(2);
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film.storyboard), "");
+        EXPECT_EQ(Contance::GAME_WIN, GameManager::gameMode == GameManager::GameMode::POPSICLE) << "the popsicle";
+    }
 }
 
 // A change asked of a piece on its way out takes its record, and its ending never brings the piece back or counts it.
