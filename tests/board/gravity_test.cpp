@@ -39,6 +39,31 @@ TEST(Gravity, NewPiecesComeFromTheSpawnersQueueThenTheLevelsThenItsOwnColours) {
     }
 }
 
+// A spawner's own table and colours come before the level's; its table draws from its own colours where it has them.
+TEST(Gravity, ASpawnersOwnTableAndColoursComeFirst) {
+    const std::string never = R"("spawn_table": [{"type": "bee", "percent": 0}])";
+    const std::string bees = R"("spawn_table": [{"type": "bee", "percent": 1}],)";
+    const std::string reds = R"("colors": {"red": 1})";
+    struct Case {
+        const char* name;
+        std::string spawner, level;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"its own table and colours", never + ", " + reds, "", "r # # / r @ b"},
+        {"its own table", never, "", ". # # / . @ b"},
+        {"its own colours before the level's table", reds, bees, "r # # / r @ b"},
+        {"the level's table", "", bees, "B # # / B @ b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBoard board("_ # # / _ @ b", fmt::format(R"({{{} "layers": {{"18": {{"0_1": {{"type": "spawner",
+            "data": {{{}}}}}}}}}}})",
+                                                     c.level, c.spawner));
+        EXPECT_EQ(board.Picture(), c.filled);
+    }
+}
+
 TEST(Gravity, ChancesAndWeightsDecideTheRest) {
     TestBoard board("@ b");
     // A colour of no weight is never drawn, even in first place.
