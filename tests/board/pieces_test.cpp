@@ -333,18 +333,38 @@ TEST(Pieces, ASwapIsSeenAndHeardAsItClearsChipsFreesLandsAndRecolours) {
     }
 }
 
-// A change asked of a piece on its way out takes its record, and its ending never brings the piece back or counts it.
+// A change asked of a piece on its way out takes its record, and its ending never brings the piece back or counts it;
+// nor does the split of a whole coconut that starts to clear, flying into another piece, before it has split.
 TEST(Pieces, APieceThatClearsWhileItChangesStaysCleared) {
-    TestBoard board("b @ . r", Order("red"));
-    const Ref<Tile> piece = board.Piece({0, 0});
-    piece->Clear();
-    piece->TransformInto({TileType::match_object, TileColor::red});
-    EXPECT_TRUE(piece->Is(TileType::match_object) && piece->tileData.tileColor == TileColor::red);
-    board.player.Wait(0.25f);
-    EXPECT_TRUE(piece->isOnClearingProcess);
-    board.player.Wait(0.06f);
-    EXPECT_EQ(board.Word({0, 0}), "_");
-    EXPECT_EQ(board.Wanted(), 99);
+    struct Case {
+        const char *picture, *order;
+        std::function<void(Ref<Tile>)> change;
+    };
+    const Case cases[] = {
+        {"b @ . r", "red",
+         [](Ref<Tile> piece) {
+             piece->Clear();
+             piece->TransformInto({TileType::match_object, TileColor::red});
+             EXPECT_TRUE(piece->Is(TileType::match_object) && piece->tileData.tileColor == TileColor::red);
+         }},
+        {"K @ . r", "blue",
+         [](Ref<Tile> piece) {
+             piece->OnUpgrade();
+             piece->combinedTarget = TestBoard::Piece({1, 0});
+             piece->Clear();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        TestBoard board(c.picture, Order(c.order));
+        const Ref<Tile> piece = board.Piece({0, 0});
+        c.change(piece);
+        board.player.Wait(0.23f);
+        EXPECT_TRUE(piece->isOnClearingProcess);
+        board.player.Wait(0.08f);
+        EXPECT_EQ(board.Word({0, 0}), "_");
+        EXPECT_EQ(board.Wanted(), 99);
+    }
 }
 
 // A cell refuses a negative row or column, and says so in the board's log.
