@@ -264,7 +264,8 @@ TEST(Pieces, RerollingTheStartBoardDoesNotHealAColourSugar) {
 }
 
 // What a player sees and hears of a swap. In the first film, on a popsicle level, a line clears beside an ice cube that
-// stands on the last ice, and breaks a cage; in the second every red, the caged one too, turns into a line breaker.
+// stands on the last ice, and breaks a cage; in the second every red, the caged one too, turns into a line breaker;
+// then a cow is hit, and a pair is refused.
 TEST(Pieces, ASwapIsSeenAndHeardAsItClearsChipsFreesLandsAndRecolours) {
     using namespace playtest;
     const auto stretched = [](const Entry& entry) {
@@ -321,6 +322,30 @@ TEST(Pieces, ASwapIsSeenAndHeardAsItClearsChipsFreesLandsAndRecolours) {
               {Heard("puzzle_eat"), Pictured("Piece/Main", "special/arrows"),
                Disabled("Piece/Enhance", "SpriteRenderer")},
               {Animated("Crumble", "animation")}},
+         }},
+        {"a line above a cow",
+         "r r . r / C # # #",
+         "{}",
+         {3, 1},
+         {2, 1},
+         {
+             swapped,
+             {"the cow beside the clear smiles and moos",
+              playtest::At(0.19),
+              {Heard("puzzle_cow"), Animated("Piece/Enhance", "smile")}},
+             {"and idles again a second later", playtest::At(1), {Animated("Piece/Enhance", "idle")}},
+         }},
+        {"a pair that matches nothing",
+         ". . r . / r r . . / . . . .",
+         "{}",
+         {0, 1},
+         {0, 0},
+         {
+             {"the pieces are pushed past each other, with a grumble",
+              Anytime(),
+              {Pressed(), Heard("puzzle_wrong"), Tweened("Piece", "move local").Valued(0.19f)},
+              {Heard("puzzle_swap")}},
+             {"and come back", playtest::At(0.19), {Tweened("Piece", "move local").Valued(0.19f)}},
          }},
     };
     for (const Film& film : films) {
