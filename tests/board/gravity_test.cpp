@@ -7,6 +7,7 @@
 #include "board/portal.h"
 #include "board/tile_manager_match3.h"
 #include "levels/custom_level_manager.h"
+#include "levels/map_building.h"
 #include "levels/popsicle_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/time/time.h"
@@ -171,6 +172,12 @@ TEST(Gravity, APortalPairsAnInletWithAnOutletOfItsNumber) {
     outlet->SetData(3);
     inlet->SetPortalMatched(outlet);
     EXPECT_EQ(inlet->portalMatched, outlet);
+
+    // An inlet is drawn low in its cell and an outlet high.
+    EXPECT_NEAR(inlet->object->LocalPosition().y, -0.1f, 1e-4f);
+    EXPECT_NEAR(outlet->object->LocalPosition().y, 0.1f, 1e-4f);
+    EXPECT_NEAR(inlet->render->object->LocalPosition().y, -0.36f, 1e-4f);
+    EXPECT_NEAR(outlet->render->object->LocalPosition().y, 0.36f, 1e-4f);
 }
 
 TEST(Gravity, APortalThatLeadsBackToItselfIsClosed) {
@@ -268,6 +275,11 @@ TEST(Frame, CornersAndEdgesFollowTheHoles) {
     EXPECT_THAT(frameOf({1, 0}), ElementsAre(BORDER_CORNER_BOTTOM_RIGHT, BORDER_TOP, BORDER_RIGHT, BORDER_BOTTOM));
     EXPECT_THAT(frameOf({2, 0}), ElementsAre(INNER_CORNER_TOP_LEFT));
     EXPECT_EQ(frameOf({1, 1}).size(), 4u);
+    for (const auto& border : board.Cell({0, 2})->borders->GetAllInChildren<Border>()) {
+        EXPECT_TRUE(border->render->IsEnabled());
+        EXPECT_EQ(border->render->sprite,
+                  Board().mapBuilding->borderPainter->borderSprite.at(static_cast<int>(border->borderType)));
+    }
 
     // The squares behind the pieces are light and dark in turn.
     const std::vector<Sprite>& squares = Board().gridSpawner->mainSpriteGrid;
