@@ -1,8 +1,10 @@
 // The blockers and the other pieces with a mind of their own, and what they count for.
 #include "board/board_fixture.h"
+#include "board/music_controller.h"
 #include "board/pooling_manager.h"
 #include "board/tile_spawner.h"
 #include "platform/animation/clip_player.h"
+#include "platform/audio/audio.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/time.h"
 #include "playtest/storyboard.h"
@@ -403,6 +405,20 @@ TEST(Cells, ANegativeCoordinateIsRefusedAndLogged) {
     EXPECT_EQ(position.row, 2);
     EXPECT_EQ(position.column, 3);
     EXPECT_THAT(lines, testing::ElementsAre("Zelq Debug: Value is not valid", "Zelq Debug: Value is not valid"));
+}
+
+// An ordinary board plays one of the two board tunes, either of them; never the home's nor the boss's.
+TEST(Music, ABoardPlaysEitherOfItsTwoTunes) {
+    Audio::TakeStarted();
+    TestBoard board("@ b");
+    std::set<std::string> heard;
+    for (int start = 0; start < 20; ++start) {
+        if (start > 0) MusicController::music->PlayOnGamePlay();
+        for (const std::string& clip : Audio::TakeStarted()) {
+            if (clip.starts_with("music_")) heard.insert(clip);
+        }
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("music_board_1", "music_board_2"));
 }
 
 TEST(Pool, APieceComesBackAsNew) {
