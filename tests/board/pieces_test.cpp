@@ -214,7 +214,11 @@ TEST(Pieces, AFullFountainThrowsThreePiecesThatServeNobodyYet) {
 TEST(Pieces, AHoneyFountainLeavesThePiecesInPlace) {
     TestBoard board("Fh3 # b # r # @ b");
     board.Hammer({0, 0});
+    // The honey flies over the pieces, and settles under them.
+    board.player.Wait(0.5f);
+    for (const int column : {2, 4, 7}) EXPECT_EQ(board.Cell({column, 0})->dynamicRender->sortingLayer, "Tile");
     board.Settle();
+    for (const int column : {2, 4, 7}) EXPECT_EQ(board.Cell({column, 0})->dynamicRender->sortingLayer, "Grid");
     EXPECT_EQ(board.Picture(), "F # b # r # @ b");
     for (const int column : {2, 4, 7}) {
         EXPECT_EQ(board.Cell({column, 0})->gridData.gridDynamicType, GridDynamicType::HONEY_GRID);
