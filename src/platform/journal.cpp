@@ -29,17 +29,21 @@ struct CameraSeen {
     float fieldOfView = 0;
 };
 
-// What a renderer or graphic showed when last looked at.
+// What a renderer or graphic showed when last looked at. Its kind is found once, and pictures are told apart by
+// identity, so that the watch casts nothing and copies no names in the frames where nothing changes.
+enum class Look { None, SpriteRenderer, TextRenderer, MeshRenderer, Image, Text };
+
 struct LookSeen {
-    std::string picture;
+    Look look = Look::None;
+    const void* picture = nullptr;
     Color color;
     std::string text;
 };
 
 struct State {
     Listener listener;
-    std::unordered_map<const void*, CameraSeen> cameras;
-    std::unordered_map<const void*, LookSeen> looks;
+    std::unordered_map<const Component*, CameraSeen> cameras;
+    std::unordered_map<const Component*, LookSeen> looks;
 } state;
 
 bool Differ(Color a, Color b) {
@@ -61,36 +65,70 @@ void WatchCameras() {
     }
 }
 
-void Compare(const void* watched, const Object& holder, const LookSeen& now) {
-    const auto [seen, first] = state.looks.try_emplace(watched, now);
-    if (first || seen->second.picture != now.picture) Note(Kind::Sight, holder, "sprite", now.picture);
-    if (first || Differ(seen->second.color, now.color)) {
-        Note(Kind::Sight, holder, "color", {}, now.color.a, Vec3(now.color.r, now.color.g, now.color.b));
+void Compare(LookSeen& last, bool first, const Object& holder, const Sprite* sprite, Color color,
+             const std::string* text) {
+    const void* picture = sprite ? sprite->picture.get() : nullptr;
+    if (first || last.picture != picture) {
+        last.picture = picture;
+        Note(Kind::Sight, holder, "sprite", sprite ? sprite->Name() : std::string());
     }
-    if ((first && !now.text.empty()) || (!first && seen->second.text != now.text)) {
-        Note(Kind::Sight, holder, "text", now.text);
+    if (first || Differ(last.color, color)) {
+        last.color = color;
+        Note(Kind::Sight, holder, "color", {}, color.a, Vec3(color.r, color.g, color.b));
     }
-    seen->second = now;
+    if (text && (first ? !text->empty() : last.text != *text)) Note(Kind::Sight, holder, "text", *text);
+    if (text && last.text != *text) last.text = *text;
+}
+
+Look LookOf(const Renderer& renderer) {
+    if (dynamic_cast<const SpriteRenderer*>(&renderer)) return Look::SpriteRenderer;
+    if (dynamic_cast<const TextRenderer*>(&renderer)) return Look::TextRenderer;
+    if (dynamic_cast<const MeshRenderer*>(&renderer)) return Look::MeshRenderer;
+    return Look::None;
+}
+
+Look LookOf(const ui::Graphic& graphic) {
+    if (dynamic_cast<const ui::Image*>(&graphic)) return Look::Image;
+    if (dynamic_cast<const ui::Text*>(&graphic)) return Look::Text;
+    return Look::None;
+}
+
+template <class Watched>
+void WatchLook(const Watched* member) {
+    const Component* watched = member;
+    auto [seen, first] = state.looks.try_emplace(watched);
+    LookSeen& last = seen->second;
+    if (first) last.look = LookOf(*member);
+    const Object& holder = *watched->object;
+    switch (last.look) {
+        case Look::None: return;
+        case Look::SpriteRenderer: {
+            const auto& sprite = static_cast<const SpriteRenderer&>(*watched);
+            return Compare(last, first, holder, &sprite.sprite, sprite.color, nullptr);
+        }
+        case Look::TextRenderer: {
+            const auto& text = static_cast<const TextRenderer&>(*watched);
+            return Compare(last, first, holder, nullptr, text.color, &text.text);
+        }
+        case Look::MeshRenderer: {
+            const auto& mesh = static_cast<const MeshRenderer&>(*watched);
+            return Compare(last, first, holder, &mesh.material.texture, mesh.material.color, nullptr);
+        }
+        case Look::Image: {
+            const auto& image = static_cast<const ui::Image&>(*watched);
+            const Sprite& shown = image.overrideSprite ? image.overrideSprite : image.sprite;
+            return Compare(last, first, holder, &shown, image.color, nullptr);
+        }
+        case Look::Text: {
+            const auto& text = static_cast<const ui::Text&>(*watched);
+            return Compare(last, first, holder, nullptr, text.color, &text.text);
+        }
+    }
 }
 
 void WatchLooks() {
-    for (const Renderer* renderer : Roster<Renderer>::Members()) {
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
-            Compare(sprite, *sprite->object, {sprite->sprite.Name(), sprite->color, {}});
-        } else if (const auto* text = dynamic_cast<const TextRenderer*>(renderer)) {
-            Compare(text, *text->object, {{}, text->color, text->text});
-        } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) {
-            Compare(mesh, *mesh->object, {mesh->material.texture.Name(), mesh->material.color, {}});
-        }
-    }
-    for (const ui::Graphic* graphic : Roster<ui::Graphic>::Members()) {
-        if (const auto* image = dynamic_cast<const ui::Image*>(graphic)) {
-            const Sprite& shown = image->overrideSprite ? image->overrideSprite : image->sprite;
-            Compare(image, *image->object, {shown.Name(), image->color, {}});
-        } else if (const auto* text = dynamic_cast<const ui::Text*>(graphic)) {
-            Compare(text, *text->object, {{}, text->color, text->text});
-        }
-    }
+    for (const Renderer* renderer : Roster<Renderer>::Members()) WatchLook(renderer);
+    for (const ui::Graphic* graphic : Roster<ui::Graphic>::Members()) WatchLook(graphic);
 }
 
 }  // namespace
@@ -136,7 +174,7 @@ void Watch() {
     WatchLooks();
 }
 
-void Forget(const void* watched) {
+void Forget(const Component* watched) {
     if (!state.listener) return;
     state.cameras.erase(watched);
     state.looks.erase(watched);

@@ -12,6 +12,7 @@
 
 namespace tolvo {
 
+class Component;
 class Object;
 
 namespace Journal {
@@ -62,7 +63,7 @@ std::string NameOfType(const std::type_info& type);
 // For the frame loop: notes what changed this frame in what nobody is told of (cameras, pictures, colours, texts).
 void Watch();
 // For a renderer or graphic that leaves, so that its place in the watch is forgotten.
-void Forget(const void* watched);
+void Forget(const Component* watched);
 
 }  // namespace Journal
 
