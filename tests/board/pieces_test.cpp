@@ -412,7 +412,7 @@ TEST(Cells, ANegativeCoordinateIsRefusedAndLogged) {
 }
 
 // An ordinary board plays one of the two board tunes, either of them; never the home's nor the boss's.
-TEST(Music, ABoardPlaysEitherOfItsTwoTunes) {
+TEST(Sound, ABoardPlaysEitherOfItsTwoTunes) {
     Audio::TakeStarted();
     TestBoard board("@ b");
     std::set<std::string> heard;
