@@ -24,6 +24,7 @@ TEST(Gravity, PiecesFallThroughHolesAndSlideRoundBlockers) {
         {"r # # / # # # / _ @ b", "_ # # / # # # / r @ b"},
         {"r # # / S1 # # / _ @ b", "r # # / S # # / _ @ b"},
         {"r S1 # # / S1 _ # # / # _ @ b", "_ S # # / S _ # # / # r @ b"},
+        {"[r # # / _ @ b", "[r # # / _ @ b"},
     };
     for (const auto& [before, after] : falls) EXPECT_EQ(TestBoard(before).Picture(), after);
 }

@@ -126,6 +126,8 @@ TEST(Pieces, ACageBreaksAtOneHitAndSparesThePieceAndItsCell) {
         }
         if (broke && !gone && !crumble) gone = Time::Now();
     });
+    EXPECT_TRUE(board.Piece({0, 0})->isHit);
+    EXPECT_FALSE(board.Piece({0, 0})->isSwappable || board.Piece({0, 0})->isDroppable);
     board.Play({3, 0}, {2, 0});
     board.player.Wait(lasts + 0.1f);
     ASSERT_TRUE(broke && gone);
@@ -142,6 +144,7 @@ TEST(Pieces, CoconutsSplitBeforeTheyCanBeCollected) {
         TestBoard board("K @ b");
         board.Piece({0, 0})->Clear();
         EXPECT_EQ(board.Word({0, 0}), "k");
+        EXPECT_EQ(board.Piece({0, 0})->mainRender->sprite, Board().tileSpawner->coconutSprite.at(1));
         EXPECT_EQ(Contance::SCORE, 15);
         EXPECT_FALSE(board.Piece({0, 0})->isOnClearingProcess);
     }
