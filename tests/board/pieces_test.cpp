@@ -99,9 +99,9 @@ TEST(Pieces, HoneyGoesATenthOfASecondAfterAClearAndBeesLeaveItOnlyForOrdersAndBo
     }
 }
 
-// A cow smiles at each hit and goes back to idling a second later.
+// A cow smiles at each hit and goes back to idling a second later, and is never cleared.
 TEST(Pieces, ACowSmilesForASecond) {
-    TestBoard board("C @ b");
+    TestBoard board("C @ b", R"({"layers": {"8": {"0_0": {"type": "ice", "data": 1}}}})");
     const Ref<Skeleton2D> cow = board.Piece({0, 0})->enhanceRender->object->GetInChildren<Skeleton2D>();
     ASSERT_TRUE(cow);
     board.Piece({0, 0})->Damage();
@@ -111,6 +111,9 @@ TEST(Pieces, ACowSmilesForASecond) {
     board.player.Wait(0.1f);
     EXPECT_EQ(cow->AnimationName(), "idle");
     EXPECT_EQ(board.Word({0, 0}), "C");
+    // A hit that does not clear it leaves the ice under it alone.
+    board.Hammer({0, 0});
+    EXPECT_EQ(board.Cell({0, 0})->gridData.gridDynamicType, GridDynamicType::ICE_GRID);
 }
 
 TEST(Pieces, ACageBreaksAtOneHitAndSparesThePieceAndItsCell) {
