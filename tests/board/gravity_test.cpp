@@ -7,6 +7,7 @@
 #include "board/portal.h"
 #include "board/tile_manager_match3.h"
 #include "levels/custom_level_manager.h"
+#include "levels/map_building.h"
 #include "levels/popsicle_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/time/time.h"
@@ -23,6 +24,7 @@ TEST(Gravity, PiecesFallThroughHolesAndSlideRoundBlockers) {
         {"r # # / # # # / _ @ b", "_ # # / # # # / r @ b"},
         {"r # # / S1 # # / _ @ b", "r # # / S # # / _ @ b"},
         {"r S1 # # / S1 _ # # / # _ @ b", "_ S # # / S _ # # / # r @ b"},
+        {"[r # # / _ @ b", "[r # # / _ @ b"},
     };
     for (const auto& [before, after] : falls) EXPECT_EQ(TestBoard(before).Picture(), after);
 }
@@ -36,6 +38,31 @@ TEST(Gravity, NewPiecesComeFromTheSpawnersQueueThenTheLevelsThenItsOwnColours) {
     for (int row = 0; row < 4; ++row) {
         board.player.Wait(0.1f);
         EXPECT_TRUE(Approximately(board.Piece({0, row})->object->LocalPosition(), kZero));
+    }
+}
+
+// A spawner's own table and colours come before the level's; its table draws from its own colours where it has them.
+TEST(Gravity, ASpawnersOwnTableAndColoursComeFirst) {
+    const std::string never = R"("spawn_table": [{"type": "bee", "percent": 0}])";
+    const std::string bees = R"("spawn_table": [{"type": "bee", "percent": 1}],)";
+    const std::string reds = R"("colors": {"red": 1})";
+    struct Case {
+        const char* name;
+        std::string spawner, level;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"its own table and colours", never + ", " + reds, "", "r # # / r @ b"},
+        {"its own table", never, "", ". # # / . @ b"},
+        {"its own colours before the level's table", reds, bees, "r # # / r @ b"},
+        {"the level's table", "", bees, "B # # / B @ b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBoard board("_ # # / _ @ b", fmt::format(R"({{{} "layers": {{"18": {{"0_1": {{"type": "spawner",
+            "data": {{{}}}}}}}}}}})",
+                                                     c.level, c.spawner));
+        EXPECT_EQ(board.Picture(), c.filled);
     }
 }
 
@@ -146,6 +173,12 @@ TEST(Gravity, APortalPairsAnInletWithAnOutletOfItsNumber) {
     outlet->SetData(3);
     inlet->SetPortalMatched(outlet);
     EXPECT_EQ(inlet->portalMatched, outlet);
+
+    // An inlet is drawn low in its cell and an outlet high.
+    EXPECT_NEAR(inlet->object->LocalPosition().y, -0.1f, 1e-4f);
+    EXPECT_NEAR(outlet->object->LocalPosition().y, 0.1f, 1e-4f);
+    EXPECT_NEAR(inlet->render->object->LocalPosition().y, -0.36f, 1e-4f);
+    EXPECT_NEAR(outlet->render->object->LocalPosition().y, 0.36f, 1e-4f);
 }
 
 TEST(Gravity, APortalThatLeadsBackToItselfIsClosed) {
@@ -243,6 +276,11 @@ TEST(Frame, CornersAndEdgesFollowTheHoles) {
     EXPECT_THAT(frameOf({1, 0}), ElementsAre(BORDER_CORNER_BOTTOM_RIGHT, BORDER_TOP, BORDER_RIGHT, BORDER_BOTTOM));
     EXPECT_THAT(frameOf({2, 0}), ElementsAre(INNER_CORNER_TOP_LEFT));
     EXPECT_EQ(frameOf({1, 1}).size(), 4u);
+    for (const auto& border : board.Cell({0, 2})->borders->GetAllInChildren<Border>()) {
+        EXPECT_TRUE(border->render->IsEnabled());
+        EXPECT_EQ(border->render->sprite,
+                  Board().mapBuilding->borderPainter->borderSprite.at(static_cast<int>(border->borderType)));
+    }
 
     // The squares behind the pieces are light and dark in turn.
     const std::vector<Sprite>& squares = Board().gridSpawner->mainSpriteGrid;

@@ -108,6 +108,19 @@ TEST(Swap, NoneIsTakenAfterTheLastMove) {
     EXPECT_EQ(board.Picture(), before);
 }
 
+// Two specials that make nothing together clear nothing that would end the turn; the move is spent all the same, so
+// the board ends it itself, and a last move is judged.
+TEST(Swap, APairOfSpecialsThatMakeNothingStillEndTheTurn) {
+    TestBoard board("@ b . . / . . . .", R"({"limit": [{"value": 1}]})");
+    board.Piece({0, 1})->TransformInto({TileType::x_rainbow, TileColor::blue});
+    board.Piece({1, 1})->TransformInto({TileType::bomb_rainbow, TileColor::blue});
+    board.player.Wait(1);  // Long enough for the start to be judged.
+    board.Swap({0, 1}, {1, 1});
+    board.player.Await(
+        "the last move to be judged", [] { return Contance::GAME_LOSE; }, 2);
+    EXPECT_TRUE(board.Piece({0, 1})->Is(TileType::bomb_rainbow) && board.Piece({1, 1})->Is(TileType::x_rainbow));
+}
+
 struct Shape {
     const char* name;
     const char* before;

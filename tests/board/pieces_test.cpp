@@ -1,10 +1,13 @@
 // The blockers and the other pieces with a mind of their own, and what they count for.
 #include "board/board_fixture.h"
+#include "board/music_controller.h"
 #include "board/pooling_manager.h"
 #include "board/tile_spawner.h"
 #include "platform/animation/clip_player.h"
+#include "platform/audio/audio.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/time.h"
+#include "playtest/storyboard.h"
 #include "scenes/stagecraft.h"
 
 namespace tolvo::match3 {
@@ -96,9 +99,9 @@ TEST(Pieces, HoneyGoesATenthOfASecondAfterAClearAndBeesLeaveItOnlyForOrdersAndBo
     }
 }
 
-// A cow smiles at each hit and goes back to idling a second later.
+// A cow smiles at each hit and goes back to idling a second later, and is never cleared.
 TEST(Pieces, ACowSmilesForASecond) {
-    TestBoard board("C @ b");
+    TestBoard board("C @ b", R"({"layers": {"8": {"0_0": {"type": "ice", "data": 1}}}})");
     const Ref<Skeleton2D> cow = board.Piece({0, 0})->enhanceRender->object->GetInChildren<Skeleton2D>();
     ASSERT_TRUE(cow);
     board.Piece({0, 0})->Damage();
@@ -108,11 +111,31 @@ TEST(Pieces, ACowSmilesForASecond) {
     board.player.Wait(0.1f);
     EXPECT_EQ(cow->AnimationName(), "idle");
     EXPECT_EQ(board.Word({0, 0}), "C");
+    // A hit that does not clear it leaves the ice under it alone.
+    board.Hammer({0, 0});
+    EXPECT_EQ(board.Cell({0, 0})->gridData.gridDynamicType, GridDynamicType::ICE_GRID);
 }
 
 TEST(Pieces, ACageBreaksAtOneHitAndSparesThePieceAndItsCell) {
     TestBoard board("[r r . r # @ b", R"({"layers": {"8": {"0_0": {"type": "ice", "data": 1}}}})");
+    // The crumbling cage lasts as long as its animation.
+    std::optional<double> broke, gone;
+    float lasts = 0;
+    Create({}, "Watcher").Add<scenes::EachFrame>([&] {
+        const Ref<Object> crumble = FindObject("Crumble");
+        if (!broke && crumble) {
+            broke = Time::Now();
+            lasts = crumble->GetInChildren<Skeleton2D>()->Duration("animation");
+        }
+        if (broke && !gone && !crumble) gone = Time::Now();
+    });
+    EXPECT_TRUE(board.Piece({0, 0})->isHit);
+    EXPECT_FALSE(board.Piece({0, 0})->isSwappable || board.Piece({0, 0})->isDroppable);
     board.Play({3, 0}, {2, 0});
+    board.player.Wait(lasts + 0.1f);
+    ASSERT_TRUE(broke && gone);
+    EXPECT_GT(lasts, 0.1f);
+    EXPECT_NEAR(*gone - *broke, lasts, 0.03);
     EXPECT_EQ(board.Word({0, 0}), "r");
     EXPECT_TRUE(board.Piece({0, 0})->isSwappable);
     EXPECT_EQ(board.Cell({0, 0})->gridData.gridDynamicType, GridDynamicType::ICE_GRID);
@@ -124,6 +147,7 @@ TEST(Pieces, CoconutsSplitBeforeTheyCanBeCollected) {
         TestBoard board("K @ b");
         board.Piece({0, 0})->Clear();
         EXPECT_EQ(board.Word({0, 0}), "k");
+        EXPECT_EQ(board.Piece({0, 0})->mainRender->sprite, Board().tileSpawner->coconutSprite.at(1));
         EXPECT_EQ(Contance::SCORE, 15);
         EXPECT_FALSE(board.Piece({0, 0})->isOnClearingProcess);
     }
@@ -196,7 +220,11 @@ TEST(Pieces, AFullFountainThrowsThreePiecesThatServeNobodyYet) {
 TEST(Pieces, AHoneyFountainLeavesThePiecesInPlace) {
     TestBoard board("Fh3 # b # r # @ b");
     board.Hammer({0, 0});
+    // The honey flies over the pieces, and settles under them.
+    board.player.Wait(0.5f);
+    for (const int column : {2, 4, 7}) EXPECT_EQ(board.Cell({column, 0})->dynamicRender->sortingLayer, "Tile");
     board.Settle();
+    for (const int column : {2, 4, 7}) EXPECT_EQ(board.Cell({column, 0})->dynamicRender->sortingLayer, "Grid");
     EXPECT_EQ(board.Picture(), "F # b # r # @ b");
     for (const int column : {2, 4, 7}) {
         EXPECT_EQ(board.Cell({column, 0})->gridData.gridDynamicType, GridDynamicType::HONEY_GRID);
@@ -247,26 +275,133 @@ TEST(Pieces, RerollingTheStartBoardDoesNotHealAColourSugar) {
     EXPECT_EQ(board.Word({0, 5}), "D5");
 }
 
-TEST(Pieces, AnIceCubeThatChipsTheLastIceFreesThePopsicle) {
-    TestBoard board("I r r . r", R"({"mode": "popsicle", "layers": {"8": {"0_0": {"type": "ice", "data": 1}},
-        "4": {"0_0": {"type": "popsicle", "data": "set_1x1"}}}})");
-    board.Swap({4, 0}, {3, 0});
-    board.player.Await(
-        "the win", [] { return Contance::GAME_WIN; }, 2);
+// What a player sees and hears of a swap. In the first film, on a popsicle level, a line clears beside an ice cube that
+// stands on the last ice, and breaks a cage; in the second every red, the caged one too, turns into a line breaker;
+// then a cow is hit, and a pair is refused.
+TEST(Pieces, ASwapIsSeenAndHeardAsItClearsChipsFreesLandsAndRecolours) {
+    using namespace playtest;
+    const auto stretched = [](const Entry& entry) {
+        return std::abs(entry.vector.x - 1.1f) < 1e-3f && std::abs(entry.vector.y - 0.9f) < 1e-3f;
+    };
+    const auto halved = [](const Entry& entry) { return std::abs(entry.vector.x - 0.5f) < 1e-3f; };
+    const Beat laid{"the board is laid, the cage drawn over its piece",
+                    Anytime(),
+                    {Enabled("Piece/Enhance", "SpriteRenderer"), Pictured("Piece/Enhance", "piece/cage")}};
+    const Beat swapped{"a piece is dragged onto its neighbour", Anytime(), {Pressed(), Heard("puzzle_swap")}};
+    struct Film {
+        const char *name, *picture, *level;
+        match3::At from, to;
+        Storyboard storyboard;
+    };
+    const Film films[] = {
+        {"a line beside an ice cube",
+         "b # r # # # / r [r . I @ b",
+         R"({"mode": "popsicle", "layers": {"8": {"3_0": {"type": "ice", "data": 1}},
+            "4": {"3_0": {"type": "popsicle", "data": "set_1x1"}}, "18": {"0_1": {"type": "spawner"}},
+            "19": {"0_0": {"color": "red"}}}})",
+         {2, 1},
+         {2, 0},
+         {
+             laid,
+             swapped,
+             {"the pieces meet: the line clears, the cage breaks, a layer of ice chips under the cube",
+              playtest::At(0.19),
+              {Heard("puzzle_eat"), Played("Splash"), Tweened("Piece", "scale").Valued(0.3f),
+               Animated("Crumble", "animation"), Disabled("Piece/Enhance", "SpriteRenderer"), Heard("puzzle_ice"),
+               Played("Shards"), Tweened("Piece", "scale").Valued(0.1f).Where(halved, "to half its size")}},
+             {"a fifth of a second on, the cube has become a red piece and the freed popsicle takes off",
+              playtest::At(0.2),
+              {Heard("puzzle_eat"), Pictured("Piece/Main", "fruit/red"), Heard("puzzle_popsicle")}},
+             {"a new piece drops out of the spawner", Anytime(), {Heard("puzzle_drop")}},
+             {"and lands a tenth of a second later",
+              playtest::At(0.1),
+              {Tweened("Piece", "scale").Where(stretched, "stretched")}},
+             {"the piece that fell onto the red floor turns red, twinkling",
+              Anytime(),
+              {Pictured("Piece/Main", "fruit/red"), Pictured("Twinkle", "effect/sparkle"),
+               Tweened("Twinkle", "scale by").Valued(0.15f)}},
+         }},
+        {"a rainbow and a row breaker",
+         "@ -r . . / . . [r . / r . . r",
+         "{}",
+         {0, 2},
+         {1, 2},
+         {
+             laid,
+             swapped,
+             {"the reds take their new shape, and the caged one sheds its cage",
+              playtest::At(0.19 + 0.2),
+              {Heard("puzzle_eat"), Pictured("Piece/Main", "special/arrows"),
+               Disabled("Piece/Enhance", "SpriteRenderer")},
+              {Animated("Crumble", "animation")}},
+         }},
+        {"a line above a cow",
+         "r r . r / C # # #",
+         "{}",
+         {3, 1},
+         {2, 1},
+         {
+             swapped,
+             {"the cow beside the clear smiles and moos",
+              playtest::At(0.19),
+              {Heard("puzzle_cow"), Animated("Piece/Enhance", "smile")}},
+             {"and idles again a second later", playtest::At(1), {Animated("Piece/Enhance", "idle")}},
+         }},
+        {"a pair that matches nothing",
+         ". . r . / r r . . / . . . .",
+         "{}",
+         {0, 1},
+         {0, 0},
+         {
+             {"the pieces are pushed past each other, with a grumble",
+              Anytime(),
+              {Pressed(), Heard("puzzle_wrong"), Tweened("Piece", "move local").Valued(0.19f)},
+              {Heard("puzzle_swap")}},
+             {"and come back", playtest::At(0.19), {Tweened("Piece", "move local").Valued(0.19f)}},
+         }},
+    };
+    for (const Film& film : films) {
+        SCOPED_TRACE(film.name);
+        TestBoard board(film.picture, film.level);
+        board.Drag(film.from, film.to);
+        board.player.Wait(2);
+        EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film.storyboard), "");
+        EXPECT_EQ(Contance::GAME_WIN, GameManager::gameMode == GameManager::GameMode::POPSICLE) << "the popsicle";
+    }
 }
 
-// A change asked of a piece on its way out takes its record, and its ending never brings the piece back or counts it.
+// A change asked of a piece on its way out takes its record, and its ending never brings the piece back or counts it;
+// nor does the split of a whole coconut that starts to clear, flying into another piece, before it has split.
 TEST(Pieces, APieceThatClearsWhileItChangesStaysCleared) {
-    TestBoard board("b @ . r", Order("red"));
-    const Ref<Tile> piece = board.Piece({0, 0});
-    piece->Clear();
-    piece->TransformInto({TileType::match_object, TileColor::red});
-    EXPECT_TRUE(piece->Is(TileType::match_object) && piece->tileData.tileColor == TileColor::red);
-    board.player.Wait(0.25f);
-    EXPECT_TRUE(piece->isOnClearingProcess);
-    board.player.Wait(0.06f);
-    EXPECT_EQ(board.Word({0, 0}), "_");
-    EXPECT_EQ(board.Wanted(), 99);
+    struct Case {
+        const char *picture, *order;
+        std::function<void(Ref<Tile>)> change;
+    };
+    const Case cases[] = {
+        {"b @ . r", "red",
+         [](Ref<Tile> piece) {
+             piece->Clear();
+             piece->TransformInto({TileType::match_object, TileColor::red});
+             EXPECT_TRUE(piece->Is(TileType::match_object) && piece->tileData.tileColor == TileColor::red);
+         }},
+        {"K @ . r", "blue",
+         [](Ref<Tile> piece) {
+             piece->OnUpgrade();
+             piece->combinedTarget = TestBoard::Piece({1, 0});
+             piece->Clear();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        TestBoard board(c.picture, Order(c.order));
+        const Ref<Tile> piece = board.Piece({0, 0});
+        c.change(piece);
+        board.player.Wait(0.23f);
+        EXPECT_TRUE(piece->isOnClearingProcess);
+        board.player.Wait(0.08f);
+        EXPECT_EQ(board.Word({0, 0}), "_");
+        EXPECT_EQ(board.Wanted(), 99);
+    }
 }
 
 // A cell refuses a negative row or column, and says so in the board's log.
@@ -280,6 +415,20 @@ TEST(Cells, ANegativeCoordinateIsRefusedAndLogged) {
     EXPECT_EQ(position.row, 2);
     EXPECT_EQ(position.column, 3);
     EXPECT_THAT(lines, testing::ElementsAre("Zelq Debug: Value is not valid", "Zelq Debug: Value is not valid"));
+}
+
+// An ordinary board plays one of the two board tunes, either of them; never the home's nor the boss's.
+TEST(Sound, ABoardPlaysEitherOfItsTwoTunes) {
+    Audio::TakeStarted();
+    TestBoard board("@ b");
+    std::set<std::string> heard;
+    for (int start = 0; start < 20; ++start) {
+        if (start > 0) MusicController::music->PlayOnGamePlay();
+        for (const std::string& clip : Audio::TakeStarted()) {
+            if (clip.starts_with("music_")) heard.insert(clip);
+        }
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("music_board_1", "music_board_2"));
 }
 
 TEST(Pool, APieceComesBackAsNew) {
