@@ -59,9 +59,11 @@ bool IsThawed(const Popsicle& popsicle) {
     return !popsicle.gridList.empty() && std::ranges::none_of(popsicle.gridList, frozen);
 }
 
-// The pictures of the lying ones hang from a higher corner.
-Vec3 LandingOffset(Type type) {
-    return type == Type::SET_2x1 ? Vec3(0, -0.5f, 0) : type == Type::SET_4x2 ? Vec3(0, -1, 0) : kZero;
+// The pictures of the lying ones hang from a higher corner, and they land at a depth of 1.
+Vec3 LandingPlace(Vec3 item, Type type) {
+    if (type == Type::SET_2x1) return {item.x, item.y - 0.5f, 1};
+    if (type == Type::SET_4x2) return {item.x, item.y - 1, 1};
+    return item;
 }
 
 }  // namespace
@@ -131,7 +133,7 @@ void PopsicleController::MoveObjectCollected(Ref<Object> obj) {
     After(kTakeOff, [this, obj] {
         SoundController::sound->iceCreamPlay();
         tween::ScaleTo(obj, kOne, kFlightTime);
-        tween::MoveTo(obj, item->Position() + LandingOffset(obj->Get<Popsicle>()->popsicleType), kFlightTime);
+        tween::MoveTo(obj, LandingPlace(item->Position(), obj->Get<Popsicle>()->popsicleType), kFlightTime);
     });
     After(kArrival, [this, obj] {
         obj->Destroy();

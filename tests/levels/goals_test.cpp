@@ -276,6 +276,11 @@ TEST(Crackers, TheLastToArriveWinsTheLevel) {
     }
 }
 
+// A lying popsicle lands half a cell below the goal, at a depth of 1.
+Vec3 LyingLanding(Vec3 item) {
+    return {item.x, item.y - 0.5f, 1};
+}
+
 TEST(Popsicles, OnlyThoseWithNoIceLeftAreCollected) {
     TestBoard board(kThreeRed, R"({"mode": "popsicle", "layers": {
         "4": {"0_0": {"type": "popsicle", "data": "set_2x1"}, "2_1": {"type": "popsicle", "data": "set_1x2"}},
@@ -289,7 +294,7 @@ TEST(Popsicles, OnlyThoseWithNoIceLeftAreCollected) {
     board.player.Wait(0.73f);
     EXPECT_TRUE(Approximately(lying->render->object->LocalScale(), Vec3(1, 0.5f, 1)))
         << "a long one flies half as high";
-    EXPECT_LT(Distance(lying->object->Position(), goal->item->Position() - Vec3(0, 0.5f, 0)), 1e-3f)
+    EXPECT_LT(Distance(lying->object->Position(), LyingLanding(goal->item->Position())), 1e-3f)
         << "it has landed by the counter, its picture hanging from its higher corner";
     board.player.Wait(0.27f);
     EXPECT_EQ(goal->countPopsicle->text, "1");
@@ -307,7 +312,7 @@ TEST(Popsicles, OnlyThoseWithNoIceLeftAreCollected) {
         {"it flies",
          playtest::At(0.2),
          {Heard("puzzle_popsicle"), Goes(Tweened("Cell/Popsicle", "scale"), kOne, 0.5f),
-          Goes(Tweened("Cell/Popsicle", "move"), goal->item->Position() - Vec3(0, 0.5f, 0), 0.5f)}},
+          Goes(Tweened("Cell/Popsicle", "move"), LyingLanding(goal->item->Position()), 0.5f)}},
         {"eaten",
          playtest::At(0.6),
          {Animated("Popsicles/Character", "eat"), Goes(Tweened("Wish/Bubble", "scale"), Vec3(0.7f), 0.1f)},
