@@ -54,7 +54,6 @@ void ThrowHoney(Ref<Tile> fountain, Ref<Grid> cell) {
     honey->sortingLayer = "Tile";
     honey->object->SetPosition(fountain->object->Position());
     if (honey->object->ChildCount() == 0) TrailLeaves(nullptr, honey->object, kHoneyFlight);
-    GrowInFlight(honey->object, kHoneyFlight);
     tween::MoveLocalTo(honey->object, kZero, kHoneyFlight).OnComplete([honey] { honey->sortingLayer = "Grid"; });
 }
 

@@ -229,6 +229,13 @@ TEST(Pieces, AHoneyFountainLeavesThePiecesInPlace) {
     for (const int column : {2, 4, 7}) {
         EXPECT_EQ(board.Cell({column, 0})->gridData.gridDynamicType, GridDynamicType::HONEY_GRID);
     }
+    // Unlike thrown fruit, the honey keeps its size on the way.
+    const std::string honey = board.Cell({2, 0})->dynamicRender->object->Path();
+    const playtest::Storyboard slide = {{"it slides back to its cell in 0.55 s as it is",
+                                         playtest::Anytime(),
+                                         {playtest::Tweened(honey, "move local").Valued(0.55f)},
+                                         {playtest::Tweened(honey, "scale")}}};
+    EXPECT_EQ(playtest::CheckStoryboard(board.player.Perceived(), slide), "");
 }
 
 TEST(Pieces, AWatermelonLosesOnePointAMatchAndGoesAsAWhole) {
