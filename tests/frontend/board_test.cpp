@@ -458,7 +458,18 @@ TEST_F(WonBoard, AnEmptyBoosterOpensTheShopAndEveryWayOutLeavesTheBoardPlayable)
     EXPECT_LT(RiseOnClosing(FindFirst<CoinController>()->objectTarget), 0);
     player.Taps({"Buy coins"});
     EXPECT_LT(RiseOnClosing(FindFirst<BuyCoinsController>()->BuyCoinsPanel), 0);
-    player.Taps({"Close", "Close"});
+    player.Taps({"Close"});
+    player.ForgetPerceived();
+    player.Mark("shut");
+    player.Taps({"Close"});
+    player.Wait(0.5f);
+    // The shop's own Close sends it up and away in 0.35 s.
+    const Storyboard shut = {
+        {"shut", Anytime(), {Marked("shut")}},
+        {"the shop leaves upwards", Within(0, 0.2), {Clicked(), Slid("CoinPanels/Shop", kAbove, 0.35f)}},
+        {"and is gone", At(0.35), {Hidden("CoinPanels/Shop")}},
+    };
+    EXPECT_EQ(CheckStoryboard(player.Perceived(), shut), "");
     EXPECT_EQ(Boosters(kBreaker), 1);
     EXPECT_TRUE(MakesAMove(player));
 
