@@ -38,6 +38,7 @@ struct LookSeen {
     const void* picture = nullptr;
     Color color;
     std::string text;
+    float fill = 1;
 };
 
 struct State {
@@ -117,7 +118,12 @@ void WatchLook(const Watched* member) {
         case Look::Image: {
             const auto& image = static_cast<const ui::Image&>(*watched);
             const Sprite& shown = image.overrideSprite ? image.overrideSprite : image.sprite;
-            return Compare(last, first, holder, &shown, image.color, nullptr);
+            Compare(last, first, holder, &shown, image.color, nullptr);
+            if (image.fill != ui::Image::Fill::None && (first || std::abs(last.fill - image.fillAmount) > 1e-4f)) {
+                last.fill = image.fillAmount;
+                Note(Kind::Sight, holder, "fill", {}, image.fillAmount);
+            }
+            return;
         }
         case Look::Text: {
             const auto& text = static_cast<const ui::Text&>(*watched);

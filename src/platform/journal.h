@@ -33,7 +33,8 @@ enum class Kind { Sound, Haptic, Effect, Motion, Sight, Flow };
 //           field of view) and "camera turn" (vector: its Euler angles).
 //   Sight   subject: the object. what: "show" or "hide" (its own flag), "enable" or "disable" (detail: the
 //           component's type), "sprite" (detail: the picture's name; also when first seen), "color" (vector:
-//           red, green, blue; value: alpha) or "text" (detail: the text).
+//           red, green, blue; value: alpha) or "text" (detail: the text), or "fill" (value: the part of a filled image
+//           that shows; also when first seen).
 //   Flow    subject: the scene, what: "load"; or subject: "finger", what: "press" or "release" (value: the finger,
 //           vector: where, in virtual pixels); or subject: "back key", what: "press".
 struct Entry {

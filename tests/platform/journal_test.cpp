@@ -136,6 +136,21 @@ TEST_F(Journaling, ObjectsPicturesTextsAndCamerasAreNotedWhenTheyChange) {
                               "sight disable Panel/Icon (Image)"}));
 }
 
+TEST_F(Journaling, AFilledImageNotesHowMuchOfItShowsWhenFirstSeenAndWhenThatChanges) {
+    const auto bar = Create({}, "Bar").Add<ui::Image>(Sprite("icons/star"));
+    bar->fill = ui::Image::Fill::Horizontal;
+    bar->fillAmount = 0.5f;
+    Step();
+    bar->fillAmount = 0.25f;
+    Step();
+    Step();
+    std::vector<float> fills;
+    for (const auto& entry : heard) {
+        if (entry.what == "fill") fills.push_back(entry.value);
+    }
+    EXPECT_EQ(fills, (std::vector<float>{0.5f, 0.25f}));
+}
+
 TEST_F(Journaling, NothingIsNotedWhileNobodyListens) {
     Journal::Listen({});
     Device::Vibrate(40);

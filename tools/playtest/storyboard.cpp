@@ -124,6 +124,9 @@ Sign Tinted(std::string object, std::function<bool(const Entry&)> test, std::str
 Sign Texted(std::string object, std::string text) {
     return Make(Kind::Sight, std::move(object), "text", std::move(text));
 }
+Sign Filled(std::string object, float part) {
+    return Make(Kind::Sight, std::move(object), "fill").Valued(part);
+}
 Sign Triggered(std::string object, std::string trigger) {
     return Make(Kind::Motion, std::move(object), "trigger", std::move(trigger));
 }

@@ -62,6 +62,7 @@ Sign Disabled(std::string object, std::string component);
 Sign Pictured(std::string object, std::string sprite);
 Sign Tinted(std::string object, std::function<bool(const Entry&)> test, std::string saying);
 Sign Texted(std::string object, std::string text);
+Sign Filled(std::string object, float part);  // A filled image showing that part of itself.
 Sign Triggered(std::string object, std::string trigger);
 Sign BoolSet(std::string object, std::string parameter, bool value);
 Sign Entered(std::string object, std::string state);
