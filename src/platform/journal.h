@@ -26,8 +26,8 @@ enum class Kind { Sound, Haptic, Effect, Motion, Sight, Flow };
 //   Effect  subject: the particle system's object. what: "play", "stop" or "emit" (value: the count).
 //   Motion  subject: the object. what: "trigger", "bool", "int", "float" (detail: the parameter, value: its value),
 //           "state" or "play" (detail: the state of an animator), "clip" or "stop clip" (a clip player),
-//           "animation" (detail: the clip, value: the track, of a jointed cut-out), "speed" (value),
-//           "tween" (detail: "move", "scale", "rotate", "spin", "jump", "path", "punch", "shake" or "value";
+//           "animation" (detail: the clip, value: the track, vector.x: 1 if it loops, of a jointed cut-out), "speed"
+//           (value), "tween" (detail: "move", "scale", "rotate", "spin", "jump", "path", "punch", "shake" or "value";
 //           value: seconds, vector: the goal, where there is one), "tween leg" (the same, as each further leg of a
 //           looped or ping-pong tween begins), "camera" (vector: its position, value: its
 //           field of view) and "camera turn" (vector: its Euler angles).

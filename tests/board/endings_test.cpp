@@ -44,7 +44,7 @@ Storyboard Celebration(Storyboard between = {}) {
         film.push_back(std::move(beat));
     }
     film.push_back({"the girl jumps", Then(2 - since), {Shown("Girl"), Animated("Girl", "jump")}});
-    film.push_back({"she dances", Then(2.2), {Animated("Girl", "dance")}});
+    film.push_back({"she dances", Then(2.2), {Looping(Animated("Girl", "dance"))}});
     return film;
 }
 

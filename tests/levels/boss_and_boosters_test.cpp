@@ -61,7 +61,7 @@ Storyboard BossFilm(const BossScript& boss) {
           Filled("BossCanvas/Bar", 0.875f)},
          {Animated("BossBattle/Boss", "die")}},
         {"the icon shrinks back", playtest::At(0.1), {Scaled("Goals/red", 1, 0.1f)}},
-        {"the boss idles again", Within(0, 1), {Animated("BossBattle/Boss", "idle")}},
+        {"the boss idles again", Within(0, 1), {Looping(Animated("BossBattle/Boss", "idle"))}},
         {"the last hit",
          Anytime(),
          {Texted("Bar/Text", "0%").Where([](const Entry& entry) { return entry.detail == "0%"; }, "exactly"),

@@ -318,7 +318,7 @@ TEST(Popsicles, OnlyThoseWithNoIceLeftAreCollected) {
          {Animated("Popsicles/Character", "eat"), Goes(Tweened("Wish/Bubble", "scale"), Vec3(0.7f), 0.1f)},
          {Animated("Popsicles/Character", "win")}},
         {"gulped", playtest::At(0.1), {Goes(Tweened("Wish/Bubble", "scale"), kOne, 0.1f)}},
-        {"and waits for the next", Within(0, 2), {Animated("Popsicles/Character", "idle")}},
+        {"and waits for the next", Within(0, 2), {Looping(Animated("Popsicles/Character", "idle"))}},
     };
     board.player.Wait(2);
     EXPECT_EQ(CheckStoryboard(board.player.Perceived(), film), "");

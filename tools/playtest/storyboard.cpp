@@ -146,6 +146,9 @@ Sign Animated(std::string object, std::string clip) {
         },
         "clip " + clip);
 }
+Sign Looping(Sign animated) {
+    return animated.Where([](const Entry& entry) { return entry.vector.x == 1; }, "looping");
+}
 Sign Tweened(std::string object, std::string label) {
     Sign sign = Make(Kind::Motion, std::move(object), "tween");
     return sign.Where([label = std::move(label)](const Entry& entry) { return entry.detail == label; },

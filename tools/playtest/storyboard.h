@@ -67,6 +67,7 @@ Sign Triggered(std::string object, std::string trigger);
 Sign BoolSet(std::string object, std::string parameter, bool value);
 Sign Entered(std::string object, std::string state);
 Sign Animated(std::string object, std::string clip);  // A clip player's clip or a cut-out's animation.
+Sign Looping(Sign animated);                          // Such an animation of a cut-out, set to loop.
 Sign Tweened(std::string object, std::string label);
 Sign CameraMoved(std::string camera = {});
 Sign Loaded(std::string scene);

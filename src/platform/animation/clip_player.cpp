@@ -110,7 +110,7 @@ struct Skeleton2D::Tracks {
         mixer.Start(index, *entry.clip, entry.loop, track.playing.clip ? fade : 0);
         if (owner->object) {
             Journal::Note(Journal::Kind::Motion, *owner->object, "animation", entry.clip->name,
-                          static_cast<float>(index));
+                          static_cast<float>(index), Vec3(entry.loop ? 1 : 0, 0, 0));
         }
         track.playing = entry;
         track.laps = 0;
