@@ -233,6 +233,15 @@ TEST(Conveyors, ALoopTurnsOnceATurnWithItsLayersAndFloors) {
     EXPECT_EQ(board.Picture(), "K B # # # # # _ _ / I M # _ _ _ . # r");
 }
 
+// A straight belt's arrows point the way that it runs: up is a quarter turn, down three quarters.
+TEST(Conveyors, AStraightBeltPointsTheWayItRuns) {
+    TestBoard board(". . / . . / . .", Conveyors(">v/^v/^<"));
+    const auto turn = [&](At at) { return board.Cell(at)->conveyor->render->object->LocalRotation(); };
+    EXPECT_EQ(board.Cell({0, 1})->conveyor->conveyorType, Conveyor::ConveyorType::LINE);
+    EXPECT_LT(Angle(turn({0, 1}), Euler(0, 0, 90)), 0.1f) << "up";
+    EXPECT_LT(Angle(turn({1, 1}), Euler(0, 0, 270)), 0.1f) << "down";
+}
+
 TEST(Conveyors, ABeltClosesAStraightChain) {
     TestBoard board("B M1 K # r r . r", Conveyors(">>>", R"({"data": [{"from_column": 2, "to_column": 0}]})"));
     board.Play({7, 0}, {6, 0});
@@ -276,6 +285,16 @@ TEST(Frame, CornersAndEdgesFollowTheHoles) {
     EXPECT_THAT(frameOf({1, 0}), ElementsAre(BORDER_CORNER_BOTTOM_RIGHT, BORDER_TOP, BORDER_RIGHT, BORDER_BOTTOM));
     EXPECT_THAT(frameOf({2, 0}), ElementsAre(INNER_CORNER_TOP_LEFT));
     EXPECT_EQ(frameOf({1, 1}).size(), 4u);
+    // Edges along the top and bottom stretch sideways, those on the left and right upwards.
+    for (const auto& border : board.Cell({1, 0})->borders->GetAllInChildren<Border>()) {
+        const bool across = border->borderType == BORDER_TOP || border->borderType == BORDER_BOTTOM;
+        const bool upright = border->borderType == BORDER_LEFT || border->borderType == BORDER_RIGHT;
+        if (across) {
+            EXPECT_EQ(border->object->LocalScale(), BorderData::BORDER_LINE_X_SCALE);
+        } else if (upright) {
+            EXPECT_EQ(border->object->LocalScale(), BorderData::BORDER_LINE_Y_SCALE);
+        }
+    }
     for (const auto& border : board.Cell({0, 2})->borders->GetAllInChildren<Border>()) {
         EXPECT_TRUE(border->render->IsEnabled());
         EXPECT_EQ(border->render->sprite,

@@ -39,6 +39,17 @@ TEST(Swap, OneThatMatchesNothingGoesBackForFree) {
     EXPECT_EQ(GameManager::MOVE, 10);
 }
 
+// Only two specials, or a wildcard with a coloured piece, may swap without a match: one special is not enough.
+TEST(Swap, ASpecialBesideAPlainPieceStillNeedsAMatch) {
+    constexpr char kBreakerBesideBlue[] = ". . . . / b -r . . / . . . .";
+    TestBoard board(kBreakerBesideBlue);
+    const std::string before = board.Picture();
+    board.Drag({0, 1}, {1, 1});
+    board.player.Wait(0.45f);
+    EXPECT_EQ(board.Picture(), before);
+    EXPECT_EQ(GameManager::MOVE, 10);
+}
+
 // While a refused pair goes there and back, no other pair is taken.
 TEST(Swap, ARefusedOneHoldsOffTheNextUntilItIsBack) {
     TestBoard board(kLineOfThree);

@@ -243,6 +243,9 @@ TEST(Crackers, TheLastToArriveWinsTheLevel) {
         EXPECT_EQ(Driver().clearJuice->countCrack->text, std::to_string(layers + 1));
         board.player.Wait(0.2f);
         EXPECT_EQ(Driver().clearJuice->countCrack->text, std::to_string(layers - 1));
+        // A cell's last cracker leaves no picture behind; one with a layer left shows that one.
+        EXPECT_FALSE(board.Cell({0, 0})->dynamicRender->sprite);
+        EXPECT_EQ(static_cast<bool>(board.Cell({1, 0})->dynamicRender->sprite), layers > 1);
         EXPECT_EQ(Contance::GAME_WIN, layers == 1);
         if (layers > 1) continue;
         const auto goal = Driver().clearJuice;
