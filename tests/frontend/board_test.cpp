@@ -85,8 +85,9 @@ TEST(FrontEnd, FromTheCampaignThroughTwoLevelsAndBackWithTheSameCoins) {
         [&](const Entry& entry) { return entry.subject == clips.at(1).Name() || entry.subject == clips.at(2).Name(); },
         "a board's music");
     const Storyboard road = {
-        {"home", Anytime(), {Loaded("Home"), Marked("home")}},
-        {"Play", Anytime(), {Clicked(), Shown("Canvas/Loading")}, {Loaded("MapLevel")}},
+        {"home", Anytime(), {Loaded("Home")}},
+        {"at home", Anytime(), {Marked("home")}},
+        {"Play", Within(0, 0.5), {Clicked(), Shown("Canvas/Loading")}, {Loaded("MapLevel")}},
         {"the map", Anytime(), {Loaded("MapLevel"), Heard(homeMusic)}},
         {"map", Anytime(), {Marked("map")}},
         {"level 1",
