@@ -114,7 +114,8 @@ inline Film DartSniperFilm(const DartHunt& hunt) {
         std::vector<Sign> opening = {Loaded("Dart Sniper"), FieldOfView("MainCamera", 15)};
         // The level's own scenery: the rabbit's, the panda's, the tigers' camps and the elephant's snowman.
         if (level == 8 || level == 10 || level == 46 || level == 54 || level == 67) opening.push_back(Shown("Extras"));
-        gun = {{"the opening looks at the animal close up", Anytime(), opening},
+        // On a tower level the close view may come a while after the scene.
+        gun = {{"the opening looks at the animal close up", Anytime(), opening, {}, elevator ? kAnySpan : kBeatSpan},
                {"it widens and hands over the rifle",
                 At(control),
                 {FieldOfView("MainCamera", 60), Shown("Canvas/OnBoarding"), Shown("MainCamera/Gun")}}};

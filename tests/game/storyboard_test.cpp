@@ -47,12 +47,15 @@ TEST(Storyboards, ABrokenBeatIsNamed) {
     late[1].time = 1.9;
     std::vector<Entry> again = Film();
     again.push_back(At(2.5, Kind::Sound, "injection", "play"));
+    std::vector<Entry> apart = Film();
+    apart[3].time = 2.9;  // The injection sound starts long after the press.
     const std::vector<Case> cases = {
         {"the sound dropped", silent, Syringe(), "beat 3 \"held\""},
         {"the glide moved late", late, Syringe(), "beat 2 \"glides\""},
         {"the pulses a third of a second apart", Film(), Syringe(0.33), "beat 3 \"held\""},
         {"the release too early for its window", Film(), Syringe(0.2, Within(1, 2)), "beat 4 \"let go\""},
         {"a sound that must not start", again, Syringe(), "beat 4 \"let go\""},
+        {"a beat's signs far apart", apart, Syringe(), "beat 3 \"held\""},
     };
     for (const Case& test : cases) {
         EXPECT_THAT(CheckStoryboard(test.film, test.storyboard), testing::StartsWith(test.beat)) << test.fault;

@@ -408,7 +408,9 @@ Storyboard CrocodileFilm() {
         film.push_back({"a tap throws it",
                         Anytime(),
                         {Heard("rope_cut"), Heard("log_throw"), Disabled("Log", "Outline"), Ticked()},
-                        {AnyVibration()}});
+                        {AnyVibration()},
+                        // A tick still on screen is not shown again, so the row's tick may be a later one.
+                        kAnySpan});
     }
     film.push_back({"the cutter", Anytime(), {Itself(Shown("Cutter"))}});
     for (int rope = 0; rope < 3; ++rope) {

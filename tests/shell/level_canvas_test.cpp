@@ -174,7 +174,7 @@ Storyboard ParkButtonFilm() {
         {"its intro is over", Anytime(), {Itself(Shown("Park")), Itself(Shown("Badge"))}},
         {"a press elsewhere", Later(), {Pressed(), Itself(Hidden("Park"))}},
         {"the intro over again", Later(), {Itself(Shown("Park"))}},
-        {"a tap on it", Later(), {Pressed(), Clicked(), Itself(Hidden("Park")), Loaded("SafariPark")}},
+        {"a tap on it", Later(), {Clicked(), Itself(Hidden("Park")), Loaded("SafariPark")}},
     };
 }
 

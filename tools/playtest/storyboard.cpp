@@ -196,6 +196,38 @@ std::string CheckStoryboard(const std::vector<Entry>& journal, const Storyboard&
             }
             earliest = std::min(earliest.value_or(*found), *found);
         }
+        // A beat's signs come together: when their first matches lie apart, the earliest time from which every one
+        // of them is found within the beat's span is taken. A repeated sign has the length of its run besides.
+        if (!beat.seen.empty() && std::isfinite(beat.span)) {
+            std::vector<double> starts;
+            for (const Sign& sign : beat.seen) {
+                for (const Entry& entry : journal) {
+                    if (entry.time >= std::max(begin, previous) && entry.time <= end && sign.Matches(entry)) {
+                        starts.push_back(entry.time);
+                    }
+                }
+            }
+            std::ranges::sort(starts);
+            const auto together = std::ranges::find_if(starts, [&](double from) {
+                return std::ranges::all_of(beat.seen, [&](const Sign& sign) {
+                    // Only the first of a run at any spacing need come with the rest.
+                    Sign first = sign;
+                    if (sign.period == 0) first.times = 1;
+                    const double run = first.times > 1 ? sign.period * (sign.times - 1) + kBeatSlack : 0;
+                    return FindSign(journal, first, from, from + beat.span + run).has_value();
+                });
+            });
+            if (together == starts.end()) {
+                std::string firsts;
+                for (const Sign& sign : beat.seen) {
+                    firsts += fmt::format("    first {} at {:.3f} s\n", sign.Describe(),
+                                          *FindSign(journal, sign, std::max(begin, previous), end));
+                }
+                return fmt::format("beat {} \"{}\": its signs never come within {} s of each other\n{}", row + 1,
+                                   beat.name, beat.span, firsts);
+            }
+            earliest = *together;
+        }
         const double until = beat.seen.empty() ? end : earliest.value_or(end);
         for (const Sign& sign : beat.absent) {
             Sign once = sign;

@@ -1,15 +1,16 @@
 // A stage's film, written down as beats in order, and checked against what the journal heard while it played.
 //
 //     const Storyboard syringe = {
-//         {"held", Within(0, 0.1), {Heard("injection"), Felt(kHeavy).Every(0.2, 3)}},
-//         {"let go", AfterAction(), {Silenced("injection")}, {Felt(kHeavy)}},
+//         {"held", Anytime(), {Pressed(), Heard("injection"), Felt(kHeavy).Every(0.2, 3)}},
+//         {"let go", Anytime(), {Released(), Silenced("injection")}, {Felt(kHeavy)}},
 //     };
-//     EXPECT_THAT(player.Journal(), Follows(syringe));
+//     EXPECT_EQ(CheckStoryboard(player.Perceived(), syringe), "");
 //
 // Each beat's signs must all appear in its window, which is measured from the beat before (the first beat from the
-// start of the journal), and after it. A beat's own time is that of the earliest entry that it matched, so a row may
-// be read as "this long after the row above". Its `absent` signs must not appear between the beat before and the end
-// of its window. Entries that no beat names are free.
+// start of the journal), and come within its span of each other: half a second unless the beat says otherwise. A
+// repeated sign needs only its first entry there. A beat's own time is that of the earliest entry of its signs, so a
+// row may be read as "this long after the row above". Its `absent` signs must not appear between the beat before and
+// its own time, or the end of its window when it has no signs. Entries that no beat names are free.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,9 @@ using Journal::Kind;
 
 // Two frames and a little, the slack around every window.
 inline constexpr double kBeatSlack = 0.045;
+// How far apart the signs of one beat may lie, unless the beat says otherwise.
+inline constexpr double kBeatSpan = 0.5;
+inline constexpr double kAnySpan = std::numeric_limits<double>::infinity();
 
 // One kind of entry: each named part must match, and `holds` too if it is set.
 struct Sign {
@@ -95,6 +99,7 @@ struct Beat {
     Window when;
     std::vector<Sign> seen;
     std::vector<Sign> absent;
+    double span = kBeatSpan;  // How far apart its signs may lie; `kAnySpan` for a row that spans a while.
 };
 
 using Storyboard = std::vector<Beat>;
